@@ -1,0 +1,137 @@
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform::files {
+namespace {
+
+std::string errnoText() { return std::strerror(errno); }
+
+// Writes every byte, retrying short writes and interruptions.
+bool writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes the directory entry so the rename itself survives a power cut.
+void syncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path dir = path.parent_path();
+    std::string tmpl = (dir / (path.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        platform::log("Cannot create a temporary file for " + path.string() + ": " + errnoText());
+        return false;
+    }
+    // mkstemp creates the file readable by its owner only; a save file is an ordinary file.
+    ::fchmod(fd, 0644);
+    bool ok = writeAll(fd, contents);
+    std::string why = ok ? "" : errnoText();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        why = errnoText();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errnoText();
+    }
+    if (ok) {
+        if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+            ok = false;
+            why = errnoText();
+        }
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        platform::log("Cannot write " + path.string() + ": " + why);
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return buffer.str();
+}
+
+namespace {
+// The first name "<path>.<tag>-<n>" that is not taken, or nothing.
+std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& path, const std::string& tag) {
+    for (int n = 1; n < 100000; ++n) {
+        std::filesystem::path target = path;
+        target += "." + tag + "-" + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(target, ec) && !ec) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path) {
+    if (auto target = freeAsideName(path, "broken")) {
+        std::error_code ec;
+        std::filesystem::rename(path, *target, ec);
+        if (ec) {
+            platform::log("Cannot move " + path.string() + " aside: " + ec.message());
+            return std::nullopt;
+        }
+        syncDirectory(path.parent_path());
+        return target;
+    }
+    platform::log("Cannot move " + path.string() + " aside: no free name");
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path, const std::string& tag) {
+    auto contents = readWholeFile(path);
+    auto target = freeAsideName(path, tag);
+    if (!contents || !target || !writeFileAtomically(*target, *contents)) {
+        platform::log("Cannot copy " + path.string() + " aside");
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace platform::files

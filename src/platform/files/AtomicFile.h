@@ -1,0 +1,27 @@
+#pragma once
+// Crash-safe whole-file writes. The text goes to a temporary file in the same directory, is
+// flushed to the disk, renamed over the old file and the directory is flushed, so a crash, a power
+// cut or a full disk leaves either the old file or the new one, never a half-written one.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::files {
+
+// Replaces the file at `path` with `contents`. Returns false (and logs why) when any step fails;
+// the old file is then left as it was and the temporary file is removed.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Reads the whole file as bytes; nothing when it does not exist or cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Moves the file at `path` aside to the first free name "<name>.broken-<n>" (n = 1, 2, ...) in the
+// same directory and returns that new path; nothing when the move fails.
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path);
+
+// Copies the file at `path` to the first free name "<name>.<tag>-<n>" (n = 1, 2, ...) in the same
+// directory, crash-safe, and returns that path; nothing when the copy fails. The original stays.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path, const std::string& tag);
+
+}  // namespace platform::files

@@ -1,0 +1,87 @@
+#pragma once
+// A* over a two-dimensional boolean walkability map with eight neighbours. A straight step costs 1
+// and a diagonal step sqrt(2); the paths found are shortest ones. The finder keeps its node arrays
+// and open list between queries, so after the first query on a map of a given size a search
+// allocates nothing (apart from growing the caller's output list the first time it is needed).
+#include <cstdint>
+#include <vector>
+
+namespace platform::pathfinding {
+
+// One cell of a grid, x along the first index of the map and z along the second.
+struct GridCell {
+    int x = 0;
+    int z = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// A read-only view of a walkability map indexed [x, z]: `cells[x * height + z]` is true when the
+// cell may be stepped on. The map must outlive the query that reads it.
+struct WalkMap {
+    const bool* cells = nullptr;
+    int width = 0;   // number of cells along x
+    int height = 0;  // number of cells along z
+
+    // True when (x, z) lies on the map.
+    bool inside(int x, int z) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+               static_cast<unsigned>(z) < static_cast<unsigned>(height);
+    }
+    // True when (x, z) lies on the map and is marked walkable.
+    bool walkable(int x, int z) const { return inside(x, z) && cells[x * height + z]; }
+};
+
+// How a diagonal step treats the two cells beside it.
+enum class DiagonalRule {
+    CutCorners,       // the two side cells are not looked at (the village's rule)
+    NoCornerCutting,  // both side cells must be walkable
+};
+
+// The search itself. One instance serves any number of queries on maps of any size, one at a time.
+template <DiagonalRule Rule>
+class BasicGridPathFinder {
+public:
+    // Fills `out` with the cells from the first step after `start` to `end` inclusive, in walking
+    // order, and returns true. Returns false with `out` empty when `end` is outside the map or not
+    // walkable, when `start` is outside the map, when `start` equals `end`, or when `end` cannot be
+    // reached. The start cell's own walkability is not tested.
+    bool findPath(const WalkMap& map, GridCell start, GridCell end, std::vector<GridCell>& out);
+
+    // The same, returning a new list (empty when there is no path).
+    std::vector<GridCell> findPath(const WalkMap& map, GridCell start, GridCell end);
+
+    // The length of the last path found (0 when the last query found none).
+    double lastCost() const { return lastCost_; }
+
+    // How many cells the last query took off the open list.
+    int lastExpansions() const { return lastExpansions_; }
+
+private:
+    struct Node {
+        double g;          // best known cost from the start
+        int32_t parent;    // index of the cell this one is reached from
+        uint32_t seen;     // generation in which g and parent were written
+        uint32_t closed;   // generation in which the cell was expanded
+    };
+    struct OpenEntry {
+        double f;     // g + estimate to the end
+        double g;     // g when pushed; ties on f prefer the deeper entry
+        int32_t node;
+    };
+
+    void prepare(int cellCount);
+
+    std::vector<Node> nodes_;
+    std::vector<OpenEntry> open_;
+    uint32_t generation_ = 0;
+    double lastCost_ = 0.0;
+    int lastExpansions_ = 0;
+};
+
+// The village's path finder: diagonal steps may cut corners.
+using GridPathFinder = BasicGridPathFinder<DiagonalRule::CutCorners>;
+
+extern template class BasicGridPathFinder<DiagonalRule::CutCorners>;
+extern template class BasicGridPathFinder<DiagonalRule::NoCornerCutting>;
+
+}  // namespace platform::pathfinding
