@@ -1,0 +1,63 @@
+#pragma once
+// The village save file db.json and the two built-in villages. The file records only which items
+// stand where (instance id, kind, cell); every write replaces the whole file crash-safely.
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "village/SceneData.h"
+
+class DataBaseManager : public platform::Component {
+public:
+    // The manager of the running village scene, or nullptr.
+    static DataBaseManager* instance;
+
+    // File path below the data directory; set in the scene.
+    std::string gameDataFilePath = "/StreamingAssets/db.json";
+
+    ~DataBaseManager() override;
+
+    // Reads the save file, creating it (and its folder) with an empty village when it is missing.
+    // A file that cannot be parsed is moved aside to "<file>.broken-<n>", which is logged, and an
+    // empty village is written in its place.
+    void EnsureGameDataFileExists();
+
+    // The player's village. On the first call its records are checked against the item
+    // catalogue and the ground; a record with an unknown kind, a repeated instance id or a
+    // footprint off the ground is dropped with a log line (the file as it was is first copied to
+    // "<file>.skipped-<n>"). An empty village is replaced by the default village and saved.
+    SceneData& GetScene();
+
+    // A fresh copy of the enemy village on every call; never saved.
+    SceneData GetEnemyScene() const;
+
+    // Records where a placed item stands now and saves.
+    void UpdateItemData(int instanceId, int itemId, int posX, int posZ);
+    // Forgets a placed item and saves (the file is rewritten even when there was no record).
+    void RemoveItem(int instanceId);
+    // Records every given item where it stands and saves. Nothing in the game calls it.
+    void SaveScene(const SceneData& items);
+
+    // Writes the village over the whole file; false (logged) when the write failed, in which case
+    // the file on disk is the previous one, whole.
+    bool SaveDataBase();
+
+    // The save file: the data directory followed by gameDataFilePath.
+    std::filesystem::path FilePath() const;
+
+    // The village as last read or written.
+    const GameData& gameData() const { return _gameData; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void _DropUnplaceableRecords();
+
+    GameData _gameData;
+    std::string _defaultSceneData;
+    std::string _enemySceneData;
+    bool _recordsChecked = false;
+    bool _writeBlocked = false;  // a broken file that could not be moved aside is never overwritten
+};
