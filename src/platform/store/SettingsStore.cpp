@@ -1,0 +1,399 @@
+#include "platform/store/SettingsStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+// One table of entries; the value column has no declared type, so SQLite keeps each value's own
+// type (INTEGER or TEXT) exactly as written. TEXT keys compare byte for byte: case-sensitive.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kSavepoint = "SAVEPOINT settings_batch";
+constexpr const char* kRelease = "RELEASE settings_batch";
+constexpr const char* kRollbackTo = "ROLLBACK TO settings_batch";
+
+// Primary result codes that mean the file is not a usable settings database.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Runs a statement without parameters to its end; `firstText` receives the first row's first
+// column when there is one. Returns the SQLite result code (SQLITE_OK on success).
+int runOnce(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (first && firstText) {
+            const auto* text = sqlite3_column_text(stmt, 0);
+            *firstText = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Reads one row's value: an INTEGER (clamped to the int range) or a TEXT; other types give nothing.
+std::optional<SettingsStore::Value> readValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+            return SettingsStore::Value{static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX))};
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return SettingsStore::Value{std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string keyOf(sqlite3_stmt* stmt) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))) : std::string();
+}
+
+// Why a file cannot be a database, judged from its first bytes; nothing when it may be one (or
+// is missing or empty: a fresh store).
+std::optional<std::string> headerProblem(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return std::nullopt;  // unreadable: SQLite reports it
+    char head[16] = {};
+    in.read(head, sizeof head);
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    if (in.gcount() == sizeof head && std::equal(head, head + sizeof head, kMagic)) return std::nullopt;
+    return std::string("not a database file");
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &parts);
+    return buf;
+}
+}  // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() { close(); }
+
+bool SettingsStore::open(const std::string& path) {
+    close();
+    setAsidePath_.clear();
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    std::string error;
+    std::vector<std::pair<std::string, Value>> rescued;
+    OpenResult result = openFile(path, error);
+    if (result == OpenResult::Unusable) {
+        rescued = salvage();
+        closeFile();
+        values_.clear();
+        log(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
+        if (!moveAside(path)) {
+            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
+            for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
+            return false;
+        }
+        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
+        result = openFile(path, error);
+        if (result == OpenResult::Ok && !rescued.empty()) {
+            beginBatch();
+            for (auto& [key, value] : rescued) set(key, std::move(value));
+            endBatch(true);
+            log(fmt::format("settings store: carried {} readable entries over from the damaged file",
+                            rescued.size()));
+        }
+    }
+    if (result != OpenResult::Ok) {
+        closeFile();
+        values_.clear();
+        log(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
+        for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::string& error) {
+    values_.clear();
+    // A file that does not even begin like a database is judged before SQLite opens it, so that
+    // its journal files stay with it untouched.
+    if (auto problem = headerProblem(path)) {
+        error = *problem;
+        return OpenResult::Unusable;
+    }
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return isDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
+    };
+    if (rc != SQLITE_OK) {
+        OpenResult r = fail(rc);
+        closeFile();
+        return r;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
+        const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
+        if (code == SQLITE_OK) return OpenResult::Ok;
+        error = sqlite3_errmsg(db_);
+        // A table of our name with other columns belongs to some other program.
+        return (code == SQLITE_ERROR || isDamage(code)) ? OpenResult::Unusable : OpenResult::Failed;
+    };
+
+    // Everything is checked before the first write, so a file found unusable is kept as it was.
+    std::string check;
+    if ((rc = runOnce(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        error = "integrity check: " + check;
+        return OpenResult::Unusable;
+    }
+    std::string tables, ours;
+    if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) != SQLITE_OK ||
+        (rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &ours)) !=
+            SQLITE_OK) {
+        return fail(rc);
+    }
+    if (ours == "0" && tables != "0") {
+        error = "it holds other tables and no settings";
+        return OpenResult::Unusable;
+    }
+    if (ours != "0") {
+        sqlite3_stmt* probe = nullptr;
+        OpenResult r = prepare(kSelectAll, &probe);
+        sqlite3_finalize(probe);
+        if (r == OpenResult::Ok) r = prepare(kUpsert, &upsert_);
+        if (r != OpenResult::Ok) return r;
+    }
+
+    std::string mode;
+    if ((rc = runOnce(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
+    if (mode != "wal") log(fmt::format("settings store: {} runs in journal mode \"{}\" (WAL unavailable)", path, mode));
+    if ((rc = runOnce(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+    if ((rc = runOnce(db_, kSchema)) != SQLITE_OK) return fail(rc);
+    if (!upsert_) {
+        if (OpenResult r = prepare(kUpsert, &upsert_); r != OpenResult::Ok) return r;
+    }
+    for (auto [sql, stmt] : {std::pair{kSavepoint, &savepoint_}, std::pair{kRelease, &release_},
+                             std::pair{kRollbackTo, &rollbackTo_}}) {
+        if (OpenResult r = prepare(sql, stmt); r != OpenResult::Ok) return r;
+    }
+
+    sqlite3_stmt* select = nullptr;
+    if (OpenResult r = prepare(kSelectAll, &select); r != OpenResult::Ok) return r;
+    std::size_t skipped = 0;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        if (auto value = readValue(select, 1)) values_.insert_or_assign(keyOf(select), std::move(*value));
+        else ++skipped;
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (skipped > 0) {
+        log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped, path));
+    }
+    return OpenResult::Ok;
+}
+
+std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::salvage() {
+    std::vector<std::pair<std::string, Value>> rows;
+    if (!db_) return rows;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            if (auto value = readValue(select, 1)) rows.emplace_back(keyOf(select), std::move(*value));
+        }
+    }
+    sqlite3_finalize(select);
+    return rows;
+}
+
+bool SettingsStore::moveAside(const std::string& path) {
+    std::error_code ec;
+    const std::string base = path + ".damaged-" + timestamp();
+    std::string target = base;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        log(fmt::format("settings store: moving {} to {} failed: {}", path, target, ec.message()));
+        return false;
+    }
+    // The journal files belong to the damaged file; left in place they would be replayed into the
+    // fresh one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, target + suffix, ec);
+        if (ec) fs::remove(from, ec);
+    }
+    setAsidePath_ = target;
+    return true;
+}
+
+void SettingsStore::close() {
+    while (!batchMarks_.empty()) endBatch(true);
+    if (db_ && !unsaved_.empty()) {
+        // One more try for values whose write failed earlier.
+        const std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
+        for (const auto& key : keys) {
+            if (auto it = values_.find(key); it != values_.end() && writeRow(key, it->second)) unsaved_.erase(key);
+        }
+        if (!unsaved_.empty()) log(fmt::format("settings store: {} values could not be saved to {}", unsaved_.size(), path_));
+    }
+    closeFile();
+    values_.clear();
+    unsaved_.clear();
+    undo_.clear();
+    path_.clear();
+    ++batchEpoch_;
+}
+
+void SettingsStore::closeFile() {
+    for (sqlite3_stmt** stmt : {&upsert_, &savepoint_, &release_, &rollbackTo_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<int> SettingsStore::findInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+const std::string* SettingsStore::findString(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+    return findInt(key).value_or(defaultValue);
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* v = findString(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool SettingsStore::setInt(std::string_view key, int value) { return set(key, Value{value}); }
+
+bool SettingsStore::setString(std::string_view key, std::string_view value) {
+    return set(key, Value{std::string(value)});
+}
+
+bool SettingsStore::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    const auto unsavedIt = unsaved_.find(key);
+    const bool wasUnsaved = unsavedIt != unsaved_.end();
+    // Writing the value a key already holds (and has saved) changes nothing, in memory or on disk.
+    if (it != values_.end() && it->second == value && !wasUnsaved) return db_ != nullptr;
+    if (!batchMarks_.empty()) {
+        undo_.push_back(Undo{std::string(key),
+                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt, wasUnsaved});
+    }
+    if (it != values_.end()) it->second = std::move(value);
+    else it = values_.emplace(std::string(key), std::move(value)).first;
+    if (!db_) return false;
+    if (writeRow(it->first, it->second)) {
+        if (wasUnsaved) unsaved_.erase(unsavedIt);
+        return true;
+    }
+    if (!wasUnsaved) unsaved_.insert(it->first);
+    return false;
+}
+
+bool SettingsStore::writeRow(std::string_view key, const Value& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* v = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *v);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    if (exec(upsert_)) return true;
+    logError(fmt::format("could not save \"{}\"", key));
+    return false;
+}
+
+bool SettingsStore::exec(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+void SettingsStore::beginBatch() {
+    batchMarks_.push_back(undo_.size());
+    if (db_ && !exec(savepoint_)) logError("could not start a batch");
+}
+
+void SettingsStore::endBatch(bool commit) {
+    if (batchMarks_.empty()) return;
+    const std::size_t mark = batchMarks_.back();
+    batchMarks_.pop_back();
+    const bool outermost = batchMarks_.empty();
+    if (commit) {
+        if (db_ && !exec(release_)) {
+            logError("could not commit a batch of settings; its values are kept in memory only");
+            if (outermost && sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
+            if (outermost) {
+                for (const Undo& u : undo_) unsaved_.insert(u.key);
+            }
+        }
+        if (outermost) undo_.clear();
+        return;
+    }
+    if (db_ && (!exec(rollbackTo_) || !exec(release_))) logError("could not roll back a batch of settings");
+    for (std::size_t i = undo_.size(); i > mark; --i) {
+        Undo& u = undo_[i - 1];
+        if (u.previous) values_.insert_or_assign(u.key, std::move(*u.previous));
+        else values_.erase(u.key);
+        if (u.previousUnsaved) unsaved_.insert(u.key);
+        else if (auto it = unsaved_.find(u.key); it != unsaved_.end()) unsaved_.erase(it);
+    }
+    undo_.resize(mark);
+}
+
+void SettingsStore::logError(std::string_view what) const {
+    log(fmt::format("settings store: {} ({})", what, db_ ? sqlite3_errmsg(db_) : "no file"));
+}
+
+}  // namespace platform
