@@ -1,0 +1,20 @@
+#pragma once
+// The game's one random generator, seeded once per run (--seed) so a run can be repeated.
+// Integer ranges exclude the upper bound; real ranges include both ends.
+#include <cstdint>
+
+namespace platform {
+
+class Random {
+public:
+    // Restarts the sequence from a seed.
+    static void InitState(uint64_t seed);
+    // A whole number from min up to, not including, max; min when max <= min.
+    static int Range(int min, int max);
+    // A real number from min to max, both included.
+    static float Range(float min, float max);
+    // A real number from 0 to 1, both included.
+    static float value();
+};
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+// The order of one frame — the one place it is written down:
+//
+//   1. time       the clock is read: deltaTime, time, frameCount (simulated clock: +1/fps first)
+//   2. input      injected touches, mouse, keys and axes become this frame's state
+//   3. afterInput systems (the UI event system routes presses and releases to controls)
+//   4. Start      for components enabled since the last frame (and those made by a Start)
+//   5. fixed      zero or more fixed steps of 0.02 s: FixedUpdate, then the physics step and
+//                 its contact callbacks
+//   6. Update
+//   7. routines   every routine whose wait is over is resumed (seconds, next frame, condition)
+//   8. timers     Invoke / InvokeRepeating calls that fell due, each at most once
+//   9. afterUpdate systems (navigation agents, animation, particles)
+//  10. LateUpdate
+//  11. render     systems draw the frame
+//  12. end of frame: routines waiting for EndOfFrame are resumed
+//  13. destruction: objects and components asked to be destroyed (or whose delay ran out)
+//  14. scene changes: a requested load replaces the scene; background loads advance
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+namespace {
+Runtime* g_current = nullptr;
+
+std::map<std::string, SceneManager::Builder>& builders() {
+    static std::map<std::string, SceneManager::Builder> b;
+    return b;
+}
+
+// A frame longer than this counts as this long (a stalled device must not jump the game).
+constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+    if (!clock_) {
+        auto sim = std::make_unique<SimulatedClock>();
+        simulated_ = sim.get();
+        clock_ = std::move(sim);
+    }
+    previous_ = g_current;
+    g_current = this;
+    Time::state() = Time::State{};
+    Input::reset();
+    lastClock_ = clock_->seconds();
+    scene_ = std::make_unique<Scene>(*this);
+}
+
+Runtime::~Runtime() {
+    shutdown();
+    scene_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+void Runtime::addSystem(System* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Runtime::removeSystem(System* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Runtime::step() {
+    if (shutDown_) return;
+    Time::State& t = Time::state();
+
+    // 1. time
+    if (simulated_) simulated_->advance(1.0 / fps_);
+    const double nowClock = clock_->seconds();
+    double unscaled = std::min(nowClock - lastClock_, kMaximumDeltaTime);
+    lastClock_ = nowClock;
+    t.unscaledDeltaTime = unscaled;
+    t.unscaledTime += unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    // 2-3. input
+    Input::beginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterInput();
+
+    // 4. Start
+    scene_->runStarts();
+
+    // 5. fixed steps: as many as fit into the game time that has passed
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        scene_->runFixedUpdate();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime));
+        t.inFixedStep = false;
+    }
+
+    // 6-8. Update, routines, timers
+    scene_->runUpdate();
+    scheduler_.resumeRoutines();
+    scheduler_.runTimers();
+
+    // 9-10.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdate(static_cast<float>(t.deltaTime));
+    scene_->runLateUpdate();
+
+    // 11-12. drawing, then the end of the frame
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
+    scheduler_.resumeEndOfFrame();
+
+    // 13-14.
+    scene_->runDestruction();
+    scheduler_.sweep();
+    runSceneChanges();
+}
+
+void Runtime::runFor(double seconds) {
+    const double end = Time::state().time + seconds - 1e-9;
+    while (Time::state().time < end && !quitRequested_) step();
+}
+
+void Runtime::runFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) step();
+}
+
+void Runtime::loadSceneNow(const std::string& name) {
+    if (!SceneManager::has(name)) {
+        log("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    changeScene(name);
+}
+
+void Runtime::requestSceneLoad(const std::string& name) {
+    if (!SceneManager::has(name)) {
+        log("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::requestSceneLoadAsync(const std::string& name) {
+    if (!SceneManager::has(name)) {
+        log("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Runtime::runSceneChanges() {
+    // Background loads advance one frame; the first one ready and allowed replaces the scene.
+    std::string activate;
+    for (auto& op : asyncLoads_) {
+        if (op->isDone) continue;
+        op->framesLoaded = std::min(op->framesLoaded + 1, SceneManager::kBackgroundLoadFrames);
+        op->progress = 0.9f * static_cast<float>(op->framesLoaded) / SceneManager::kBackgroundLoadFrames;
+        if (activate.empty() && op->framesLoaded >= SceneManager::kBackgroundLoadFrames && op->allowSceneActivation) {
+            activate = op->sceneName;
+            op->progress = 1.0f;
+            op->isDone = true;
+        }
+    }
+    asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& op) { return op->isDone; }),
+                      asyncLoads_.end());
+    if (!pendingLoad_.empty()) {
+        std::string name = std::exchange(pendingLoad_, {});
+        changeScene(name);
+    } else if (!activate.empty()) {
+        changeScene(activate);
+    }
+}
+
+void Runtime::changeScene(const std::string& name) {
+    scene_->beginSceneChange(name);
+    scheduler_.sweep();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloaded();
+    auto it = builders().find(name);
+    Scene::BuildScope build(*scene_);
+    if (it != builders().end() && it->second) it->second(*scene_);
+}
+
+void Runtime::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scene_->runApplicationQuit();
+    scene_->destroyAll();
+    scheduler_.sweep();
+}
+
+// --- SceneManager -------------------------------------------------------------------------------
+
+void SceneManager::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+bool SceneManager::has(const std::string& name) { return builders().count(name) > 0; }
+std::vector<std::string> SceneManager::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, b] : builders()) out.push_back(name);
+    return out;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (Runtime* rt = Runtime::current()) rt->requestSceneLoad(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    if (Runtime* rt = Runtime::current()) return rt->requestSceneLoadAsync(name);
+    return nullptr;
+}
+
+const std::string& SceneManager::activeSceneName() {
+    static const std::string none;
+    Runtime* rt = Runtime::current();
+    return rt ? rt->activeSceneName() : none;
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// The runtime: owns the scene, the clock, the timers and routines, and runs one frame at a time
+// in the order written at the top of Runtime.cpp.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Scheduler.h"
+
+namespace platform {
+
+// A piece of the engine that takes part in the frame (physics, navigation, animation, UI events,
+// drawing). Each hook is called at its place in the frame order.
+class System {
+public:
+    virtual ~System() = default;
+    // After input is read, before Start and the fixed steps (the UI routes pointer events here).
+    virtual void afterInput() {}
+    // After each FixedUpdate pass, with the fixed step (physics steps and delivers contacts here).
+    virtual void fixedStep(float /*dt*/) {}
+    // After Update, routines and timers (navigation agents, animation, particles).
+    virtual void afterUpdate(float /*dt*/) {}
+    // After LateUpdate (drawing).
+    virtual void render() {}
+    // After a scene change destroyed the old scene's objects, before the new one is built.
+    virtual void sceneUnloaded() {}
+};
+
+class Runtime {
+public:
+    // A runtime on a simulated clock (tests, headless runs) unless a clock is given.
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime now running (there is at most one).
+    static Runtime* current();
+
+    Clock& clock() { return *clock_; }
+    // The simulated clock, or nullptr when running on the wall clock.
+    SimulatedClock* simulatedClock() { return simulated_; }
+    Scene& scene() { return *scene_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Frames per second of the simulated clock (default 60).
+    void setFrameRate(double fps) { fps_ = fps > 0 ? fps : 60.0; }
+    double frameRate() const { return fps_; }
+
+    // Runs one frame; on the simulated clock it first advances the clock by one frame.
+    void step();
+    // Runs frames until at least this much simulated game time has passed.
+    void runFor(double seconds);
+    void runFrames(int frames);
+
+    void addSystem(System* system);
+    void removeSystem(System* system);
+
+    // Loads a scene at once, outside a frame (start of the run, tests).
+    void loadSceneNow(const std::string& name);
+    // Scene changes asked for during the frame; run at its end.
+    void requestSceneLoad(const std::string& name);
+    std::shared_ptr<AsyncOperation> requestSceneLoadAsync(const std::string& name);
+    const std::string& activeSceneName() const { return scene_->name(); }
+
+    // Ends the run: OnApplicationQuit for every component, then the scene is torn down.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void shutdown();
+
+private:
+    void runSceneChanges();
+    void changeScene(const std::string& name);
+
+    std::unique_ptr<Clock> clock_;
+    SimulatedClock* simulated_ = nullptr;
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<System*> systems_;
+    double fps_ = 60.0;
+    double lastClock_ = 0.0;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+Scene::Scene(Runtime& runtime) : runtime_(runtime) {}
+
+Scene::~Scene() { destroyAll(); }
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& obj = *objects_.back();
+    if (parent) obj.transform().setParent(parent, false);
+    return obj;
+}
+
+GameObject* Scene::instantiate(const PrefabRef& prefab, Transform* parent) {
+    if (!prefab) {
+        log("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    BuildScope build(*this);
+    GameObject& root = createObject(prefab->name, parent);
+    if (prefab->build) prefab->build(root);
+    root.setName(prefab->name + "(Clone)");
+    return &root;
+}
+
+GameObject* Scene::instantiate(const PrefabRef& prefab, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+    if (!prefab) {
+        log("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    BuildScope build(*this);
+    GameObject& root = createObject(prefab->name, parent);
+    if (prefab->build) prefab->build(root);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    root.setName(prefab->name + "(Clone)");
+    return &root;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    for (const auto& obj : objects_) {
+        if (obj->activeInHierarchy() && obj->name() == name) return obj.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findIncludingInactive(const std::string& name) const {
+    for (const auto& obj : objects_) {
+        if (obj->name() == name) return obj.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    for (const auto& obj : objects_) {
+        if (obj->activeInHierarchy() && obj->tag() == tag) return obj.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& obj : objects_) {
+        if (obj->activeInHierarchy() && obj->tag() == tag) out.push_back(obj.get());
+    }
+    return out;
+}
+
+size_t Scene::componentCount() const { return behaviours_.size() - removedBehaviours_; }
+
+void Scene::destroy(GameObject& object, float delay) {
+    pendingDestroys_.push_back({object.id(), Time::state().time + std::max(0.0f, delay)});
+    if (delay <= 0.0f) object.destroyRequested_ = true;
+}
+
+void Scene::destroy(Component& component, float delay) {
+    pendingDestroys_.push_back({component.id(), Time::state().time + std::max(0.0f, delay)});
+    if (delay <= 0.0f) component.destroyed_ = true;
+}
+
+// --- building and waking ------------------------------------------------------------------------
+
+void Scene::beginBuild() { ++buildDepth_; }
+
+void Scene::endBuild() {
+    if (--buildDepth_ > 0) return;
+    // Wake in order of attachment; Awake may add more components, which join the end.
+    for (size_t i = 0; i < awakeQueue_.size(); ++i) {
+        Component* c = awakeQueue_[i];
+        if (c) wake(*c);
+    }
+    awakeQueue_.clear();
+}
+
+void Scene::componentAttached(Component& c) {
+    c.behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(&c);
+    if (buildDepth_ > 0) {
+        awakeQueue_.push_back(&c);
+    } else {
+        wake(c);
+    }
+}
+
+void Scene::wake(Component& c) {
+    if (c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && c.gameObject().activeInHierarchy() && !c.destroyed_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        queueStart(c);
+    }
+}
+
+void Scene::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+}
+
+void Scene::disable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+}
+
+void Scene::activeChanged(Component& c, bool nowActive) {
+    if (nowActive) {
+        if (buildDepth_ > 0 && !c.awoken_) return;  // the build's end wakes it
+        wake(c);
+    } else {
+        disable(c);
+        runtime_.scheduler().stopAll(c);
+    }
+}
+
+void Scene::enabledChanged(Component& c) {
+    if (c.enabled_) {
+        if (c.awoken_ && c.gameObject().activeInHierarchy()) wake(c);
+    } else {
+        disable(c);
+    }
+}
+
+// --- frame passes -------------------------------------------------------------------------------
+
+void Scene::runStarts() {
+    // Objects made by a Start also start in this pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->enableCalled_ && !c->started_) Lifecycle::start(*c);
+    }
+    startQueue_.clear();
+}
+
+void Scene::runFixedUpdate() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
+    }
+}
+
+void Scene::runUpdate() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_) c->Update();
+    }
+}
+
+void Scene::runLateUpdate() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_) c->LateUpdate();
+    }
+}
+
+void Scene::runApplicationQuit() {
+    for (Component* c : behaviours_) {
+        if (c) Lifecycle::applicationQuit(*c);
+    }
+}
+
+// --- destruction --------------------------------------------------------------------------------
+
+void Scene::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
+}
+
+void Scene::runDestruction() {
+    const double now = Time::state().time;
+    // OnDestroy may ask for more destruction; keep going until nothing is due.
+    for (int round = 0; round < 64 && !pendingDestroys_.empty(); ++round) {
+        std::vector<GameObject*> doomed;
+        std::vector<Component*> doomedComponents;
+        std::vector<PendingDestroy> later;
+        std::vector<PendingDestroy> due;
+        due.swap(pendingDestroys_);
+        for (const PendingDestroy& p : due) {
+            if (p.due > now + 1e-5) {
+                later.push_back(p);
+                continue;
+            }
+            Object* o = Object::find(p.id);
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                collectSubtree(*go, doomed);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                doomedComponents.push_back(c);
+            }
+        }
+        pendingDestroys_.insert(pendingDestroys_.end(), later.begin(), later.end());
+        if (doomed.empty() && doomedComponents.empty()) break;
+        destroyNow(doomed, doomedComponents);
+    }
+}
+
+void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents) {
+    // Keep the order in which they were asked for (hooks run in a repeatable order), without
+    // repeats (an object asked twice, or under a parent also asked for).
+    std::unordered_set<const Object*> seen;
+    std::vector<GameObject*> objects;
+    for (GameObject* go : doomed) {
+        if (seen.insert(go).second) objects.push_back(go);
+    }
+    std::vector<Component*> components;
+    for (GameObject* go : objects) {
+        go->destroyRequested_ = true;
+        for (auto& c : go->components_) {
+            if (seen.insert(c.get()).second) components.push_back(c.get());
+        }
+    }
+    for (Component* c : doomedComponents) {
+        if (seen.insert(c).second) components.push_back(c);
+    }
+
+    // Hooks first, while every doomed object still exists.
+    for (Component* c : components) {
+        c->destroyed_ = true;
+        disable(*c);
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+        runtime_.scheduler().forget(*c);
+    }
+    runtime_.scheduler().sweep();
+
+    // Then unlink and free.
+    for (Component* c : components) {
+        behaviours_[c->behaviourIndex_] = nullptr;
+        ++removedBehaviours_;
+        if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+        if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
+    }
+    for (Component* c : doomedComponents) {
+        GameObject& owner = c->gameObject();
+        if (owner.destroyRequested_ && seen.count(&owner)) continue;  // goes with its object
+        auto& list = owner.components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    }
+    for (GameObject* go : objects) {
+        Transform* parent = go->transform().parent();
+        if (parent && !seen.count(&parent->gameObject())) go->transform().setParent(nullptr, false);
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](const auto& p) { return seen.count(p.get()) > 0; }),
+                   objects_.end());
+    compact();
+}
+
+void Scene::compact() {
+    if (removedBehaviours_ < 64 || removedBehaviours_ * 4 < behaviours_.size()) return;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    removedBehaviours_ = 0;
+}
+
+void Scene::beginSceneChange(const std::string& newName) {
+    std::vector<GameObject*> doomed;
+    std::vector<Component*> none;
+    for (const auto& obj : objects_) {
+        if (!obj->transform().parent() && !obj->persistent_) collectSubtree(*obj, doomed);
+    }
+    destroyNow(doomed, none);
+    // Delayed destroys of the old scene's objects are gone with them.
+    pendingDestroys_.erase(std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(),
+                                          [](const PendingDestroy& p) { return !Object::find(p.id); }),
+                           pendingDestroys_.end());
+    name_ = newName;
+}
+
+void Scene::destroyAll() {
+    std::vector<GameObject*> doomed;
+    std::vector<Component*> none;
+    for (const auto& obj : objects_) {
+        if (!obj->transform().parent()) collectSubtree(*obj, doomed);
+    }
+    if (!doomed.empty()) destroyNow(doomed, none);
+    pendingDestroys_.clear();
+}
+
+}  // namespace platform

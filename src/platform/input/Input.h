@@ -1,0 +1,70 @@
+#pragma once
+// Player input as the game reads it: touches with phase, position and finger id, the mouse as the
+// primary pointer, keys by name, named axes and buttons. Positions are screen pixels with the
+// origin at the bottom-left corner and y pointing up.
+//
+// Input arrives through the inject* calls (from SDL events in a window, from the script driver in
+// headless runs); Runtime calls beginFrame() once per frame, which turns what was injected since
+// the last frame into this frame's state.
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen during this frame.
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- what the game reads -------------------------------------------------------------------
+    static int touchCount();
+    static const Touch& getTouch(int index);
+    static const std::vector<Touch>& touches();
+    // Mouse button 0 is the primary pointer (the first finger when there is no mouse).
+    static bool getMouseButton(int button);
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButtonUp(int button);
+    static glm::vec2 mousePosition();
+    // Keys by name: "a".."z", "0".."9", "left", "right", "up", "down", "space", "return",
+    // "escape", "backspace", "tab".
+    static bool getKey(const std::string& name);
+    static bool getKeyDown(const std::string& name);
+    static bool getKeyUp(const std::string& name);
+    // Named axes: "Horizontal", "Vertical" (arrow keys / WASD, or a value the driver set) and
+    // "Mouse ScrollWheel" (wheel steps this frame).
+    static float getAxis(const std::string& name);
+    // Named buttons: "Fire1" (primary pointer or left ctrl), "Jump" (space).
+    static bool getButton(const std::string& name);
+    static bool getButtonDown(const std::string& name);
+    // Text typed this frame (for the focused input field).
+    static const std::string& inputString();
+
+    // --- how input arrives ---------------------------------------------------------------------
+    enum class PointerEvent { Down, Move, Up };
+    // A finger (or the mouse, as finger 0 with isMouse) going down, moving or lifting.
+    static void injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse = false);
+    static void injectKey(const std::string& name, bool down);
+    // Holds an axis at a value until it is set again (0 releases it).
+    static void injectAxis(const std::string& name, float value);
+    // Adds one frame's worth of wheel movement.
+    static void injectScroll(float steps);
+    static void injectText(const std::string& text);
+
+    // Turns the injected events into this frame's state; called by the runtime at frame start.
+    static void beginFrame();
+    // Forgets everything (between tests).
+    static void reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/ui/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform::ui {
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    if (!interactable) return;
+    pressed_ = true;
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&gameObject());
+}
+
+void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
+void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (interactable && isActiveAndEnabled()) click();
+}
+
+void Button::click() {
+    // Copy: a call may change the list (or destroy the button at the end of the frame).
+    auto calls = onClick;
+    for (auto& fn : calls) {
+        if (fn) fn();
+    }
+}
+
+void Slider::setValue(float v) {
+    float lo = std::min(minValue, maxValue);
+    float hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    if (wholeNumbers) v = std::round(v);
+    if (v == value_) return;
+    value_ = v;
+    for (auto& fn : onValueChanged) {
+        if (fn) fn(value_);
+    }
+}
+
+float Slider::normalizedValue() const {
+    if (maxValue == minValue) return 0.0f;
+    return (value_ - minValue) / (maxValue - minValue);
+}
+
+void Slider::setFromScreen(float x) {
+    RectTransform* rt = gameObject().getComponent<RectTransform>();
+    if (!rt) return;
+    Rect r = rt->screenRect();
+    if (r.size.x <= 0) return;
+    const float t = std::clamp((x - r.min.x) / r.size.x, 0.0f, 1.0f);
+    setValue(minValue + t * (maxValue - minValue));
+}
+
+void Slider::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    if (interactable) setFromScreen(e.position.x);
+}
+
+void Slider::OnDrag(PointerEventData& e) {
+    if (interactable) setFromScreen(e.position.x);
+}
+
+void InputField::setText(std::string t) {
+    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) t.resize(static_cast<size_t>(characterLimit));
+    if (t == text_) {
+        refreshLabels();
+        return;
+    }
+    text_ = std::move(t);
+    refreshLabels();
+    for (auto& fn : onValueChanged) {
+        if (fn) fn(text_);
+    }
+}
+
+void InputField::refreshLabels() {
+    if (textComponent) textComponent->setText(text_);
+    if (placeholder) placeholder->setEnabled(text_.empty() && !focused_);
+}
+
+void InputField::OnSelect() {
+    if (!interactable) return;
+    focused_ = true;
+    refreshLabels();
+}
+
+void InputField::OnDeselect() {
+    if (!focused_) return;
+    focused_ = false;
+    refreshLabels();
+    for (auto& fn : onEndEdit) {
+        if (fn) fn(text_);
+    }
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) setText(text_ + typed);
+    if (Input::getKeyDown("backspace") && !text_.empty()) {
+        // Remove one whole UTF-8 character.
+        size_t cut = text_.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+        setText(text_.substr(0, cut));
+    }
+    if (Input::getKeyDown("return")) {
+        if (EventSystem* es = EventSystem::current()) {
+            if (es->currentSelectedGameObject() == &gameObject()) es->SetSelectedGameObject(nullptr);
+        }
+        if (focused_) OnDeselect();
+    }
+}
+
+}  // namespace platform::ui
