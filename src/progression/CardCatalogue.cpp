@@ -10,17 +10,29 @@ std::string join(std::string_view prefix, std::string_view name) {
 }
 }  // namespace
 
-std::string healthKey(std::string_view fighterKey) { return join("health", fighterKey); }
+std::string healthKey(std::string_view fighterKey) {
+    return join("health", fighterKey);
+}
 
-std::string strikeStrenghtKey(std::string_view fighterKey) { return join("strikeStrenght", fighterKey); }
+std::string strikeStrenghtKey(std::string_view fighterKey) {
+    return join("strikeStrenght", fighterKey);
+}
 
-std::string mouvementSpeedKey(std::string_view fighterKey) { return join("mouvementSpeed", fighterKey); }
+std::string mouvementSpeedKey(std::string_view fighterKey) {
+    return join("mouvementSpeed", fighterKey);
+}
 
-std::string levelKey(std::string_view name) { return join("level", name); }
+std::string levelKey(std::string_view name) {
+    return join("level", name);
+}
 
-std::string deckKey(int deck) { return "deck" + std::to_string(deck); }
+std::string deckKey(int deck) {
+    return "deck" + std::to_string(deck);
+}
 
-std::string deckSpotKey(int deck, int slot) { return deckKey(deck) + "spot" + std::to_string(slot); }
+std::string deckSpotKey(int deck, int slot) {
+    return deckKey(deck) + "spot" + std::to_string(slot);
+}
 
 std::optional<int> cardIndexOf(std::string_view cardId) {
     for (std::size_t i = 0; i < kCardCatalogue.size(); ++i) {

@@ -16,10 +16,10 @@ namespace progression {
 
 // One fighter and the statistics the first start gives it.
 struct FighterDefaults {
-    std::string_view key;                // fighter key, also the kind-marker entry's key
-    int health;                          // health + key
-    int strikeStrenght;                  // strikeStrenght + key
-    std::optional<int> mouvementSpeed;   // mouvementSpeed + key; none for the king and the zombie Minion
+    std::string_view key;               // fighter key, also the kind-marker entry's key
+    int health;                         // health + key
+    int strikeStrenght;                 // strikeStrenght + key
+    std::optional<int> mouvementSpeed;  // mouvementSpeed + key; none for the king and the zombie Minion
 };
 
 // Every fighter, in the order the first start writes them.
@@ -46,11 +46,11 @@ inline constexpr std::string_view kFighterMarker = "fighter";
 
 // One deck card.
 struct CardInfo {
-    std::string_view cardId;             // card id: portrait name and deck-slot value
-    std::string_view statisticsKey;      // fighter key whose statistics the showcase shows and upgrades
-    std::optional<int> levelLabel;       // the level label written at every start; none for undead_fighter
-    int firstRunDeck;                    // 1 or 2: the deck it starts in; 0 when in none
-    int firstRunSlot;                    // its slot 1-5 there; 0 when in none
+    std::string_view cardId;         // card id: portrait name and deck-slot value
+    std::string_view statisticsKey;  // fighter key whose statistics the showcase shows and upgrades
+    std::optional<int> levelLabel;   // the level label written at every start; none for undead_fighter
+    int firstRunDeck;                // 1 or 2: the deck it starts in; 0 when in none
+    int firstRunSlot;                // its slot 1-5 there; 0 when in none
 };
 
 // The eleven deck cards by card index. The human archer's statistics are those the first start
@@ -71,8 +71,8 @@ inline constexpr std::array<CardInfo, 11> kCardCatalogue{{
 
 // The card ids in card-index order (the battle's CharacterCardsNames).
 inline constexpr std::array<std::string_view, 11> kCharacterCardsNames{
-    kCardCatalogue[0].cardId, kCardCatalogue[1].cardId, kCardCatalogue[2].cardId, kCardCatalogue[3].cardId,
-    kCardCatalogue[4].cardId, kCardCatalogue[5].cardId, kCardCatalogue[6].cardId, kCardCatalogue[7].cardId,
+    kCardCatalogue[0].cardId, kCardCatalogue[1].cardId, kCardCatalogue[2].cardId,  kCardCatalogue[3].cardId,
+    kCardCatalogue[4].cardId, kCardCatalogue[5].cardId, kCardCatalogue[6].cardId,  kCardCatalogue[7].cardId,
     kCardCatalogue[8].cardId, kCardCatalogue[9].cardId, kCardCatalogue[10].cardId,
 };
 

@@ -44,7 +44,8 @@ void ProfileDefaults::CardBaseInfoSaver() {
         PlayerPrefs::SetString(fighter.key, kFighterMarker);
         PlayerPrefs::SetInt(healthKey(fighter.key), fighter.health);
         PlayerPrefs::SetInt(strikeStrenghtKey(fighter.key), fighter.strikeStrenght);
-        if (fighter.mouvementSpeed) PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *fighter.mouvementSpeed);
+        if (fighter.mouvementSpeed)
+            PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *fighter.mouvementSpeed);
         if (fighter.key == "UndeadMaster") PlayerPrefs::SetInt(levelKey(fighter.key), kUndeadMasterLevel);
     }
 }

@@ -30,7 +30,8 @@ protected:
         ASSERT_TRUE(store.open(path));
         ASSERT_FALSE(store.setAsidePath().empty());
         EXPECT_EQ(fs::path(store.setAsidePath()).parent_path(), fs::path(path).parent_path());
-        EXPECT_TRUE(readFile(store.setAsidePath()) == badBytes) << "the file kept aside differs from the bad file";
+        EXPECT_TRUE(readFile(store.setAsidePath()) == badBytes)
+            << "the file kept aside differs from the bad file";
         bool named = false;
         for (const auto& line : platform::logsink::takeNew()) {
             named = named || line.find(store.setAsidePath()) != std::string::npos;
@@ -97,13 +98,15 @@ TEST_F(CorruptionTest, DamagedPagesAreDetectedAndReadableEntriesCarriedOver) {
         SettingsStore store;
         ASSERT_TRUE(store.open(path));
         store.beginBatch();
-        for (int i = 0; i < count; ++i) store.setString("key" + std::to_string(i), "value" + std::to_string(i));
+        for (int i = 0; i < count; ++i)
+            store.setString("key" + std::to_string(i), "value" + std::to_string(i));
         store.endBatch(true);
     }
     // Fold the journal into the main file, then trash a few pages in its middle.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     std::string bytes = readFile(path);
     ASSERT_GT(bytes.size(), 16u * 4096u);
@@ -130,8 +133,10 @@ TEST_F(CorruptionTest, DamagedPagesAreDetectedAndReadableEntriesCarriedOver) {
 
 TEST_F(CorruptionTest, DatabaseOfAnotherProgramIsKeptAside) {
     const char* cases[] = {
-        "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('a', 1.5)",  // our name, other columns
-        "CREATE TABLE scores(name TEXT, score REAL); INSERT INTO scores VALUES('a', 1.5)",  // no settings table
+        "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('a', 1.5)",    // our name, other
+                                                                                            // columns
+        "CREATE TABLE scores(name TEXT, score REAL); INSERT INTO scores VALUES('a', 1.5)",  // no settings
+                                                                                            // table
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);

@@ -61,7 +61,10 @@ TEST(DurabilityTest, KilledProcessKeepsEveryWriteMadeBeforeTheKill) {
         PlayerPrefs::SetInt("gold", 999);
         PlayerPrefs::SetString("PlayerUserName", "Ann");
         PlayerPrefs::SetInt("gold", 1234);
-        { PlayerPrefs::Batch batch; for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt(numberedKey(i), i); }
+        {
+            PlayerPrefs::Batch batch;
+            for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt(numberedKey(i), i);
+        }
     });
     SettingsStore store;
     ASSERT_TRUE(store.open(path));

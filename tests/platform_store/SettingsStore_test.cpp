@@ -60,8 +60,17 @@ TEST_F(SettingsStoreTest, ValuesSurviveCloseAndReopen) {
 TEST_F(SettingsStoreTest, KeysAreCaseSensitiveAndTakenLiterally) {
     // Each key is distinct from every other; spaces, quotes and SQL text are just characters.
     const std::vector<std::string> keys = {
-        "HumanArcher", "humanArcher", "HUMANARCHER", "gold", "Gold", "gold ",
-        "strikeStrenghtzombie Minion", "it's", "x'); DROP TABLE prefs; --", "", "ключ",
+        "HumanArcher",
+        "humanArcher",
+        "HUMANARCHER",
+        "gold",
+        "Gold",
+        "gold ",
+        "strikeStrenghtzombie Minion",
+        "it's",
+        "x'); DROP TABLE prefs; --",
+        "",
+        "ключ",
     };
     {
         SettingsStore store;
@@ -71,7 +80,8 @@ TEST_F(SettingsStoreTest, KeysAreCaseSensitiveAndTakenLiterally) {
     SettingsStore store;
     ASSERT_TRUE(store.open(path));
     EXPECT_EQ(store.size(), keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
     EXPECT_FALSE(store.has("humanarcher"));
 }
 
@@ -89,8 +99,8 @@ TEST_F(SettingsStoreTest, ReadsOfMissingOrOtherTypeGiveTheDefault) {
     };
     const Case cases[] = {
         {"missing", false, 42, "dflt"},
-        {"gold", true, 7, "dflt"},             // an int read as a string gives the default
-        {"PlayerUserName", true, 42, "Bo"},    // a string read as an int gives the default
+        {"gold", true, 7, "dflt"},           // an int read as a string gives the default
+        {"PlayerUserName", true, 42, "Bo"},  // a string read as an int gives the default
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store.has(c.key), c.exists) << c.key;

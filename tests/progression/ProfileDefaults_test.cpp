@@ -26,8 +26,10 @@ using Entries = std::map<std::string, SettingsStore::Value>;
 Entries snapshot(const SettingsStore& store) {
     Entries out;
     for (const std::string& key : store.keys()) {
-        if (auto v = store.findInt(key)) out.emplace(key, *v);
-        else out.emplace(key, *store.findString(key));
+        if (auto v = store.findInt(key))
+            out.emplace(key, *v);
+        else
+            out.emplace(key, *store.findString(key));
     }
     return out;
 }
@@ -54,26 +56,55 @@ protected:
 const Entries& freshProfile() {
     static const Entries entries = [] {
         Entries e = {
-            {"experience", 10}, {"level", 1}, {"gold", 999}, {"gems", 15}, {"wins", 0}, {"adsWatched", 0},
-            {"RewardGot", 0}, {"PlayerBaseInfo", 1},
-            {"moneySpent", 0}, {"fight", 0}, {"cardUnlocked", 0}, {"cardsUpgrade", 0}, {"AcheivementsBaseInfo", 1},
-            {"levelDwarfArcher", 11}, {"levelangry_warrior", 4}, {"levelhuman_engineer", 13},
-            {"leveldead_archer", 11}, {"levelreseructer", 9}, {"levelundead_warrior", 5},
-            {"levelskeleton_warrior", 4}, {"levelHumanMaster", 6}, {"levelhuman_wizard", 11},
-            {"levelhuman_archer", 10}, {"levelhuman_warrior", 7}, {"levelhuman_cleric", 7},
+            {"experience", 10},
+            {"level", 1},
+            {"gold", 999},
+            {"gems", 15},
+            {"wins", 0},
+            {"adsWatched", 0},
+            {"RewardGot", 0},
+            {"PlayerBaseInfo", 1},
+            {"moneySpent", 0},
+            {"fight", 0},
+            {"cardUnlocked", 0},
+            {"cardsUpgrade", 0},
+            {"AcheivementsBaseInfo", 1},
+            {"levelDwarfArcher", 11},
+            {"levelangry_warrior", 4},
+            {"levelhuman_engineer", 13},
+            {"leveldead_archer", 11},
+            {"levelreseructer", 9},
+            {"levelundead_warrior", 5},
+            {"levelskeleton_warrior", 4},
+            {"levelHumanMaster", 6},
+            {"levelhuman_wizard", 11},
+            {"levelhuman_archer", 10},
+            {"levelhuman_warrior", 7},
+            {"levelhuman_cleric", 7},
             {"levelUndeadMaster", 3},
-            {"deck1", 1}, {"deck1spot1", "human_engineer"}, {"deck1spot2", "human_cleric"},
-            {"deck1spot3", "human_archer"}, {"deck1spot4", "angry_warrior"}, {"deck1spot5", "reseructer"},
-            {"deck2", 1}, {"deck2spot1", "human_wizard"}, {"deck2spot2", "dead_archer"},
-            {"deck2spot3", "human_warrior"}, {"deck2spot4", "skeleton_warrior"}, {"deck2spot5", "undead_warrior"},
+            {"deck1", 1},
+            {"deck1spot1", "human_engineer"},
+            {"deck1spot2", "human_cleric"},
+            {"deck1spot3", "human_archer"},
+            {"deck1spot4", "angry_warrior"},
+            {"deck1spot5", "reseructer"},
+            {"deck2", 1},
+            {"deck2spot1", "human_wizard"},
+            {"deck2spot2", "dead_archer"},
+            {"deck2spot3", "human_warrior"},
+            {"deck2spot4", "skeleton_warrior"},
+            {"deck2spot5", "undead_warrior"},
         };
-        struct F { const char* key; int health, strike, speed; };  // speed 0: no entry
+        struct F {
+            const char* key;
+            int health, strike, speed;
+        };  // speed 0: no entry
         const F fighters[] = {
-            {"HumanCleric", 70, 15, 1}, {"HumanWarrior", 80, 15, 1}, {"HumanArcher", 70, 5, 3},
-            {"HumanWizard", 50, 25, 3}, {"HumanMaster", 130, 25, 3}, {"SkeletonWarrior", 70, 5, 7},
+            {"HumanCleric", 70, 15, 1},     {"HumanWarrior", 80, 15, 1},  {"HumanArcher", 70, 5, 3},
+            {"HumanWizard", 50, 25, 3},     {"HumanMaster", 130, 25, 3},  {"SkeletonWarrior", 70, 5, 7},
             {"KingBarbarian", 2500, 20, 0}, {"UndeadWarrior", 80, 30, 1}, {"UndeadReseructer", 80, 13, 1},
-            {"zombie Minion", 20, 30, 0}, {"UndeadMaster", 20, 30, 1}, {"UndeadArcher", 80, 10, 3},
-            {"DwarfWarrior", 70, 15, 1}, {"DwarfArcher", 80, 10, 5}, {"DwarfEngineer", 80, 10, 5},
+            {"zombie Minion", 20, 30, 0},   {"UndeadMaster", 20, 30, 1},  {"UndeadArcher", 80, 10, 3},
+            {"DwarfWarrior", 70, 15, 1},    {"DwarfArcher", 80, 10, 5},   {"DwarfEngineer", 80, 10, 5},
         };
         for (const F& f : fighters) {
             e.emplace(f.key, "fighter");
@@ -89,11 +120,12 @@ const Entries& freshProfile() {
 TEST_F(ProfileDefaultsTest, FreshInstallGetsExactlyTheDefaults) {
     EXPECT_EQ(ProfileDefaults::RunFirstRunPass(), std::nullopt);  // no name stored yet
     EXPECT_EQ(snapshot(store), freshProfile());
-    EXPECT_EQ(passLogLines(), (std::vector<std::string>{
-        "no  HumanCleric;", "no  HumanWarrior;", "no  HumanArcher;", "no  HumanWizard;", "no  HumanMaster;",
-        "no  SkeletonWarrior;", "no  KingBarbarian;", "no  UndeadWarrior;", "no  UndeadReseructer;",
-        "no  zombie Minion;", "no  UndeadMaster;", "no  UndeadArcher;", "no  DwarfWarrior;", "no  DwarfArcher;",
-        "no  DwarfEngineer;"}));
+    EXPECT_EQ(passLogLines(),
+              (std::vector<std::string>{"no  HumanCleric;", "no  HumanWarrior;", "no  HumanArcher;",
+                                        "no  HumanWizard;", "no  HumanMaster;", "no  SkeletonWarrior;",
+                                        "no  KingBarbarian;", "no  UndeadWarrior;", "no  UndeadReseructer;",
+                                        "no  zombie Minion;", "no  UndeadMaster;", "no  UndeadArcher;",
+                                        "no  DwarfWarrior;", "no  DwarfArcher;", "no  DwarfEngineer;"}));
 }
 
 TEST_F(ProfileDefaultsTest, BlankInZombieKeysAndNoSpeedForZombieOrKing) {
@@ -113,19 +145,23 @@ TEST_F(ProfileDefaultsTest, LaterStartsRewriteOnlyTheTwelveLevelLabels) {
     // Change every entry the player's play could touch (and the labels too), then start again.
     Entries changed;
     for (const auto& [key, value] : snapshot(store)) {
-        if (std::holds_alternative<int>(value)) changed.emplace(key, std::get<int>(value) + 100);
-        else changed.emplace(key, std::get<std::string>(value) + "!");
+        if (std::holds_alternative<int>(value))
+            changed.emplace(key, std::get<int>(value) + 100);
+        else
+            changed.emplace(key, std::get<std::string>(value) + "!");
     }
     for (const auto& [key, value] : changed) {
-        if (std::holds_alternative<int>(value)) store.setInt(key, std::get<int>(value));
-        else store.setString(key, std::get<std::string>(value));
+        if (std::holds_alternative<int>(value))
+            store.setInt(key, std::get<int>(value));
+        else
+            store.setString(key, std::get<std::string>(value));
     }
     ProfileDefaults::RunFirstRunPass();
 
     const std::vector<std::string> labels = {
-        "levelDwarfArcher", "levelangry_warrior", "levelhuman_engineer", "leveldead_archer", "levelreseructer",
-        "levelundead_warrior", "levelskeleton_warrior", "levelHumanMaster", "levelhuman_wizard",
-        "levelhuman_archer", "levelhuman_warrior", "levelhuman_cleric"};
+        "levelDwarfArcher",  "levelangry_warrior",  "levelhuman_engineer",   "leveldead_archer",
+        "levelreseructer",   "levelundead_warrior", "levelskeleton_warrior", "levelHumanMaster",
+        "levelhuman_wizard", "levelhuman_archer",   "levelhuman_warrior",    "levelhuman_cleric"};
     Entries expected = changed;
     for (const std::string& key : labels) expected[key] = freshProfile().at(key);
     EXPECT_EQ(snapshot(store), expected);
@@ -149,14 +185,16 @@ TEST_F(ProfileDefaultsTest, OnlyTheMissingDeckGetsItsDefaults) {
         PlayerPrefs::ScopedUse use(&profile);
         const std::string kept = "deck" + std::to_string(c.kept);
         PlayerPrefs::SetInt(kept, 1);
-        for (int slot = 1; slot <= 5; ++slot) PlayerPrefs::SetString(kept + "spot" + std::to_string(slot), "undead_fighter");
+        for (int slot = 1; slot <= 5; ++slot)
+            PlayerPrefs::SetString(kept + "spot" + std::to_string(slot), "undead_fighter");
         ProfileDefaults::DeckCardsSaver();
         const std::string missing = "deck" + std::to_string(c.missing);
         EXPECT_EQ(PlayerPrefs::GetInt(missing), 1);
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string spot = "spot" + std::to_string(slot);
             EXPECT_EQ(PlayerPrefs::GetString(kept + spot), "undead_fighter");
-            EXPECT_EQ(PlayerPrefs::GetString(missing + spot), std::get<std::string>(freshProfile().at(missing + spot)));
+            EXPECT_EQ(PlayerPrefs::GetString(missing + spot),
+                      std::get<std::string>(freshProfile().at(missing + spot)));
         }
         EXPECT_EQ(profile.size(), 12u);
     }
@@ -221,7 +259,7 @@ protected:
 TEST_F(ProfileRestartTest, UpgradesAndEarnedGoldSurviveRestarts) {
     ProfileDefaults::RunFirstRunPass();
     PlayerPrefs::SetInt("healthHumanCleric", PlayerPrefs::GetInt("healthHumanCleric") + 10);  // an upgrade
-    PlayerPrefs::SetInt("gold", PlayerPrefs::GetInt("gold") + 250);                           // a battle reward
+    PlayerPrefs::SetInt("gold", PlayerPrefs::GetInt("gold") + 250);  // a battle reward
     restart();
     restart();
     EXPECT_EQ(PlayerPrefs::GetInt("healthHumanCleric"), 80);

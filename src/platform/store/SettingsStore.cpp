@@ -59,7 +59,8 @@ std::optional<SettingsStore::Value> readValue(sqlite3_stmt* stmt, int column) {
         }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return SettingsStore::Value{std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))};
+            return SettingsStore::Value{
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))};
         }
         default:
             return std::nullopt;
@@ -80,7 +81,8 @@ std::optional<std::string> headerProblem(const std::string& path) {
     if (!in.is_open()) return std::nullopt;  // unreadable: SQLite reports it
     char head[16] = {};
     in.read(head, sizeof head);
-    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     if (in.gcount() == sizeof head && std::equal(head, head + sizeof head, kMagic)) return std::nullopt;
     return std::string("not a database file");
 }
@@ -97,7 +99,9 @@ std::string timestamp() {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::~SettingsStore() { close(); }
+SettingsStore::~SettingsStore() {
+    close();
+}
 
 bool SettingsStore::open(const std::string& path) {
     close();
@@ -115,11 +119,13 @@ bool SettingsStore::open(const std::string& path) {
         values_.clear();
         log(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
         if (!moveAside(path)) {
-            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
+            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only",
+                            path));
             for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
             return false;
         }
-        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
+        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_,
+                        path));
         result = openFile(path, error);
         if (result == OpenResult::Ok && !rescued.empty()) {
             beginBatch();
@@ -175,9 +181,10 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         return OpenResult::Unusable;
     }
     std::string tables, ours;
-    if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) != SQLITE_OK ||
-        (rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &ours)) !=
-            SQLITE_OK) {
+    if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) !=
+            SQLITE_OK ||
+        (rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                      &ours)) != SQLITE_OK) {
         return fail(rc);
     }
     if (ours == "0" && tables != "0") {
@@ -194,7 +201,8 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
 
     std::string mode;
     if ((rc = runOnce(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
-    if (mode != "wal") log(fmt::format("settings store: {} runs in journal mode \"{}\" (WAL unavailable)", path, mode));
+    if (mode != "wal")
+        log(fmt::format("settings store: {} runs in journal mode \"{}\" (WAL unavailable)", path, mode));
     if ((rc = runOnce(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
     if ((rc = runOnce(db_, kSchema)) != SQLITE_OK) return fail(rc);
     if (!upsert_) {
@@ -209,13 +217,16 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if (OpenResult r = prepare(kSelectAll, &select); r != OpenResult::Ok) return r;
     std::size_t skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        if (auto value = readValue(select, 1)) values_.insert_or_assign(keyOf(select), std::move(*value));
-        else ++skipped;
+        if (auto value = readValue(select, 1))
+            values_.insert_or_assign(keyOf(select), std::move(*value));
+        else
+            ++skipped;
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return fail(rc);
     if (skipped > 0) {
-        log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped, path));
+        log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped,
+                        path));
     }
     return OpenResult::Ok;
 }
@@ -237,7 +248,8 @@ bool SettingsStore::moveAside(const std::string& path) {
     std::error_code ec;
     const std::string base = path + ".damaged-" + timestamp();
     std::string target = base;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
+        target = base + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
         log(fmt::format("settings store: moving {} to {} failed: {}", path, target, ec.message()));
@@ -261,9 +273,11 @@ void SettingsStore::close() {
         // One more try for values whose write failed earlier.
         const std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
         for (const auto& key : keys) {
-            if (auto it = values_.find(key); it != values_.end() && writeRow(key, it->second)) unsaved_.erase(key);
+            if (auto it = values_.find(key); it != values_.end() && writeRow(key, it->second))
+                unsaved_.erase(key);
         }
-        if (!unsaved_.empty()) log(fmt::format("settings store: {} values could not be saved to {}", unsaved_.size(), path_));
+        if (!unsaved_.empty())
+            log(fmt::format("settings store: {} values could not be saved to {}", unsaved_.size(), path_));
     }
     closeFile();
     values_.clear();
@@ -290,7 +304,9 @@ std::vector<std::string> SettingsStore::keys() const {
     return out;
 }
 
-bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::optional<int> SettingsStore::findInt(std::string_view key) const {
     auto it = values_.find(key);
@@ -313,7 +329,9 @@ std::string SettingsStore::getString(std::string_view key, std::string_view defa
     return v ? *v : std::string(defaultValue);
 }
 
-bool SettingsStore::setInt(std::string_view key, int value) { return set(key, Value{value}); }
+bool SettingsStore::setInt(std::string_view key, int value) {
+    return set(key, Value{value});
+}
 
 bool SettingsStore::setString(std::string_view key, std::string_view value) {
     return set(key, Value{std::string(value)});
@@ -327,10 +345,13 @@ bool SettingsStore::set(std::string_view key, Value value) {
     if (it != values_.end() && it->second == value && !wasUnsaved) return db_ != nullptr;
     if (!batchMarks_.empty()) {
         undo_.push_back(Undo{std::string(key),
-                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt, wasUnsaved});
+                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt,
+                             wasUnsaved});
     }
-    if (it != values_.end()) it->second = std::move(value);
-    else it = values_.emplace(std::string(key), std::move(value)).first;
+    if (it != values_.end())
+        it->second = std::move(value);
+    else
+        it = values_.emplace(std::string(key), std::move(value)).first;
     if (!db_) return false;
     if (writeRow(it->first, it->second)) {
         if (wasUnsaved) unsaved_.erase(unsavedIt);
@@ -384,10 +405,14 @@ void SettingsStore::endBatch(bool commit) {
     if (db_ && (!exec(rollbackTo_) || !exec(release_))) logError("could not roll back a batch of settings");
     for (std::size_t i = undo_.size(); i > mark; --i) {
         Undo& u = undo_[i - 1];
-        if (u.previous) values_.insert_or_assign(u.key, std::move(*u.previous));
-        else values_.erase(u.key);
-        if (u.previousUnsaved) unsaved_.insert(u.key);
-        else if (auto it = unsaved_.find(u.key); it != unsaved_.end()) unsaved_.erase(it);
+        if (u.previous)
+            values_.insert_or_assign(u.key, std::move(*u.previous));
+        else
+            values_.erase(u.key);
+        if (u.previousUnsaved)
+            unsaved_.insert(u.key);
+        else if (auto it = unsaved_.find(u.key); it != unsaved_.end())
+            unsaved_.erase(it);
     }
     undo_.resize(mark);
 }
