@@ -35,6 +35,9 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+// Name of the settings file inside the application's data directory.
+inline constexpr const char* kSettingsFileName = "settings.sqlite";
+
 class SettingsStore {
 public:
     // One stored value: an int or a string.
