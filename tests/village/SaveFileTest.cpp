@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TempDataDir.h"
+#include "platform/files/AtomicFile.h"
+#include "village/BuiltInVillages.h"
+#include "village/DataBaseManager.h"
+#include "village/Items.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class SaveFile : public TempDataDir {
+protected:
+    void SetUp() override {
+        TempDataDir::SetUp();
+        Items::LoadItems();
+    }
+    fs::path file() const { return dir / "StreamingAssets" / "db.json"; }
+    std::string text() const { return platform::files::readWholeFile(file()).value_or("<none>"); }
+    void writeFile(const std::string& contents) const {
+        fs::create_directories(file().parent_path());
+        std::ofstream(file()) << contents;
+    }
+    static std::string saved(const char* village) { return std::string("{\"sceneData\":") + village + "}"; }
+};
+}  // namespace
+
+TEST_F(SaveFile, FirstStartWritesAnEmptyVillageThenTheDefaultOne) {
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    EXPECT_EQ(text(), R"({"sceneData":{"items":[]}})");
+
+    SceneData& scene = db.GetScene();
+    ASSERT_EQ(scene.items.size(), 117u);
+    EXPECT_EQ(scene.items.front(), (ItemData{1, 3635, 37, 19}));
+    EXPECT_EQ(scene.items[4], (ItemData{59892, 4764, 32, 14}));
+    EXPECT_EQ(scene.items.back(), (ItemData{25391, 5341, 24, 40}));
+    EXPECT_EQ(text(), saved(BuiltInVillages::kDefaultVillage));
+}
+
+TEST_F(SaveFile, TheBuiltInTextsAreCompactAndHoldTheirRecords) {
+    const SceneData home = SceneData::FromJson(BuiltInVillages::kDefaultVillage).value();
+    const SceneData enemy = SceneData::FromJson(BuiltInVillages::kEnemyVillage).value();
+    EXPECT_EQ(home.ToJson(), BuiltInVillages::kDefaultVillage);
+    EXPECT_EQ(enemy.ToJson(), BuiltInVillages::kEnemyVillage);
+    ASSERT_EQ(enemy.items.size(), 44u);
+    for (size_t i = 0; i < enemy.items.size(); ++i) {
+        EXPECT_EQ(enemy.items[i].instanceId, home.items[i + 1].instanceId) << i;
+        EXPECT_EQ(enemy.items[i].itemId, home.items[i + 1].itemId) << i;
+    }
+    EXPECT_EQ(enemy.items.front(), (ItemData{2, 2496, 22, 22}));
+    EXPECT_EQ(enemy.items.back(), (ItemData{31911, 3265, 12, 12}));
+}
+
+TEST_F(SaveFile, UpdatesKeepOneRecordPerInstanceAndItsFirstKind) {
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    db.GetScene();
+    db.UpdateItemData(77777, 4764, 3, 4);
+    db.UpdateItemData(77777, 1712, 5, 6);
+    {
+        DataBaseManager reread;  // what the next start sees
+        reread.EnsureGameDataFileExists();
+        const SceneData& scene = reread.GetScene();
+        ASSERT_EQ(scene.items.size(), 118u);
+        EXPECT_EQ(scene.items.back(), (ItemData{77777, 4764, 5, 6}));
+    }
+    db.RemoveItem(77777);
+    db.RemoveItem(1);
+    EXPECT_EQ(db.gameData().sceneData.items.size(), 116u);
+    EXPECT_EQ(db.gameData().sceneData.GetItem(1), nullptr);
+
+    fs::remove(file());
+    db.RemoveItem(424242);  // no such record: nothing changes, the file is still rewritten
+    EXPECT_EQ(db.gameData().sceneData.items.size(), 116u);
+    EXPECT_TRUE(fs::exists(file()));
+}
+
+TEST_F(SaveFile, AnEmptiedVillageBringsTheDefaultBackAtTheNextStart) {
+    writeFile(R"({"sceneData":{"items":[{"instanceId":5,"itemId":7666,"posX":1,"posZ":1}]}})");
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    ASSERT_EQ(db.GetScene().items.size(), 1u);
+    db.RemoveItem(5);
+    EXPECT_EQ(text(), R"({"sceneData":{"items":[]}})");
+    DataBaseManager next;
+    next.EnsureGameDataFileExists();
+    EXPECT_EQ(next.GetScene().items.size(), 117u);
+}
+
+TEST_F(SaveFile, ABrokenFileIsKeptAsideAndTheDefaultVillageInstalled) {
+    const char* broken[] = {"{\"sceneData\":{\"items\":[{\"instanceId\":1,", "not json", "[]", R"({"sceneData":{"items":[{"instanceId":"a","itemId":1,"posX":0,"posZ":0}]}})"};
+    int n = 0;
+    for (const char* contents : broken) {
+        ++n;
+        writeFile(contents);
+        DataBaseManager db;
+        db.EnsureGameDataFileExists();
+        EXPECT_TRUE(logged("cannot be parsed")) << contents;
+        const fs::path aside = dir / "StreamingAssets" / ("db.json.broken-" + std::to_string(n));
+        EXPECT_EQ(platform::files::readWholeFile(aside).value_or(""), contents);
+        EXPECT_EQ(db.GetScene().items.size(), 117u);
+        EXPECT_EQ(text(), saved(BuiltInVillages::kDefaultVillage));
+    }
+}
+
+TEST_F(SaveFile, UnplaceableRecordsAreSkippedAndTheOriginalKept) {
+    const std::string original =
+        R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":1,"posZ":1},)"
+        R"({"instanceId":8,"itemId":1111,"posX":2,"posZ":2},)"
+        R"({"instanceId":7,"itemId":7666,"posX":3,"posZ":3},)"
+        R"({"instanceId":9,"itemId":2496,"posX":41,"posZ":0},)"
+        R"({"instanceId":10,"itemId":5341,"posX":43,"posZ":43}]}})";
+    writeFile(original);
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    const SceneData& scene = db.GetScene();
+    ASSERT_EQ(scene.items.size(), 2u);
+    EXPECT_EQ(scene.items[0], (ItemData{7, 7666, 1, 1}));
+    EXPECT_EQ(scene.items[1], (ItemData{10, 5341, 43, 43}));
+    const auto lines = platform::logsink::takeNew();
+    auto has = [&](const std::string& s) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.find(s) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Village record 8 (item 1111 at 2, 2) has an unknown item id; skipped"));
+    EXPECT_TRUE(has("Village record 7 (item 7666 at 3, 3) repeats an instance id; skipped"));
+    EXPECT_TRUE(has("Village record 9 (item 2496 at 41, 0) lies outside the ground; skipped"));
+    EXPECT_EQ(platform::files::readWholeFile(dir / "StreamingAssets" / "db.json.skipped-1").value_or(""), original);
+}
+
+TEST_F(SaveFile, EnemyVillageCopiesAreIndependentAndNeverSaved) {
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    SceneData first = db.GetEnemyScene();
+    SceneData second = db.GetEnemyScene();
+    ASSERT_EQ(first.items.size(), 44u);
+    EXPECT_EQ(first.items, second.items);
+    first.items.clear();
+    second.AddOrUpdateItem(2, 2496, 0, 0);
+    EXPECT_EQ(db.GetEnemyScene().items.size(), 44u);
+    EXPECT_EQ(db.GetEnemyScene().items.front(), (ItemData{2, 2496, 22, 22}));
+    EXPECT_EQ(text(), R"({"sceneData":{"items":[]}})");
+}
+
+TEST(SceneData, AddOrUpdateAndRemoveWorkOnTheLastRecord) {
+    SceneData s;
+    s.items = {{1, 10, 0, 0}, {2, 20, 0, 0}, {1, 30, 0, 0}};
+    s.AddOrUpdateItem(1, 99, 4, 5);
+    EXPECT_EQ(s.items[2], (ItemData{1, 30, 4, 5}));
+    EXPECT_EQ(s.items[0], (ItemData{1, 10, 0, 0}));
+    s.RemoveItem(1);
+    ASSERT_EQ(s.items.size(), 2u);
+    EXPECT_EQ(s.GetItem(1)->itemId, 10);
+    s.RemoveItem(3);
+    EXPECT_EQ(s.items.size(), 2u);
+}
