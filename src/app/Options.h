@@ -1,0 +1,35 @@
+#pragma once
+// The command line of brambleguard.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;          // empty: the platform's per-user data directory
+    std::optional<uint64_t> seed;
+    double fps = 60.0;            // simulated frames per second (headless)
+    std::string scene = "Main Menu";
+    std::string script;           // file, or "-" for standard input; empty: none
+    std::string logFile;
+    int width = 1200;
+    int height = 540;
+    bool fullscreen = false;
+    std::string screenshot;       // PNG written after the script or after `frames` frames
+    std::optional<long> frames;   // run this many frames, then end
+    bool help = false;
+};
+
+// The result of reading the command line: options, or a message for an exit with status 2.
+struct ParseResult {
+    Options options;
+    std::string error;
+};
+
+ParseResult parseOptions(int argc, char** argv);
+// The text printed by --help.
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// Drives the game from a script, one command a line, as a player would: waits, taps, presses
+// named buttons, types, keys and axes, and queries of the game's state. Every command answers
+// with one final line, "ok" (with the value for queries) or "error: " and the reason. See the
+// README for the language.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace platform {
+class Runtime;
+}
+
+namespace app {
+
+class ScriptDriver {
+public:
+    struct Hooks {
+        // Runs one frame (the window layer also draws and reads its events); default: runtime step.
+        std::function<void()> stepFrame;
+        // Writes a PNG of the screen; returns an error text, empty on success.
+        std::function<std::string(const std::string& path)> screenshot;
+    };
+
+    ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks = {});
+
+    // Runs every line of the script; true when every command answered ok.
+    bool run(std::istream& in);
+    // Runs one line (comments and blank lines answer nothing); false when it answered an error.
+    bool execute(const std::string& line);
+    // True once the script asked to quit (or the game ended).
+    bool finished() const { return finished_; }
+
+private:
+    void step();
+    void stepFor(double seconds);
+    bool answer(const std::string& okValue);
+    bool fail(const std::string& reason);
+    bool pointer(int finger, int event, double x, double y);
+    bool press(const std::string& name);
+
+    platform::Runtime& runtime_;
+    std::ostream& out_;
+    Hooks hooks_;
+    bool finished_ = false;
+};
+
+}  // namespace app

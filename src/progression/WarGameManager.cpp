@@ -1,0 +1,73 @@
+#include "progression/WarGameManager.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "progression/CardSelection.h"
+#include "progression/ProfileDefaults.h"
+#include "shell/StoreLinks.h"
+
+namespace progression {
+
+platform::Ref<WarGameManager> WarGameManager::instance;
+
+void WarGameManager::Awake() {
+    gameObject().dontDestroyOnLoad();
+    if (instance) {
+        // The older one goes; the next manager made will register.
+        platform::Destroy(instance.get());
+        return;
+    }
+    instance = this;
+}
+
+void WarGameManager::Start() {
+    splashOrMENU();
+    // The whole pass is one transaction: a pass cut short leaves nothing and runs again next time.
+    platform::PlayerPrefs::Batch batch;
+    PlayerBaseInfoSaver();
+    CardBaseInfoSaver();
+    CardBaseLevelSaver();
+    AcheivementsBaseInfoSaver();
+    DeckCardsSaver();
+}
+
+void WarGameManager::saveUserName() {
+    if (userNameInputField) platform::PlayerPrefs::SetString("PlayerUserName", userNameInputField->text());
+    printKey();
+}
+
+void WarGameManager::printKey() {
+    if (userName) userName->setText(platform::PlayerPrefs::GetString("PlayerUserName"));
+}
+
+void WarGameManager::PlayerBaseInfoSaver() {
+    if (auto name = ProfileDefaults::PlayerBaseInfoSaver(); name && userName) userName->setText(*name);
+}
+void WarGameManager::CardBaseInfoSaver() { ProfileDefaults::CardBaseInfoSaver(); }
+void WarGameManager::CardBaseLevelSaver() { ProfileDefaults::CardBaseLevelSaver(); }
+void WarGameManager::AcheivementsBaseInfoSaver() { ProfileDefaults::AcheivementsBaseInfoSaver(); }
+void WarGameManager::DeckCardsSaver() { ProfileDefaults::DeckCardsSaver(); }
+
+void WarGameManager::AIChoosingFighters() { platform::log(std::string("ai") + (usingAI ? "True" : "False") + ":;"); }
+
+void WarGameManager::CardInfoSaverRewardAds() { cardName = CardSelection::selectedFighterKey; }
+void WarGameManager::CardUpgradeWatchAdsReward() { cardName = CardSelection::selectedFighterKey; }
+
+void WarGameManager::splashOrMENU() {
+    if (matchEstablished) return;
+    if (canvasMenu) canvasMenu->setActive(false);
+    if (canvasSplash) canvasSplash->setActive(true);
+}
+
+void WarGameManager::RateUs() { platform::Application::OpenURL(std::string(shell::kStoreLinkPrefix) + shell::kAppId); }
+
+// There is one sibling game; every button number opens its store page once.
+void WarGameManager::openUrl(int /*urlNum*/) {
+    platform::Application::OpenURL(std::string(shell::kStoreLinkPrefix) + shell::kSiblingAppId);
+}
+
+void WarGameManager::OnShareClicked() { platform::Application::ShareText("Share", shell::kShareText); }
+
+}  // namespace progression

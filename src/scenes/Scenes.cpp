@@ -1,0 +1,17 @@
+#include "scenes/Scenes.h"
+
+#include "platform/core/SceneManager.h"
+#include "scenes/Placeholders.h"
+#include "scenes/menu/MenuScene.h"
+#include "shell/SceneNames.h"
+
+namespace scenes {
+
+void registerAll() {
+    platform::SceneManager::add(shell::kMainMenu, buildMenuScene);
+    registerPlaceholderScene(shell::kBattleArena, "Battle");
+    registerPlaceholderScene(shell::kVillage, "Village");
+    registerPlaceholderScene(shell::kRunner, "Lane Runner");
+}
+
+}  // namespace scenes

@@ -1,0 +1,162 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/WarGameManager.h"
+#include "scenes/menu/MenuStyle.h"
+#include "shell/Loading.h"
+#include "shell/SceneManagement.h"
+#include "shell/SceneNames.h"
+#include "shell/WindowManager.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace platform::ui;
+namespace st = style;
+
+void addEventSystem(Scene& scene) { scene.createObject("EventSystem").addComponent<EventSystem>(); }
+
+namespace {
+
+// The splash: title and the filling bar.
+GameObject& buildSplash(Scene& scene, Slider*& bar) {
+    GameObject& canvas = makeCanvas(scene, "CanvasSplash", 10);
+    makeImage(canvas, "SplashBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
+    makeImage(canvas, "SplashGlow", Placement{{0.5f, 0.55f}, {0, 0}, {1500, 560}}, st::moss(), "", 280.0f);
+    makeText(canvas, "SplashTitle", Placement{{0.5f, 0.62f}, {0, 0}, {1600, 200}}, "BRAMBLEGUARD", 150, st::gold());
+    makeText(canvas, "SplashTagline", Placement{{0.5f, 0.47f}, {0, 0}, {1400, 80}},
+             "Two kings. Five cards. One crown.", 48, st::parchment());
+    bar = &makeSlider(canvas, "mainSlider", Placement{{0.5f, 0.2f}, {0, 0}, {1000, 40}}, 0.0f, 100.0f,
+                      rgba(0x00000080), st::gold());
+    bar->interactable = false;
+    makeText(canvas, "SplashLoadingText", Placement{{0.5f, 0.2f}, {0, 60}, {600, 50}}, "Loading...", 34,
+             st::parchment());
+    return canvas;
+}
+
+// A window of the menu: a panel over the whole canvas below the top bar.
+template <class W>
+W& buildWindow(GameObject& canvas, const std::string& name, const std::string& title) {
+    GameObject& win = makeElement(canvas, name, Placement{{0.5f, 0.5f}, {0, -60}, {1920, 960}});
+    W* w = win.addComponent<W>();
+    if (!title.empty()) {
+        makeImage(win, name + "Panel", Placement{{0.5f, 0.5f}, {0, 0}, {1500, 800}}, st::panel(), "", 36.0f);
+        makeText(win, name + "Title", Placement{{0.5f, 1.0f}, {0, -150}, {1200, 100}}, title, 72, st::gold());
+    }
+    return *w;
+}
+
+}  // namespace
+
+void buildMenuScene(Scene& scene) {
+    addEventSystem(scene);
+
+    GameObject& loaderObj = scene.createObject("SceneManagement");
+    loaderObj.addComponent<shell::SceneManagement>();
+    scene.createObject("ApplicationManager").addComponent<shell::ApplicationManager>();
+
+    // --- the menu canvas ---------------------------------------------------------------------
+    GameObject& menu = makeCanvas(scene, "CanvasMenu", 0);
+    makeImage(menu, "MenuBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
+    makeImage(menu, "MenuHill", Placement{{0.5f, 0.0f}, {0, 0}, {2400, 420}, {0.5f, 0.0f}}, st::moss(), "", 200.0f);
+
+    // Top bar: the player's name, the field to change it and its save button.
+    GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, 150}, {0.5f, 1.0f}});
+    makeImage(top, "TopBarBack", Placement{{0.5f, 0.5f}, {0, 0}, {1840, 120}}, st::panel(), "", 30.0f);
+    makeText(top, "PlayerLabel", Placement{{0.0f, 0.5f}, {80, 0}, {220, 80}, {0.0f, 0.5f}}, "Player", 36,
+             st::parchment(), Text::Align::MiddleLeft);
+    Text& userName = makeText(top, "UserName", Placement{{0.0f, 0.5f}, {260, 0}, {480, 80}, {0.0f, 0.5f}}, "", 48,
+                              st::gold(), Text::Align::MiddleLeft);
+    InputField& field = makeInputField(top, "UserNameInputField",
+                                       Placement{{1.0f, 0.5f}, {-330, 0}, {560, st::kSmallButtonHeight}, {1.0f, 0.5f}},
+                                       "Type a new name", 40);
+
+    // --- windows --------------------------------------------------------------------------------
+    auto& home = buildWindow<shell::StartWindow>(menu, "HomeWindow", "");
+    auto& deck = buildWindow<shell::GenericWindow>(menu, "DeckWindow", "Choose your deck");
+    auto& cards = buildWindow<shell::GenericWindow>(menu, "CardsWindow", "Cards");
+    auto& profile = buildWindow<shell::GenericWindow>(menu, "ProfileWindow", "Profile");
+
+    GameObject& wmObj = scene.createObject("WindowManager");
+    auto* wm = wmObj.addComponent<shell::WindowManager>();
+    wm->windows = {&home, &deck, &cards, &profile};
+    wm->windowsCanvasMenu = wm->windows;
+    wm->defaultWindowID = 0;
+
+    // The home window: title and the big choices.
+    GameObject& homeObj = home.gameObject();
+    makeText(homeObj, "MenuTitle", Placement{{0.5f, 1.0f}, {0, -110}, {1600, 160}}, "BRAMBLEGUARD", 120, st::gold());
+    Button& battle = makeButton(homeObj, "BattleButton", Placement{{0.5f, 0.5f}, {0, 130}, {640, 150}}, "BATTLE",
+                                st::gold(), [wm] { wm->OpenWindow(1); }, 64);
+    battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
+    makeButton(homeObj, "VillageButton", Placement{{0.5f, 0.5f}, {-330, -60}, {620, st::kButtonHeight}}, "Village",
+               st::leaf(), [] {
+                   if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
+               });
+    makeButton(homeObj, "RunnerButton", Placement{{0.5f, 0.5f}, {330, -60}, {620, st::kButtonHeight}}, "Lane Runner",
+               st::sky(), [] {
+                   if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
+               });
+    makeButton(homeObj, "CardsButton", Placement{{0.5f, 0.5f}, {-330, -210}, {620, st::kButtonHeight}}, "Cards",
+               st::stone(), [wm] { wm->OpenWindow(2); });
+    makeButton(homeObj, "ProfileButton", Placement{{0.5f, 0.5f}, {330, -210}, {620, st::kButtonHeight}}, "Profile",
+               st::stone(), [wm] { wm->OpenWindow(3); });
+    Button& cont = makeButton(homeObj, "ContinueButton", Placement{{0.5f, 0.5f}, {0, -360}, {400, st::kSmallButtonHeight}},
+                              "Continue", st::stone());
+    home.continueButton = &cont.gameObject();
+    home.firstSelected = &battle.gameObject();
+
+    // Back buttons and the battle launch of the other windows.
+    for (shell::GenericWindow* w : {static_cast<shell::GenericWindow*>(&deck), static_cast<shell::GenericWindow*>(&cards),
+                                    static_cast<shell::GenericWindow*>(&profile)}) {
+        const std::string base = w->gameObject().name();
+        makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.5f}, {-560, 300}, {260, st::kSmallButtonHeight}},
+                   "Back", st::stone(), [wm] { wm->OpenWindow(0); });
+    }
+    Button& fight = makeButton(deck.gameObject(), "FightButton", Placement{{0.5f, 0.5f}, {0, -250}, {520, 140}}, "FIGHT",
+                               st::ember(), [] { SceneManager::LoadScene(shell::kBattleArena); }, 60);
+    deck.firstSelected = &fight.gameObject();
+
+    // --- the profile seeder and the corner buttons ------------------------------------------------
+    GameObject& wgmObj = scene.createObject("WarGameManager");
+    auto* wgm = wgmObj.addComponent<progression::WarGameManager>();
+    wgm->userName = &userName;
+    wgm->userNameInputField = &field;
+    wgm->canvasMenu = &menu;
+    Ref<progression::WarGameManager> wgmRef(wgm);
+    makeButton(top, "SaveNameButton", Placement{{1.0f, 0.5f}, {-60, 0}, {250, st::kSmallButtonHeight}, {1.0f, 0.5f}},
+               "Save", st::leaf(), [wgmRef] {
+                   if (wgmRef) wgmRef->saveUserName();
+               });
+
+    GameObject& corner = makeElement(menu, "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 40}, {1000, 110}, {1.0f, 0.0f}});
+    const char* names[] = {"ShareButton", "RateButton", "MoreGamesButton", "QuitButton"};
+    const char* captions[] = {"Share", "Rate", "More games", "Quit"};
+    for (int i = 0; i < 4; ++i) {
+        std::function<void()> action;
+        switch (i) {
+            case 0: action = [wgmRef] { if (wgmRef) wgmRef->OnShareClicked(); }; break;
+            case 1: action = [wgmRef] { if (wgmRef) wgmRef->RateUs(); }; break;
+            case 2: action = [wgmRef] { if (wgmRef) wgmRef->openUrl(1); }; break;
+            default: action = [] { if (shell::SceneManagement::instance) shell::SceneManagement::instance->QuitScene(); }; break;
+        }
+        makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {125.0f + 250.0f * i, 0}, {230, st::kSmallButtonHeight}},
+                   captions[i], i == 3 ? st::ember() : st::stone(), action, 34);
+    }
+
+    // --- the splash, on top of the menu until it is done ------------------------------------------
+    Slider* bar = nullptr;
+    GameObject& splash = buildSplash(scene, bar);
+    // The scene starts on the menu; the profile seeder switches to the splash at first launch.
+    splash.setActive(false);
+    wgm->canvasSplash = &splash;
+    GameObject& loadingObj = scene.createObject("Loading");
+    auto* loading = loadingObj.addComponent<shell::Loading>();
+    loading->canvasMenu = &menu;
+    loading->canvasSplash = &splash;
+    loading->mainSlider = bar;
+}
+
+}  // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+// The menu's colours and sizes, in one place so every screen looks of one piece.
+#include <glm/vec4.hpp>
+
+#include "platform/ui/UiFactory.h"
+
+namespace scenes::style {
+inline glm::vec4 night() { return platform::ui::rgb(0x14241C); }
+inline glm::vec4 moss() { return platform::ui::rgb(0x24412F); }
+inline glm::vec4 panel() { return platform::ui::rgba(0x0E1A14D8); }
+inline glm::vec4 gold() { return platform::ui::rgb(0xE8B53A); }
+inline glm::vec4 ember() { return platform::ui::rgb(0xC8553D); }
+inline glm::vec4 sky() { return platform::ui::rgb(0x3C7DBF); }
+inline glm::vec4 leaf() { return platform::ui::rgb(0x4E9A4B); }
+inline glm::vec4 stone() { return platform::ui::rgb(0x5B6770); }
+inline glm::vec4 parchment() { return platform::ui::rgb(0xF4E9D0); }
+inline glm::vec4 ink() { return platform::ui::rgb(0x2B2118); }
+// Touch targets stay tall enough for a thumb on a 1080-pixel-high screen.
+inline constexpr float kButtonHeight = 120.0f;
+inline constexpr float kSmallButtonHeight = 96.0f;
+}  // namespace scenes::style

@@ -1,0 +1,9 @@
+#include "shell/DemoScript.h"
+
+#include "platform/ui/ScreenFader.h"
+
+namespace shell {
+
+void DemoScript::GoFade() { platform::ui::ScreenFader::fade(scene, loadToColor, 1.0f); }
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#include "shell/SceneFader.h"
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace shell {
+
+void SceneFader::OnEnable() { startCoroutine(Fade(FadeDirection::Out)); }
+
+platform::Routine SceneFader::Fade(FadeDirection fadeDirection) {
+    const bool out = fadeDirection == FadeDirection::Out;
+    float alpha = out ? 1.0f : 0.0f;
+    if (!out && fadeOutUIImage) fadeOutUIImage->setEnabled(true);
+    while (out ? alpha >= 0.0f : alpha <= 1.0f) {
+        if (fadeOutUIImage) fadeOutUIImage->color.a = alpha;
+        const float step = fadeSpeed > 0.0f ? platform::Time::deltaTime() / fadeSpeed : 1.0f;
+        alpha += out ? -step : step;
+        co_await platform::NextFrame{};
+    }
+    if (out && fadeOutUIImage) fadeOutUIImage->setEnabled(false);
+}
+
+platform::Routine SceneFader::FadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad) {
+    co_await Fade(fadeDirection);
+    platform::SceneManager::LoadScene(sceneToLoad);
+}
+
+}  // namespace shell
