@@ -1,0 +1,31 @@
+#pragma once
+// Book-keeping for OpenGL ES objects. GPU copies of meshes and textures are made lazily on first
+// draw; each remembers the context it was made in, so one that outlives its context (a texture
+// freed after the window closed, or in a headless run that never had one) is simply forgotten
+// instead of being deleted through a dead context.
+#include <cstdint>
+#include <string>
+
+namespace platform::gfx::gl {
+
+// A number that changes whenever a context starts or ends; 0 while there is none.
+uint32_t currentContext();
+// Called by the display when its context becomes current (returns the new number) or goes away.
+uint32_t contextStarted();
+void contextEnded();
+bool hasContext();
+
+// A GL object name tied to the context it belongs to.
+struct Handle {
+    uint32_t id = 0;
+    uint32_t context = 0;
+    // True when the object exists in the current context.
+    bool live() const { return id != 0 && context != 0 && context == currentContext(); }
+};
+
+// Compiles and links a program from GLSL ES sources; 0 (and a log line naming `what`) on failure.
+uint32_t buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& what);
+// Logs and clears any pending GL error, naming `where`; true when there was one.
+bool checkError(const char* where);
+
+}  // namespace platform::gfx::gl

@@ -1,0 +1,135 @@
+#include "platform/gfx/Shaders.h"
+
+#include "platform/gfx/GlContext.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace platform::gfx {
+namespace {
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMat;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;  // scale in xy, offset in zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = aNormalMat * aNormal;
+    vColor = aColor;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uAlphaCutoff;
+uniform vec3 uEmission;
+#ifdef LIT
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];   // xyz position, w range
+uniform vec3 uPointColor[4];
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    if (c.a < uAlphaCutoff) discard;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
+    }
+    c.rgb *= light;
+#endif
+    c.rgb += uEmission;
+    fragColor = c;
+}
+)";
+
+const char* k2DVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* k2DFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+std::string withHeader(const char* body, bool lit) {
+    std::string s = "#version 300 es\n";
+    if (lit) s += "#define LIT 1\n";
+    return s + body;
+}
+}  // namespace
+
+bool MeshProgram::build(bool lit) {
+    std::string vs = withHeader(kMeshVertex, lit), fs = withHeader(kMeshFragment, lit);
+    id = gl::buildProgram(vs.c_str(), fs.c_str(), lit ? "lit" : "unlit");
+    if (!id) return false;
+    viewProj = glGetUniformLocation(id, "uViewProj");
+    uvTransform = glGetUniformLocation(id, "uUvTransform");
+    tex = glGetUniformLocation(id, "uTex");
+    color = glGetUniformLocation(id, "uColor");
+    alphaCutoff = glGetUniformLocation(id, "uAlphaCutoff");
+    emission = glGetUniformLocation(id, "uEmission");
+    ambient = glGetUniformLocation(id, "uAmbient");
+    sunDir = glGetUniformLocation(id, "uSunDir");
+    sunColor = glGetUniformLocation(id, "uSunColor");
+    pointCount = glGetUniformLocation(id, "uPointCount");
+    pointPos = glGetUniformLocation(id, "uPointPos");
+    pointColor = glGetUniformLocation(id, "uPointColor");
+    return true;
+}
+
+bool Program2D::build() {
+    std::string vs = withHeader(k2DVertex, false), fs = withHeader(k2DFragment, false);
+    id = gl::buildProgram(vs.c_str(), fs.c_str(), "2d");
+    if (!id) return false;
+    screen = glGetUniformLocation(id, "uScreen");
+    tex = glGetUniformLocation(id, "uTex");
+    return true;
+}
+
+}  // namespace platform::gfx

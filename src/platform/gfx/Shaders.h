@@ -1,0 +1,32 @@
+#pragma once
+// The GLSL ES 3.00 programs of the renderer and where their inputs live.
+#include <cstdint>
+
+namespace platform::gfx {
+
+// Vertex attribute slots shared by every 3D mesh.
+namespace attrib {
+inline constexpr unsigned Position = 0;
+inline constexpr unsigned Normal = 1;
+inline constexpr unsigned Color = 2;
+inline constexpr unsigned Uv = 3;
+inline constexpr unsigned Model = 4;      // four columns: 4..7, one per instance
+inline constexpr unsigned NormalMat = 8;  // three columns: 8..10, one per instance
+}  // namespace attrib
+
+// A built 3D program and its uniform locations.
+struct MeshProgram {
+    uint32_t id = 0;
+    int viewProj = -1, uvTransform = -1, tex = -1, color = -1, alphaCutoff = -1, emission = -1;
+    int ambient = -1, sunDir = -1, sunColor = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+    bool build(bool lit);
+};
+
+// The 2D program: screen-pixel positions, texture coordinates, colours.
+struct Program2D {
+    uint32_t id = 0;
+    int screen = -1, tex = -1;
+    bool build();
+};
+
+}  // namespace platform::gfx

@@ -1,0 +1,89 @@
+#pragma once
+// A picture the renderer can sample. The pixels stay in memory (so sizes and contents are known
+// headless); the GPU copy is made on first use and refreshed after changes.
+#include "platform/gfx/GlContext.h"
+#include "platform/gfx/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace platform::gfx {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat {
+    RGBA8,   // colour with alpha
+    Alpha8,  // one byte of coverage per pixel, sampled as white with that alpha (glyphs)
+};
+
+struct TextureOptions {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = false;
+};
+
+class Texture {
+public:
+    Texture(std::string name, Image image, TextureOptions options = {});
+    // An empty coverage texture (the glyph atlas).
+    Texture(std::string name, int width, int height, TextureFormat format, TextureOptions options = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // From RGBA pixels held in memory (rows bottom-up).
+    static std::shared_ptr<Texture> fromImage(std::string name, Image image, TextureOptions options = {});
+    // From an image file; nullptr (logged) when it cannot be read.
+    static std::shared_ptr<Texture> fromFile(const std::string& path, TextureOptions options = {});
+    // A 1 x 1 white texture, for drawing plain colours.
+    static std::shared_ptr<Texture> white();
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    TextureOptions& options() { return options_; }
+    const TextureOptions& options() const { return options_; }
+    // Unique per texture; draw lists sort by it.
+    uint64_t id() const { return id_; }
+
+    // The RGBA pixels (RGBA8 textures only).
+    const Image& image() const { return image_; }
+    // Replaces the RGBA pixels; the GPU copy follows on next use.
+    void setImage(Image image);
+    // Writes a block of coverage bytes (Alpha8 textures), rows bottom-up, `w` bytes per row.
+    void writeAlpha(int x, int y, int w, int h, const uint8_t* bytes);
+    // Sets every coverage byte to 0.
+    void clearAlpha();
+
+    // Makes the GPU copy current and binds it to texture unit `unit` (needs a context).
+    void bind(int unit = 0);
+
+private:
+    void upload();
+
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA8;
+    TextureOptions options_;
+    Image image_;
+    std::vector<uint8_t> alpha_;
+    uint64_t id_;
+    gl::Handle gpu_;
+    bool dirtyAll_ = true;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // pending coverage change
+    TextureOptions uploadedOptions_{};
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+namespace textures {
+// A white disc that fades toward its edge (particles, glows).
+Image softCircle(int size = 64);
+// A two-colour chequer board (placeholders, debugging).
+Image checker(int size, int cells, const glm::vec4& a, const glm::vec4& b);
+// A vertical gradient from `bottom` to `top`.
+Image gradient(int width, int height, const glm::vec4& bottom, const glm::vec4& top);
+}  // namespace textures
+
+}  // namespace platform::gfx
