@@ -1,0 +1,120 @@
+#include "battle/FightManager.h"
+
+#include <string>
+
+#include "battle/BattleNames.h"
+#include "battle/WarTimer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/store/PlayerPrefs.h"
+#include "progression/ImageLoader.h"
+#include "progression/WarGameManager.h"
+
+namespace battle {
+
+using platform::PlayerPrefs;
+
+void FightManager::Start() {
+    registerMethod("repetetiveOperations", [this] { repetetiveOperations(); });
+    registerMethod("speedUpMusic", [this] { speedUpMusic(); });
+    registerMethod("SetPlayerKingMoodImg", [this] { SetPlayerKingMoodImg(); });
+    registerMethod("choosePlayersAI", [this] { choosePlayersAI(); });
+    registerRoutine("GameOver", [this] { return GameOver(); });
+
+    if (IL) IL->setBattleCards();
+    PlayerPrefs::SetInt("goldInFight", kBattlePurse);
+    PlayerPrefs::SetInt("EnemieKilledPlayer1", 0);
+    PlayerPrefs::SetInt("EnemieKilledPlayer2", 0);
+    if (PlayerPrefs::HasKey("PlayerUserName") && playerUserName)
+        playerUserName->setText(PlayerPrefs::GetString("PlayerUserName"));
+    SetPlayerKingMoodImg();
+    invokeRepeating("speedUpMusic", 9.0f, 25.0f);
+    invokeRepeating("repetetiveOperations", 15.0f, 15.0f);
+}
+
+void FightManager::SetPlayerKingMoodImg() {
+    if (!PlayerPrefs::HasKey("profileImg") || !profileimg) return;
+    const int index = PlayerPrefs::GetInt("profileImg");
+    if (index >= 0 && index < static_cast<int>(profileimgs.size())) profileimg->sprite = profileimgs[index];
+}
+
+void FightManager::speedUpMusic() {
+    if (InGameSound) InGameSound->setPitch(InGameSound->pitch() + 0.01f);
+}
+
+void FightManager::repetetiveOperations() {
+    const bool clockRanOut = warTimer && warTimer->CTime() <= 0.0f;
+    if (clockRanOut || FightOver) startCoroutine(GameOver(), "GameOver");
+}
+
+void FightManager::setScore(const std::string& team) {
+    if (team == kBlueWarriorsTag || team == kRedKingTag) {
+        const int kills = PlayerPrefs::GetInt("EnemieKilledPlayer2") + 1;
+        PlayerPrefs::SetInt("EnemieKilledPlayer2", kills);
+        if (RedScore) RedScore->setText(std::to_string(kills));
+        return;
+    }
+    const int kills = PlayerPrefs::GetInt("EnemieKilledPlayer1") + 1;
+    PlayerPrefs::SetInt("EnemieKilledPlayer1", kills);
+    if (BlueScore) BlueScore->setText(std::to_string(kills));
+    setInstantReward();
+}
+
+// Two neighbouring reward effects pop up; the profile's gold does not change. While the battle
+// runs, the reward label counts the player's kills ("+3" after the third); once the game over has
+// paid the gold reward the label keeps showing that reward.
+void FightManager::setInstantReward() {
+    const int k = platform::Random::Range(0, 9);
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    if (InstantRewardsPos) {
+        position = InstantRewardsPos->transform().position();
+        rotation = InstantRewardsPos->transform().rotation();
+    }
+    for (int i = k; i <= k + 1; ++i) {
+        if (i < static_cast<int>(InstantRewards.size()) && InstantRewards[i])
+            scene().instantiate(InstantRewards[i], position, rotation);
+    }
+    if (rewardAmount && executed == 1)
+        rewardAmount->setText("+" + std::to_string(PlayerPrefs::GetInt("EnemieKilledPlayer1")));
+}
+
+void FightManager::setReward(const std::string& team) {
+    const int gold = PlayerPrefs::GetInt("gold");
+    const int amount =
+        team == kPlayer1 ? platform::Random::Range(100, 290) : platform::Random::Range(130, 250);
+    PlayerPrefs::SetInt("gold", gold + amount);
+    if (rewardAmount) rewardAmount->setText("+" + std::to_string(amount));
+}
+
+platform::Routine FightManager::GameOver() {
+    if (executed == 1) {
+        FightOver = true;
+        const int wins = PlayerPrefs::GetInt("wins");
+        executed = 0;
+        const int k1 = PlayerPrefs::GetInt("EnemieKilledPlayer1");
+        const int k2 = PlayerPrefs::GetInt("EnemieKilledPlayer2");
+        std::string winner = kPlayer2;  // a tie is a loss
+        if (k1 > k2) {
+            PlayerPrefs::SetInt("wins", wins + 1);
+            winner = kPlayer1;
+        }
+        setReward(winner);
+        // The result panel names each side's victims crosswise.
+        if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
+        if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
+        if (FightResult) FightResult->setActive(!FightResult->activeSelf());
+        if (gameOverSound) gameOverSound->play();
+        progression::WarGameManager::matchEstablished = true;
+        if (showRewardedAdvert) showRewardedAdvert();
+        if (showInterstitialAdvert) showInterstitialAdvert();
+    }
+    co_await platform::EndOfFrame{};
+}
+
+void FightManager::choosePlayersAI() {
+    for (int spot = 1; spot <= 5; ++spot)
+        RedTeam.push_back(PlayerPrefs::GetInt("EnemieSpot" + std::to_string(spot)));
+}
+
+}  // namespace battle

@@ -1,0 +1,42 @@
+#pragma once
+// The battle clock shown on screen. It counts the remaining battle time down from 7 min 30 s and,
+// once it is at one second, keeps telling the battle controller that the battle is over.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Graphic.h"
+
+namespace battle {
+
+class WarTimer final : public platform::Component {
+public:
+    // The clock label, looked up by the object name "timerTxt" before the first frame.
+    platform::Ref<platform::ui::Text> timerLabel;
+    // Remaining battle time in seconds.
+    float time = 450.0f;
+    // The parts last written by tiktok.
+    float seconds = 0.0f;
+    float minutes = 0.0f;
+    float fraction = 0.0f;
+
+    // Remaining battle time in seconds (read and write).
+    float CTime() const { return time; }
+    void setCTime(float t) { time = t; }
+
+    // Run by the repeating timer of that name: pushes the clock back by one frame and shows it with
+    // hundredths.
+    void tiktok();
+
+    // "MM : SS" for a remaining time, each part rounded to the nearest whole number and padded to
+    // two digits.
+    static std::string clockLabel(float time);
+    // "MM : SS : FF" from the three parts.
+    static std::string clockLabel(float minutes, float seconds, float fraction);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace battle
