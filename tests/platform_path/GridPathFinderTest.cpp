@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <queue>
@@ -188,4 +189,17 @@ TEST(GridPathFinder, NoCornerCuttingVariantNeverSqueezesBetweenBlockedCells) {
         }
         at = c;
     }
+}
+
+TEST(GridPathFinder, SeesChangesToTheSameMapBetweenQueries) {
+    std::vector<char> cells(5 * 5, 1);
+    const WalkMap map{reinterpret_cast<const bool*>(cells.data()), 5, 5};
+    GridPathFinder finder;
+    EXPECT_EQ(finder.findPath(map, {0, 2}, {4, 2}).size(), 4u);
+    for (int z = 0; z < 5; ++z) cells[static_cast<size_t>(2 * 5 + z)] = 0;  // a wall across x = 2
+    EXPECT_TRUE(finder.findPath(map, {0, 2}, {4, 2}).empty());
+    cells[static_cast<size_t>(2 * 5 + 4)] = 1;  // a gap at z = 4
+    auto path = finder.findPath(map, {0, 2}, {4, 2});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(std::find(path.begin(), path.end(), GridCell{2, 4}), path.end());
 }

@@ -1,43 +1,156 @@
 #include "platform/path/GridPathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::pathfinding {
 namespace {
 
+// A four-ary min-heap kept in a vector: half the levels of a binary heap, and the four children
+// of a node share a cache line or two, so the sift-down after a pop costs fewer unpredictable
+// branches. `Before(a, b)` is true when a must leave before b.
+template <class Entry, class Before>
+inline void heapPush(std::vector<Entry>& heap, const Entry& e, Before before) {
+    size_t i = heap.size();
+    heap.push_back(e);
+    Entry* h = heap.data();
+    while (i > 0) {
+        const size_t up = (i - 1) / 4;
+        if (!before(e, h[up])) {
+            break;
+        }
+        h[i] = h[up];
+        i = up;
+    }
+    h[i] = e;
+}
+
+template <class Entry, class Before>
+inline Entry heapPop(std::vector<Entry>& heap, Before before) {
+    Entry* h = heap.data();
+    const Entry top = h[0];
+    const Entry last = heap.back();
+    heap.pop_back();
+    const size_t n = heap.size();
+    if (n == 0) {
+        return top;
+    }
+    size_t i = 0;
+    for (;;) {
+        const size_t c = 4 * i + 1;
+        if (c >= n) {
+            break;
+        }
+        size_t best = c;
+        const size_t end = std::min(c + 4, n);
+        for (size_t k = c + 1; k < end; ++k) {
+            if (before(h[k], h[best])) {
+                best = k;
+            }
+        }
+        if (!before(h[best], last)) {
+            break;
+        }
+        h[i] = h[best];
+        i = best;
+    }
+    h[i] = last;
+    return top;
+}
+
 constexpr double kDiagonal = 1.4142135623730951;
+
+// f in fixed point (units of 2^-32 cells): sums that are equal in exact arithmetic but differ in
+// the last bit of a double become the same key, so ties are recognised. Ordering by the key
+// keeps every expansion within 2^-32 of the smallest f, far below the difference between two
+// path lengths on any grid that fits in memory, so the paths found remain shortest ones.
+inline int64_t fixedKey(double f) { return static_cast<int64_t>(f * 4294967296.0 + 0.5); }  // f >= 0
 
 // Octile distance: the exact length of a free eight-neighbour walk, never more than any real path.
 inline double estimate(int x, int z, int ex, int ez) {
     const int dx = std::abs(x - ex);
     const int dz = std::abs(z - ez);
-    const int lo = std::min(dx, dz);
-    return static_cast<double>(dx + dz) + (kDiagonal - 2.0) * lo;
+    return static_cast<double>(dx + dz) + (kDiagonal - 2.0) * std::min(dx, dz);
 }
-
-struct Step {
-    int dx;
-    int dz;
-    double cost;
-};
-constexpr Step kSteps[8] = {
-    {1, 0, 1.0},  {-1, 0, 1.0},  {0, 1, 1.0},         {0, -1, 1.0},
-    {1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, 1, kDiagonal}, {-1, -1, kDiagonal},
-};
 
 }  // namespace
 
+// The eight steps, diagonals first: on an open ground they are the steps that keep f unchanged
+// most often, and the cells they reach are expanded first.
+constexpr int kStepX[8] = {1, 1, -1, -1, 1, -1, 0, 0};
+constexpr int kStepZ[8] = {1, -1, 1, -1, 0, 0, 1, -1};
+
 template <DiagonalRule Rule>
-void BasicGridPathFinder<Rule>::prepare(int cellCount) {
-    if (static_cast<int>(nodes_.size()) < cellCount) {
-        nodes_.assign(static_cast<size_t>(cellCount), Node{0.0, -1, 0, 0});
-        generation_ = 0;
+void BasicGridPathFinder<Rule>::buildSteps(int width, int height) {
+    const int stride = height + 2;
+    std::fill(steps_.begin(), steps_.end(), uint8_t{0});
+    const uint8_t* w = walkable_.data();
+    for (int x = 0; x < width; ++x) {
+        for (int z = 0; z < height; ++z) {
+            const int cell = (x + 1) * stride + (z + 1);
+            unsigned bits = 0;
+            for (int k = 0; k < 8; ++k) {
+                if (!w[cell + kStepX[k] * stride + kStepZ[k]]) {
+                    continue;
+                }
+                if constexpr (Rule == DiagonalRule::NoCornerCutting) {
+                    if (kStepX[k] != 0 && kStepZ[k] != 0 && (!w[cell + kStepX[k] * stride] || !w[cell + kStepZ[k]])) {
+                        continue;
+                    }
+                }
+                bits |= 1u << k;
+            }
+            steps_[static_cast<size_t>(cell)] = static_cast<uint8_t>(bits);
+        }
     }
-    if (++generation_ == 0) {  // wrapped: old stamps could collide with new ones
-        std::fill(nodes_.begin(), nodes_.end(), Node{0.0, -1, 0, 0});
+}
+
+template <DiagonalRule Rule>
+void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
+    const int stride = map.height + 2;
+    const size_t padded = static_cast<size_t>(map.width + 2) * static_cast<size_t>(stride);
+    bool changed = false;
+    if (nodes_.size() < padded) {
+        walkable_.resize(padded);
+        steps_.resize(padded);
+        nodes_.assign(padded, Node{0.0, -1, 0});
+        generation_ = 0;
+        changed = true;
+    }
+    if (stride != stride_ || map.width != mapWidth_) {
+        // Another layout: stamps written under the old one would point at other cells.
+        std::fill(nodes_.begin(), nodes_.end(), Node{0.0, -1, 0});
+        std::fill(walkable_.begin(), walkable_.end(), uint8_t{0});
+        generation_ = 0;
+        stride_ = stride;
+        mapWidth_ = map.width;
+        changed = true;
+    }
+    ++generation_;
+    if (generation_ >= 0x7fffffffu) {  // 2 * generation + 1 must fit: start the stamps afresh
+        std::fill(nodes_.begin(), nodes_.end(), Node{0.0, -1, 0});
         generation_ = 1;
+    }
+    // The walkability may change between queries: compare with the copy of the last map and
+    // rebuild the step table only when it differs. A bool is one byte holding 0 or 1, so the map
+    // compares and copies as bytes; the border stays 0 (blocked).
+    static_assert(sizeof(bool) == 1);
+    const size_t cells = static_cast<size_t>(map.width) * static_cast<size_t>(map.height);
+    if (lastMap_.size() != cells) {
+        lastMap_.assign(cells, 0);
+        changed = true;
+    }
+    if (changed || std::memcmp(lastMap_.data(), map.cells, cells) != 0) {
+        std::memcpy(lastMap_.data(), map.cells, cells);
+        const size_t h = static_cast<size_t>(map.height);
+        for (int x = 0; x < map.width; ++x) {
+            std::memcpy(walkable_.data() + static_cast<size_t>(x + 1) * static_cast<size_t>(stride) + 1,
+                        map.cells + static_cast<size_t>(x) * h, h);
+        }
+        buildSteps(map.width, map.height);
     }
     open_.clear();
 }
@@ -51,72 +164,80 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
     if (!map.inside(start.x, start.z) || !map.walkable(end.x, end.z) || start == end) {
         return false;
     }
-    const int h = map.height;
-    prepare(map.width * h);
-    const uint32_t gen = generation_;
-    const int32_t goal = end.x * h + end.z;
+    prepare(map);
+    const int stride = stride_;
+    const uint32_t reached = 2 * generation_;
+    const uint32_t expanded = reached + 1;
+    const int32_t first = (start.x + 1) * stride + (start.z + 1);
+    const int32_t goal = (end.x + 1) * stride + (end.z + 1);
+    Node* nodes = nodes_.data();
 
-    // Smaller f first; on equal f the entry with the larger g, which lies nearer the end.
-    const auto later = [](const OpenEntry& a, const OpenEntry& b) {
-        return a.f > b.f || (a.f == b.f && a.g < b.g);
-    };
+    // Smaller f first; on equal f the entry nearer the end.
+    const auto before = [](const OpenEntry& a, const OpenEntry& b) { return a.f < b.f || (a.f == b.f && a.h < b.h); };
+    int32_t offsets[8];
+    for (int k = 0; k < 8; ++k) {
+        offsets[k] = kStepX[k] * stride + kStepZ[k];
+    }
+    const uint8_t* stepBits = steps_.data();
 
-    const int32_t first = start.x * h + start.z;
-    nodes_[first] = Node{0.0, -1, gen, 0};
-    open_.push_back({estimate(start.x, start.z, end.x, end.z), 0.0, first});
-
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), later);
-        const OpenEntry top = open_.back();
-        open_.pop_back();
-        Node& current = nodes_[top.node];
-        if (current.closed == gen) {
+    nodes[first] = Node{0.0, -1, reached};
+    sameF_.clear();
+    sameF_.push_back({first, start.x, start.z});
+    for (;;) {
+        Reached current;
+        if (!sameF_.empty()) {
+            current = sameF_.back();
+            sameF_.pop_back();
+        } else if (!open_.empty()) {
+            const int32_t cell = heapPop(open_, before).cell;
+            current = {cell, cell / stride - 1, cell % stride - 1};
+        } else {
+            return false;
+        }
+        const int32_t cell = current.cell;
+        Node& node = nodes[cell];
+        if (node.stamp == expanded) {
             continue;  // an older, longer entry of a cell already expanded
         }
-        current.closed = gen;
+        node.stamp = expanded;
         ++lastExpansions_;
-        if (top.node == goal) {
-            lastCost_ = current.g;
-            for (int32_t n = goal; n != first; n = nodes_[n].parent) {
-                out.push_back({n / h, n % h});
+        if (cell == goal) {
+            lastCost_ = node.g;
+            for (int32_t c = goal; c != first; c = nodes[c].parent) {
+                out.push_back({c / stride - 1, c % stride - 1});
             }
             std::reverse(out.begin(), out.end());
             return true;
         }
-        const int x = top.node / h;
-        const int z = top.node % h;
-        for (const Step& s : kSteps) {
-            const int nx = x + s.dx;
-            const int nz = z + s.dz;
-            if (!map.walkable(nx, nz)) {
+        const double base = node.g;
+        const int64_t f = fixedKey(base + estimate(current.x, current.z, end.x, end.z));
+        for (unsigned bits = stepBits[cell]; bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const int32_t next = cell + offsets[k];
+            Node& other = nodes[next];
+            if (other.stamp == expanded) {
                 continue;
             }
-            if constexpr (Rule == DiagonalRule::NoCornerCutting) {
-                if (s.dx != 0 && s.dz != 0 && (!map.walkable(x + s.dx, z) || !map.walkable(x, z + s.dz))) {
-                    continue;
-                }
-            }
-            const int32_t m = nx * h + nz;
-            Node& next = nodes_[m];
-            if (next.closed == gen) {
+            const double cost = base + (k < 4 ? kDiagonal : 1.0);
+            if (other.stamp == reached && cost >= other.g) {
                 continue;
             }
-            const double g = current.g + s.cost;
-            if (next.seen != gen || g < next.g) {
-                next.g = g;
-                next.parent = top.node;
-                next.seen = gen;
-                open_.push_back({g + estimate(nx, nz, end.x, end.z), g, m});
-                std::push_heap(open_.begin(), open_.end(), later);
+            other = Node{cost, cell, reached};
+            const int nx = current.x + kStepX[k];
+            const int nz = current.z + kStepZ[k];
+            const double h = estimate(nx, nz, end.x, end.z);
+            const int64_t key = fixedKey(cost + h);
+            if (key <= f) {
+                sameF_.push_back({next, nx, nz});
+            } else {
+                heapPush(open_, OpenEntry{key, next, static_cast<float>(h)}, before);
             }
         }
     }
-    return false;
 }
 
 template <DiagonalRule Rule>
-std::vector<GridCell> BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start,
-                                                          GridCell end) {
+std::vector<GridCell> BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, GridCell end) {
     std::vector<GridCell> out;
     findPath(map, start, end, out);
     return out;

@@ -57,22 +57,36 @@ public:
     int lastExpansions() const { return lastExpansions_; }
 
 private:
-    struct Node {
-        double g;          // best known cost from the start
-        int32_t parent;    // index of the cell this one is reached from
-        uint32_t seen;     // generation in which g and parent were written
-        uint32_t closed;   // generation in which the cell was expanded
-    };
     struct OpenEntry {
-        double f;     // g + estimate to the end
-        double g;     // g when pushed; ties on f prefer the deeper entry
-        int32_t node;
+        int64_t f;      // g + estimate to the end in units of 2^-32, so equal sums compare equal
+        int32_t cell;   // index into the padded arrays
+        float h;        // estimate to the end; ties on f prefer the smaller one (nearer the end)
+    };
+    struct Node {
+        double g;        // best known cost from the start
+        int32_t parent;  // cell this one is reached from
+        uint32_t stamp;  // 2 * generation when reached this query, + 1 once expanded
+    };
+    struct Reached {
+        int32_t cell;
+        int32_t x, z;
     };
 
-    void prepare(int cellCount);
+    void prepare(const WalkMap& map);
+    void buildSteps(int width, int height);
 
+    // Per-cell arrays over the map with a blocked border of one cell, so a step never needs a
+    // bounds test: index (x + 1) * stride_ + (z + 1), stride_ = height + 2.
+    std::vector<uint8_t> lastMap_;   // the last map as given, to notice changes
+    std::vector<uint8_t> walkable_;  // the same with a blocked border
+    std::vector<uint8_t> steps_;     // per cell: bit k set when step k leads to a walkable cell
+    int mapWidth_ = -1;
     std::vector<Node> nodes_;
-    std::vector<OpenEntry> open_;
+    std::vector<OpenEntry> open_;  // binary heap
+    // Cells reached with the same f as the cell being expanded: as good a choice as any in the
+    // heap (f never falls along a path), so they are expanded next without passing through it.
+    std::vector<Reached> sameF_;
+    int stride_ = 0;
     uint32_t generation_ = 0;
     double lastCost_ = 0.0;
     int lastExpansions_ = 0;
