@@ -1,0 +1,105 @@
+#pragma once
+// Collision shapes attached to game objects: boxes, spheres and capsules. A collider follows its
+// object's world position, rotation and scale (read again at every physics step). It takes part
+// in the physics world while it is enabled and its object is active; switching either off ends
+// its contacts (see PhysicsWorld for who hears about it).
+//
+// Shape values are in the object's local units, scaled by the object's world scale: a box's size
+// per axis; a sphere's radius by the largest axis; a capsule's height by its axis and its radius
+// by the larger of the two other axes.
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+#include "platform/core/Component.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace platform {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    // A trigger reports OnTriggerEnter/Stay/Exit and never pushes bodies; a solid collider
+    // reports OnCollisionEnter/Exit.
+    bool isTrigger = false;
+    // Centre of the shape in the object's local space.
+    glm::vec3 center{0.0f};
+
+    // The body this collider belongs to: the Rigidbody on its object or the nearest parent.
+    Rigidbody* attachedRigidbody() const;
+    // World-space box around the shape as of the last physics step (min, max).
+    glm::vec3 boundsMin() const;
+    glm::vec3 boundsMax() const;
+    // The point of this collider closest to a world point (the point itself when inside).
+    glm::vec3 ClosestPoint(const glm::vec3& worldPoint) const;
+
+    // --- used by the physics world ----------------------------------------------------------------
+    btCollisionObject* btObject() const { return object_.get(); }
+    // Reads the object's transform into the collision object; rebuilds the shape when its size or
+    // the object's scale changed. Returns the world position of the shape's centre.
+    glm::vec3 syncFromTransform();
+    // Whether the collider is currently in the physics world.
+    bool inWorld() const { return inWorld_; }
+    void setInWorld(bool on) { inWorld_ = on; }
+    // The shape's world centre at the previous step (to tell how fast an unbodied collider moves).
+    glm::vec3 previousCenter{0.0f};
+    bool hasPreviousCenter = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Makes the collision shape for the object's world scale.
+    virtual std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const = 0;
+    // A value that changes whenever the shape's own size values change.
+    virtual glm::vec3 shapeKey() const = 0;
+
+private:
+    std::unique_ptr<btCollisionObject> object_;
+    std::unique_ptr<btCollisionShape> shape_;
+    glm::vec3 builtScale_{0.0f};
+    glm::vec3 builtKey_{-1.0f};
+    bool inWorld_ = false;
+    std::shared_ptr<PhysicsWorld> world_;
+};
+
+// A box of `size` (full lengths per local axis) around `center`.
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+
+protected:
+    std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
+    glm::vec3 shapeKey() const override { return size; }
+};
+
+// A ball of `radius` around `center`.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+protected:
+    std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
+    glm::vec3 shapeKey() const override { return glm::vec3(radius, 0.0f, 0.0f); }
+};
+
+// A capsule of total `height` (end to end, caps included) and `radius` along a local axis
+// (`direction` 0 = x, 1 = y, 2 = z). A height below twice the radius makes a sphere.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;
+
+protected:
+    std::unique_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
+    glm::vec3 shapeKey() const override { return glm::vec3(radius, height, static_cast<float>(direction)); }
+};
+
+}  // namespace platform
