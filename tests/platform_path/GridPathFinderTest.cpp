@@ -152,13 +152,14 @@ TEST(GridPathFinder, FindsShortestPathsOnRandomMapsOfAnySize) {
     std::mt19937 rng(7);
     GridPathFinder finder;  // one finder across sizes: buffers are reused and regrown
     std::vector<GridCell> out;
-    const int sizes[][2] = {{12, 12}, {40, 17}, {9, 31}, {64, 64}, {12, 12}};
+    // width, height, percent of blocked cells
+    const int sizes[][3] = {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {12, 12, 20}, {44, 44, 40}};
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];
         std::vector<char> cells(static_cast<size_t>(w * h));
-        for (auto& c : cells) c = (rng() % 100) >= 30;
+        for (auto& c : cells) c = static_cast<int>(rng() % 100) >= size[2];
         const WalkMap map{reinterpret_cast<const bool*>(cells.data()), w, h};
-        for (int q = 0; q < 40; ++q) {
+        for (int q = 0; q < 150; ++q) {
             GridCell s{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
             GridCell e{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
             const double best = (s == e || !map.walkable(e.x, e.z)) ? INFINITY : dijkstra(map, s, e);

@@ -1,6 +1,7 @@
 #include "platform/path/GridPathFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -63,25 +64,53 @@ inline Entry heapPop(std::vector<Entry>& heap, Before before) {
 
 constexpr double kDiagonal = 1.4142135623730951;
 
-// f in fixed point (units of 2^-32 cells): sums that are equal in exact arithmetic but differ in
-// the last bit of a double become the same key, so ties are recognised. Ordering by the key
-// keeps every expansion within 2^-32 of the smallest f, far below the difference between two
-// path lengths on any grid that fits in memory, so the paths found remain shortest ones.
-inline int64_t fixedKey(double f) { return static_cast<int64_t>(f * 4294967296.0 + 0.5); }  // f >= 0
+// Step lengths in units of 2^-32 cells. Rounding the diagonal changes a length by at most 2^-33
+// per diagonal step, far less than the difference between two different path lengths on any
+// grid narrower than tens of thousands of cells, so the order of lengths, and with it the
+// shortest path, is that of exact arithmetic.
+constexpr int64_t kStraightUnits = int64_t{1} << 32;
+constexpr int64_t kDiagonalUnits = 6074001000;  // sqrt(2) * 2^32, rounded
 
 // Octile distance: the exact length of a free eight-neighbour walk, never more than any real path.
-inline double estimate(int x, int z, int ex, int ez) {
+inline int64_t estimate(int x, int z, int ex, int ez) {
     const int dx = std::abs(x - ex);
     const int dz = std::abs(z - ez);
-    return static_cast<double>(dx + dz) + (kDiagonal - 2.0) * std::min(dx, dz);
+    const int lo = std::min(dx, dz);
+    const int hi = std::max(dx, dz);
+    return static_cast<int64_t>(hi - lo) * kStraightUnits + static_cast<int64_t>(lo) * kDiagonalUnits;
 }
 
 }  // namespace
 
-// The eight steps, diagonals first: on an open ground they are the steps that keep f unchanged
-// most often, and the cells they reach are expanded first.
-constexpr int kStepX[8] = {1, 1, -1, -1, 1, -1, 0, 0};
-constexpr int kStepZ[8] = {1, -1, 1, -1, 0, 0, 1, -1};
+// The eight steps: four straight ones, then the diagonals. Cells reached with an unchanged f
+// are taken from a stack, so those reached by the diagonals (pushed last) are expanded first.
+constexpr int kStepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int kStepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+
+// With corner cutting every step between two walkable neighbours is allowed whatever lies beside
+// it, so a cell next to the parent p of the cell c being expanded is reached at least as cheaply
+// straight from p (one step costs less than two) and p has already offered it. Only the steps
+// from c that leave p's neighbourhood are worth trying: 3 after a straight step, 5 after a
+// diagonal one. Indexed by (dx + 1) * 3 + (dz + 1) of the step that reached c; the start cell,
+// reached by no step, tries all 8.
+constexpr std::array<uint8_t, 9> kUsefulSteps = [] {
+    std::array<uint8_t, 9> out{};
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dz = -1; dz <= 1; ++dz) {
+            unsigned bits = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int rx = kStepX[k] + dx;
+                const int rz = kStepZ[k] + dz;
+                const bool nearParent = (dx != 0 || dz != 0) && rx >= -1 && rx <= 1 && rz >= -1 && rz <= 1;
+                if (!nearParent) {
+                    bits |= 1u << k;
+                }
+            }
+            out[static_cast<size_t>((dx + 1) * 3 + (dz + 1))] = static_cast<uint8_t>(bits);
+        }
+    }
+    return out;
+}();
 
 template <DiagonalRule Rule>
 void BasicGridPathFinder<Rule>::buildSteps(int width, int height) {
@@ -116,13 +145,13 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
     if (nodes_.size() < padded) {
         walkable_.resize(padded);
         steps_.resize(padded);
-        nodes_.assign(padded, Node{0.0, -1, 0});
+        nodes_.assign(padded, Node{0, -1, 0});
         generation_ = 0;
         changed = true;
     }
     if (stride != stride_ || map.width != mapWidth_) {
         // Another layout: stamps written under the old one would point at other cells.
-        std::fill(nodes_.begin(), nodes_.end(), Node{0.0, -1, 0});
+        std::fill(nodes_.begin(), nodes_.end(), Node{0, -1, 0});
         std::fill(walkable_.begin(), walkable_.end(), uint8_t{0});
         generation_ = 0;
         stride_ = stride;
@@ -131,7 +160,7 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
     }
     ++generation_;
     if (generation_ >= 0x7fffffffu) {  // 2 * generation + 1 must fit: start the stamps afresh
-        std::fill(nodes_.begin(), nodes_.end(), Node{0.0, -1, 0});
+        std::fill(nodes_.begin(), nodes_.end(), Node{0, -1, 0});
         generation_ = 1;
     }
     // The walkability may change between queries: compare with the copy of the last map and
@@ -180,7 +209,7 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
     }
     const uint8_t* stepBits = steps_.data();
 
-    nodes[first] = Node{0.0, -1, reached};
+    nodes[first] = Node{0, -1, reached};
     sameF_.clear();
     sameF_.push_back({first, start.x, start.z});
     for (;;) {
@@ -189,8 +218,8 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
             current = sameF_.back();
             sameF_.pop_back();
         } else if (!open_.empty()) {
-            const int32_t cell = heapPop(open_, before).cell;
-            current = {cell, cell / stride - 1, cell % stride - 1};
+            const OpenEntry top = heapPop(open_, before);
+            current = {top.cell, top.x, top.z};
         } else {
             return false;
         }
@@ -202,35 +231,53 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
         node.stamp = expanded;
         ++lastExpansions_;
         if (cell == goal) {
-            lastCost_ = node.g;
+            int straight = 0;
+            int diagonal = 0;
+            GridCell at = end;
             for (int32_t c = goal; c != first; c = nodes[c].parent) {
-                out.push_back({c / stride - 1, c % stride - 1});
+                out.push_back(at);
+                // Undo the step into c: its index offset is dx * stride + dz, |dz| <= 1.
+                const int32_t step = c - nodes[c].parent;
+                const int dx = step > 1 ? 1 : (step < -1 ? -1 : 0);
+                const int dz = step - dx * stride;
+                at.x -= dx;
+                at.z -= dz;
+                ++(dx != 0 && dz != 0 ? diagonal : straight);
             }
+            lastCost_ = straight + diagonal * kDiagonal;
             std::reverse(out.begin(), out.end());
             return true;
         }
-        const double base = node.g;
-        const int64_t f = fixedKey(base + estimate(current.x, current.z, end.x, end.z));
-        for (unsigned bits = stepBits[cell]; bits != 0; bits &= bits - 1) {
+        const int64_t base = node.g;
+        const int64_t f = base + estimate(current.x, current.z, end.x, end.z);
+        unsigned candidates = stepBits[cell];
+        if constexpr (Rule == DiagonalRule::CutCorners) {
+            if (node.parent >= 0) {
+                const int32_t step = cell - node.parent;
+                const int dx = step > 1 ? 1 : (step < -1 ? -1 : 0);
+                const int dz = step - dx * stride;
+                candidates &= kUsefulSteps[static_cast<size_t>((dx + 1) * 3 + (dz + 1))];
+            }
+        }
+        for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
             const int k = std::countr_zero(bits);
             const int32_t next = cell + offsets[k];
             Node& other = nodes[next];
             if (other.stamp == expanded) {
                 continue;
             }
-            const double cost = base + (k < 4 ? kDiagonal : 1.0);
+            const int64_t cost = base + (k >= 4 ? kDiagonalUnits : kStraightUnits);
             if (other.stamp == reached && cost >= other.g) {
                 continue;
             }
             other = Node{cost, cell, reached};
             const int nx = current.x + kStepX[k];
             const int nz = current.z + kStepZ[k];
-            const double h = estimate(nx, nz, end.x, end.z);
-            const int64_t key = fixedKey(cost + h);
-            if (key <= f) {
+            const int64_t h = estimate(nx, nz, end.x, end.z);
+            if (cost + h <= f) {
                 sameF_.push_back({next, nx, nz});
             } else {
-                heapPush(open_, OpenEntry{key, next, static_cast<float>(h)}, before);
+                heapPush(open_, OpenEntry{cost + h, next, static_cast<uint32_t>(h >> 16), nx, nz}, before);
             }
         }
     }

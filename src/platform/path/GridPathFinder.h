@@ -57,13 +57,16 @@ public:
     int lastExpansions() const { return lastExpansions_; }
 
 private:
+    // Lengths are whole multiples of 2^-32 cells: a straight step is 2^32 and a diagonal step
+    // sqrt(2) * 2^32 rounded, so sums of the same steps are equal exactly and ties are seen.
     struct OpenEntry {
-        int64_t f;      // g + estimate to the end in units of 2^-32, so equal sums compare equal
+        int64_t f;      // g + estimate to the end
         int32_t cell;   // index into the padded arrays
-        float h;        // estimate to the end; ties on f prefer the smaller one (nearer the end)
+        uint32_t h;     // estimate to the end / 2^16; ties on f prefer the smaller (nearer the end)
+        int32_t x, z;   // the cell's coordinates on the map
     };
     struct Node {
-        double g;        // best known cost from the start
+        int64_t g;       // best known cost from the start
         int32_t parent;  // cell this one is reached from
         uint32_t stamp;  // 2 * generation when reached this query, + 1 once expanded
     };
