@@ -42,13 +42,19 @@ public:
 
     // --- used by the physics world ----------------------------------------------------------------
     btCollisionObject* btObject() const { return object_.get(); }
-    // Reads the object's transform into the collision object; rebuilds the shape when its size or
-    // the object's scale changed. Returns the world position of the shape's centre.
-    glm::vec3 syncFromTransform();
+    // Reads the object's transform into the collision object, rebuilding the shape when its size
+    // or the object's scale changed (returns true then), and notes the body it belongs to.
+    bool syncFromTransform();
+    // The shape's world centre as of the last sync.
+    glm::vec3 worldCenter() const;
     // Whether the collider is currently in the physics world.
     bool inWorld() const { return inWorld_; }
     void setInWorld(bool on) { inWorld_ = on; }
-    // The shape's world centre at the previous step (to tell how fast an unbodied collider moves).
+    // Noted at each sync: the body this collider belongs to and its object's layer.
+    Rigidbody* stepBody = nullptr;
+    int stepLayer = 0;
+    // How fast the shape's centre moved over the last physics step (world units per second).
+    glm::vec3 measuredVelocity{0.0f};
     glm::vec3 previousCenter{0.0f};
     bool hasPreviousCenter = false;
 

@@ -34,7 +34,7 @@ struct Collision {
     std::vector<ContactPoint> contacts;
 
     // The other collider, its object, transform and body (nullptr once destroyed / when absent).
-    Collider* collider() const { return otherCollider.get(); }
+    Collider* collider() const;
     GameObject* gameObject() const;
     Transform* transform() const;
     Rigidbody* rigidbody() const;
@@ -49,7 +49,7 @@ struct RaycastHit {
     float distance = 0.0f;   // from the ray's origin
     Ref<Collider> hitCollider;
 
-    Collider* collider() const { return hitCollider.get(); }
+    Collider* collider() const;
     GameObject* gameObject() const;
     Transform* transform() const;
     Rigidbody* rigidbody() const;

@@ -41,7 +41,6 @@ class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btDbvtBroadphase;
-struct btOverlapFilterCallback;
 
 namespace platform {
 
@@ -87,44 +86,43 @@ private:
     struct Pair {
         Ref<Collider> a, b;  // a has the smaller id
         bool trigger = false;
-        glm::vec3 point{0.0f};
-        glm::vec3 normalOnB{0.0f, 1.0f, 0.0f};  // points from b toward a
-        float separation = 0.0f;
-        std::vector<ContactPoint> contactsOnA;
+        float separation = 0.0f;               // the deepest point (negative when overlapping)
+        glm::vec3 normalOnB{0.0f, 1.0f, 0.0f};  // at that point, from b toward a
+        std::vector<ContactPoint> contactsOnA;  // as a sees them
     };
     enum class EventKind { Enter, Stay, Exit };
     struct Event {
-        EventKind kind;
+        EventKind kind = EventKind::Enter;
         Pair pair;
-        glm::vec3 relativeVelocityOfBSeenByA{0.0f};
+        glm::vec3 velocityOfBRelativeToA{0.0f};
+        int onlySide = -1;  // 0 = only a hears it, 1 = only b, -1 = both
+        bool cancelled = false;
     };
     using PairKey = std::pair<uint64_t, uint64_t>;
 
+    // Applies queued additions and reads every collider's transform (steps and queries).
+    void prepare(bool measure, float dt);
     void applyQueuedAdditions();
     void integrateBodies(float dt);
-    void syncColliders(float dt);
     void collectPairs(std::map<PairKey, Pair>& out);
     void resolvePenetrations(const std::map<PairKey, Pair>& now);
     void deliver();
     void deliverOne(const Event& e);
-    glm::vec3 velocityOf(Collider& c) const;
+    glm::vec3 velocityOf(const Collider& c) const;
 
     Runtime& runtime_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btCollisionWorld> world_;
 
-    std::vector<Collider*> colliders_;   // in the Bullet world
+    std::vector<Collider*> colliders_;   // in the Bullet world, in the order they joined
     std::vector<Ref<Collider>> pendingAdd_;
     std::vector<Rigidbody*> bodies_;
     std::map<PairKey, Pair> pairs_;      // touching as of the last step
     std::vector<Event> events_;          // being delivered
     size_t deliveringAt_ = 0;
     bool delivering_ = false;
-    float lastDt_ = 0.02f;
-    std::map<uint64_t, glm::vec3> measuredVelocity_;
 };
 
 }  // namespace platform
