@@ -46,6 +46,8 @@ public:
     // The window in screen points (differs from size() on high-density screens).
     glm::ivec2 windowSize() const;
     bool closeRequested() const { return closeRequested_; }
+    // Forgets a request to close (the game asked the player and they chose to stay).
+    void cancelClose() { closeRequested_ = false; }
 
     // Reads the picture drawn so far in the back buffer (call before present()).
     Image capture() const;

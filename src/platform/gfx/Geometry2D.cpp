@@ -90,6 +90,25 @@ void rectangle(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const 
     rotate(out, first, rotationDegrees, {r.x + pivot.x * r.width, r.y + pivot.y * r.height});
 }
 
+void sliced(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const glm::vec4& border, const glm::vec4& uvBorder,
+            const glm::vec4& color) {
+    if (r.empty()) return;
+    // Shrink the margins in proportion when they do not fit.
+    float sx = border.x + border.z > r.width ? r.width / (border.x + border.z) : 1.0f;
+    float sy = border.y + border.w > r.height ? r.height / (border.y + border.w) : 1.0f;
+    const float xs[4] = {r.x, r.x + border.x * sx, r.right() - border.z * sx, r.right()};
+    const float ys[4] = {r.y, r.y + border.y * sy, r.top() - border.w * sy, r.top()};
+    const float us[4] = {uv.x, uv.x + uvBorder.x, uv.right() - uvBorder.z, uv.right()};
+    const float vs[4] = {uv.y, uv.y + uvBorder.y, uv.top() - uvBorder.w, uv.top()};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
+            rectangle(out, Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                      Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color);
+        }
+    }
+}
+
 void horizontalFill(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const glm::vec4& color, float amount,
                     bool fromLeft) {
     amount = std::clamp(amount, 0.0f, 1.0f);

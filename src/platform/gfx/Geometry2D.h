@@ -47,6 +47,12 @@ void roundedRect(std::vector<Vertex2D>& out, const Rect& r, float radius, const 
 // The outline of a rounded rectangle, `thickness` pixels wide, inside `r`.
 void roundedRectOutline(std::vector<Vertex2D>& out, const Rect& r, float radius, float thickness,
                         const glm::vec4& color, int cornerSegments = 8);
+// A nine-slice image (a button frame): the corners keep their size, the edges stretch along one
+// axis and the middle along both. `border` gives the left, bottom, right and top margins in
+// screen pixels and `uvBorder` the same margins in texture coordinates. Margins wider than the
+// rectangle shrink to fit.
+void sliced(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const glm::vec4& border,
+            const glm::vec4& uvBorder, const glm::vec4& color);
 // Turns vertices [first, end) by `degrees` counter-clockwise around `centre`.
 void rotate(std::vector<Vertex2D>& vertices, size_t first, float degrees, glm::vec2 centre);
 

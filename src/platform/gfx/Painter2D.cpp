@@ -114,6 +114,15 @@ void Painter2D::drawFilledImage(const Rect& r, const std::shared_ptr<Texture>& t
     drawTriangles(scratch_, texture);
 }
 
+void Painter2D::drawSlicedImage(const Rect& r, const std::shared_ptr<Texture>& texture, const Rect& uv,
+                                const glm::vec4& borderPixels, const glm::vec4& tint, float scale) {
+    scratch_.clear();
+    glm::vec2 texSize = texture ? glm::vec2(texture->width(), texture->height()) : glm::vec2(1.0f);
+    glm::vec4 uvBorder{borderPixels.x / texSize.x, borderPixels.y / texSize.y, borderPixels.z / texSize.x, borderPixels.w / texSize.y};
+    geometry2d::sliced(scratch_, r, uv, borderPixels * scale, uvBorder, tint);
+    drawTriangles(scratch_, texture);
+}
+
 void Painter2D::drawRoundedRect(const Rect& r, float radius, const glm::vec4& color,
                                 const std::shared_ptr<Texture>& texture, const Rect& uv) {
     scratch_.clear();

@@ -47,6 +47,10 @@ public:
     // `reverse`), or as a pie clockwise from the top (counter-clockwise when `reverse`).
     void drawFilledImage(const Rect& r, const std::shared_ptr<Texture>& texture, const Rect& uv, const glm::vec4& tint,
                          FillMethod method, float amount, bool reverse = false);
+    // A nine-slice picture: margins in screen pixels (left, bottom, right, top) and the same
+    // margins in texture pixels of `texture`, which keep their size while the rest stretches.
+    void drawSlicedImage(const Rect& r, const std::shared_ptr<Texture>& texture, const Rect& uv,
+                         const glm::vec4& borderPixels, const glm::vec4& tint = glm::vec4(1.0f), float scale = 1.0f);
     // A rounded rectangle (button face), optionally showing a texture.
     void drawRoundedRect(const Rect& r, float radius, const glm::vec4& color,
                          const std::shared_ptr<Texture>& texture = nullptr, const Rect& uv = kFullUv);

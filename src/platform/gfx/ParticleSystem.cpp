@@ -163,8 +163,9 @@ void ParticleSystem::update(float dt) {
         while (step > 0.0f && emitting_) {
             float duration = std::max(settings.duration, 0.001f);
             float before = cycleTime_;
-            float slice = std::min(step, duration - before);
-            float after = before + slice;
+            bool reachesEnd = step >= duration - before;
+            float slice = reachesEnd ? duration - before : step;
+            float after = reachesEnd ? duration : before + slice;
             for (const ParticleBurst& b : settings.bursts) {
                 if (b.time > before && b.time <= after) emit(b.count);
             }
@@ -173,7 +174,7 @@ void ParticleSystem::update(float dt) {
             emitDebt_ -= static_cast<float>(n);
             emit(n);
             cycleTime_ = after;
-            step -= slice;
+            step = reachesEnd ? step - slice : 0.0f;
             if (cycleTime_ >= duration) {
                 if (settings.looping) {
                     cycleTime_ = 0.0f;

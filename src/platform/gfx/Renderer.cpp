@@ -178,6 +178,10 @@ void Renderer::beginCamera(const CameraSetup& camera, const ClearOptions& clear)
     glm::vec2 screen(framebuffer_);
     view_ = camera.viewMatrix();
     viewProj_ = camera.viewProjection(screen);
+    // The six sides of the view, as planes facing inward (normalised).
+    glm::mat4 t = glm::transpose(viewProj_);
+    const glm::vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
     impl_->items.clear();
     impl_->arenaVertices.clear();
     impl_->arenaIndices.clear();
@@ -204,7 +208,19 @@ void Renderer::drawMesh(Mesh& mesh, Material& material, const glm::mat4& model) 
     it.mesh = &mesh;
     it.material = &material;
     it.model = model;
-    it.depth = (view_ * model * glm::vec4(mesh.bounds().center(), 1.0f)).z;
+    // Left out when its bounding sphere lies wholly outside one side of the view.
+    const Bounds& b = mesh.bounds();
+    glm::vec3 centre = glm::vec3(model * glm::vec4(b.center(), 1.0f));
+    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    float radius = glm::length(b.size()) * 0.5f * scale;
+    for (const glm::vec4& plane : frustum_) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+            ++stats_.objects;
+            ++stats_.culled;
+            return;
+        }
+    }
+    it.depth = (view_ * glm::vec4(centre, 1.0f)).z;
     it.sequence = static_cast<uint32_t>(impl_->items.size());
     it.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     impl_->items.push_back(it);

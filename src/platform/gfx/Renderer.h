@@ -28,6 +28,7 @@ struct FrameStats {
     int drawCalls = 0;      // GL draw calls, 3D and 2D
     int triangles = 0;      // triangles submitted
     int objects = 0;        // 3D draw requests (meshes, particle systems, trails)
+    int culled = 0;         // of those, meshes left out because the camera cannot see them
     int instancedDraws = 0;  // of the draw calls, those that drew one mesh several times
     int mergedDraws = 0;    // of the draw calls, those that drew several small meshes at once
 };
@@ -91,6 +92,7 @@ private:
     glm::ivec2 framebuffer_{0};
     CameraSetup camera_;
     glm::mat4 view_{1.0f}, viewProj_{1.0f};
+    glm::vec4 frustum_[6]{};
     Lighting lighting_;
     FrameStats stats_;
 };
