@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -10,7 +10,13 @@
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/gfx/Display.h"
+#include "platform/render/SceneView.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/DataDir.h"
@@ -62,9 +68,6 @@ int run(int argc, char** argv) {
     if (!o.logFile.empty() && !platform::logsink::openFile(o.logFile)) {
         return failStart("the log file '" + o.logFile + "' cannot be opened");
     }
-    if (!o.headless) {
-        return failStart("this build runs headless only for now; start it with --headless");
-    }
 
     std::string error;
     const std::string dataDir = chooseDataDir(o, error);
@@ -88,10 +91,50 @@ int run(int argc, char** argv) {
         return failStart("there is no scene '" + o.scene + "'; the scenes are:" + known);
     }
 
+    // The window, unless headless. Scripted and counted runs use the simulated clock in a window
+    // too, so that they repeat exactly.
+    std::unique_ptr<platform::gfx::Display> display;
+    if (!o.headless) {
+        platform::gfx::DisplayOptions dopt;
+        dopt.width = o.width;
+        dopt.height = o.height;
+        dopt.fullscreen = o.fullscreen;
+        dopt.vsync = o.script.empty() && !o.frames;
+        display = platform::gfx::Display::open(dopt);
+        if (!display) return failStart("no window could be opened (see the log above); --headless runs without one");
+        platform::Screen::setSize(display->size().x, display->size().y);
+        platform::Application::setBridge({[](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+                                          [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
+    } else {
+        platform::Screen::setSize(o.width, o.height);
+    }
+    platform::audio::AudioOptions aopt;
+    aopt.silent = o.headless;
+    platform::audio::AudioSystem::open(aopt);
+
     int status = 0;
     {
-        platform::Runtime runtime;
+        const bool simulated = o.headless || !o.script.empty() || o.frames;
+        platform::Runtime runtime(simulated ? nullptr : std::make_unique<platform::WallClock>());
         runtime.setFrameRate(o.fps);
+        std::unique_ptr<platform::SceneView> view;
+        if (display) {
+            view = std::make_unique<platform::SceneView>(runtime, *display);
+            if (!view->init()) return failStart("the window cannot draw (see the log above); --headless runs without one");
+        }
+        auto stepFrame = [&] {
+            if (display && !display->pollEvents()) runtime.requestQuit();
+            runtime.step();
+            platform::audio::AudioSystem::advance(platform::Time::unscaledDeltaTime());
+            if (display) display->present();
+        };
+        auto screenshot = [&](const std::string& path) -> std::string {
+            if (!display) return "screenshots need a window (run without --headless)";
+            display->requestScreenshot(path);
+            stepFrame();
+            auto ok = display->lastScreenshotResult();
+            return ok && *ok ? std::string() : "the screenshot '" + path + "' could not be written";
+        };
         runtime.loadSceneNow(o.scene);
 
         if (!o.script.empty()) {
@@ -102,15 +145,26 @@ int run(int argc, char** argv) {
                 if (!file) return failStart("the script '" + o.script + "' cannot be read");
                 in = &file;
             }
-            ScriptDriver driver(runtime, std::cout);
+            ScriptDriver::Hooks hooks;
+            hooks.stepFrame = stepFrame;
+            if (display) hooks.screenshot = screenshot;
+            ScriptDriver driver(runtime, std::cout, hooks);
             status = driver.run(*in) ? 0 : 1;
         } else if (o.frames) {
-            runtime.runFrames(static_cast<int>(*o.frames));
+            for (long i = 0; i < *o.frames && !runtime.quitRequested(); ++i) stepFrame();
         } else {
-            while (!runtime.quitRequested()) runtime.step();
+            while (!runtime.quitRequested()) stepFrame();
+        }
+        if (!o.screenshot.empty()) {
+            const std::string err = screenshot(o.screenshot);
+            if (!err.empty()) {
+                platform::log(err);
+                status = status ? status : 1;
+            }
         }
         runtime.shutdown();
     }
+    platform::audio::AudioSystem::close();
     store.close();
     return status;
 }

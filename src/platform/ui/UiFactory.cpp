@@ -17,7 +17,11 @@ glm::vec4 rgba(unsigned hex) {
 GameObject& makeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
     GameObject& obj = scene.createObject(name);
     obj.setLayer(5);  // "UI"
-    obj.addComponent<Canvas>()->sortingOrder = sortingOrder;
+    Canvas* canvas = obj.addComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    // Landscape phones differ in width, not in height: the layout keeps its 1080 units of height
+    // and gains room at the sides on wider screens.
+    canvas->matchWidthOrHeight = 1.0f;
     obj.addComponent<RectTransform>();
     return obj;
 }

@@ -26,7 +26,7 @@ struct Placement {
 glm::vec4 rgb(unsigned hex);
 glm::vec4 rgba(unsigned hex);
 
-// A full-screen canvas at the 1920 x 1080 reference resolution.
+// A full-screen canvas at the 1920 x 1080 reference resolution, scaled to fit the height.
 GameObject& makeCanvas(Scene& scene, const std::string& name, int sortingOrder = 0);
 // An empty UI element (a window, a group), optionally stretched over its parent.
 GameObject& makeElement(GameObject& parent, const std::string& name, const Placement& at);

@@ -1,10 +1,12 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/WarGameManager.h"
 #include "scenes/menu/MenuStyle.h"
+#include "shell/ChangeMusic.h"
 #include "shell/Loading.h"
 #include "shell/SceneManagement.h"
 #include "shell/SceneNames.h"
@@ -19,6 +21,8 @@ namespace st = style;
 void addEventSystem(Scene& scene) { scene.createObject("EventSystem").addComponent<EventSystem>(); }
 
 namespace {
+
+constexpr float kTopBarHeight = 130.0f;
 
 // The splash: title and the filling bar.
 GameObject& buildSplash(Scene& scene, Slider*& bar) {
@@ -36,14 +40,16 @@ GameObject& buildSplash(Scene& scene, Slider*& bar) {
     return canvas;
 }
 
-// A window of the menu: a panel over the whole canvas below the top bar.
+// A window of the menu: it fills the canvas below the top bar; windows other than the home one
+// show a panel with a title.
 template <class W>
 W& buildWindow(GameObject& canvas, const std::string& name, const std::string& title) {
-    GameObject& win = makeElement(canvas, name, Placement{{0.5f, 0.5f}, {0, -60}, {1920, 960}});
+    GameObject& win = makeStretched(canvas, name);
+    win.getComponent<RectTransform>()->stretch(0, 0, 0, kTopBarHeight);
     W* w = win.addComponent<W>();
     if (!title.empty()) {
-        makeImage(win, name + "Panel", Placement{{0.5f, 0.5f}, {0, 0}, {1500, 800}}, st::panel(), "", 36.0f);
-        makeText(win, name + "Title", Placement{{0.5f, 1.0f}, {0, -150}, {1200, 100}}, title, 72, st::gold());
+        makeImage(win, name + "Panel", Placement{{0.5f, 0.0f}, {0, 470}, {1560, 840}}, st::panel(), "", 36.0f);
+        makeText(win, name + "Title", Placement{{0.5f, 0.0f}, {0, 800}, {1100, 100}}, title, 72, st::gold());
     }
     return *w;
 }
@@ -60,11 +66,14 @@ void buildMenuScene(Scene& scene) {
     // --- the menu canvas ---------------------------------------------------------------------
     GameObject& menu = makeCanvas(scene, "CanvasMenu", 0);
     makeImage(menu, "MenuBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
-    makeImage(menu, "MenuHill", Placement{{0.5f, 0.0f}, {0, 0}, {2400, 420}, {0.5f, 0.0f}}, st::moss(), "", 200.0f);
+    // Two hills behind the buttons.
+    makeImage(menu, "MenuHillFar", Placement{{0.3f, 0.0f}, {0, -200}, {1900, 640}, {0.5f, 0.0f}}, st::moss(), "", 320.0f);
+    makeImage(menu, "MenuHillNear", Placement{{0.8f, 0.0f}, {0, -260}, {1700, 560}, {0.5f, 0.0f}},
+              rgb(0x2C5238), "", 280.0f);
 
     // Top bar: the player's name, the field to change it and its save button.
-    GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, 150}, {0.5f, 1.0f}});
-    makeImage(top, "TopBarBack", Placement{{0.5f, 0.5f}, {0, 0}, {1840, 120}}, st::panel(), "", 30.0f);
+    GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, kTopBarHeight}, {0.5f, 1.0f}});
+    makeImage(top, "TopBarBack", Placement{{0.5f, 0.5f}, {0, -6}, {1860, 112}}, st::panel(), "", 30.0f);
     makeText(top, "PlayerLabel", Placement{{0.0f, 0.5f}, {80, 0}, {220, 80}, {0.0f, 0.5f}}, "Player", 36,
              st::parchment(), Text::Align::MiddleLeft);
     Text& userName = makeText(top, "UserName", Placement{{0.0f, 0.5f}, {260, 0}, {480, 80}, {0.0f, 0.5f}}, "", 48,
@@ -85,26 +94,24 @@ void buildMenuScene(Scene& scene) {
     wm->windowsCanvasMenu = wm->windows;
     wm->defaultWindowID = 0;
 
-    // The home window: title and the big choices.
+    // The home window: title and the big choices, in rows from the top.
     GameObject& homeObj = home.gameObject();
-    makeText(homeObj, "MenuTitle", Placement{{0.5f, 1.0f}, {0, -110}, {1600, 160}}, "BRAMBLEGUARD", 120, st::gold());
-    Button& battle = makeButton(homeObj, "BattleButton", Placement{{0.5f, 0.5f}, {0, 130}, {640, 150}}, "BATTLE",
-                                st::gold(), [wm] { wm->OpenWindow(1); }, 64);
+    auto at = [](float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; };
+    makeText(homeObj, "MenuTitle", at(0, 800, 1600, 150), "BRAMBLEGUARD", 116, st::gold());
+    Button& battle = makeButton(homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
+                                [wm] { wm->OpenWindow(1); }, 64);
     battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
-    makeButton(homeObj, "VillageButton", Placement{{0.5f, 0.5f}, {-330, -60}, {620, st::kButtonHeight}}, "Village",
-               st::leaf(), [] {
-                   if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
-               });
-    makeButton(homeObj, "RunnerButton", Placement{{0.5f, 0.5f}, {330, -60}, {620, st::kButtonHeight}}, "Lane Runner",
-               st::sky(), [] {
-                   if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
-               });
-    makeButton(homeObj, "CardsButton", Placement{{0.5f, 0.5f}, {-330, -210}, {620, st::kButtonHeight}}, "Cards",
-               st::stone(), [wm] { wm->OpenWindow(2); });
-    makeButton(homeObj, "ProfileButton", Placement{{0.5f, 0.5f}, {330, -210}, {620, st::kButtonHeight}}, "Profile",
-               st::stone(), [wm] { wm->OpenWindow(3); });
-    Button& cont = makeButton(homeObj, "ContinueButton", Placement{{0.5f, 0.5f}, {0, -360}, {400, st::kSmallButtonHeight}},
-                              "Continue", st::stone());
+    makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(), [] {
+        if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
+    });
+    makeButton(homeObj, "RunnerButton", at(320, 430, 600, st::kButtonHeight), "Lane Runner", st::sky(), [] {
+        if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
+    });
+    makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(),
+               [wm] { wm->OpenWindow(2); });
+    makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(),
+               [wm] { wm->OpenWindow(3); });
+    Button& cont = makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
     home.firstSelected = &battle.gameObject();
 
@@ -112,10 +119,10 @@ void buildMenuScene(Scene& scene) {
     for (shell::GenericWindow* w : {static_cast<shell::GenericWindow*>(&deck), static_cast<shell::GenericWindow*>(&cards),
                                     static_cast<shell::GenericWindow*>(&profile)}) {
         const std::string base = w->gameObject().name();
-        makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.5f}, {-560, 300}, {260, st::kSmallButtonHeight}},
+        makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.0f}, {-600, 800}, {240, st::kSmallButtonHeight}},
                    "Back", st::stone(), [wm] { wm->OpenWindow(0); });
     }
-    Button& fight = makeButton(deck.gameObject(), "FightButton", Placement{{0.5f, 0.5f}, {0, -250}, {520, 140}}, "FIGHT",
+    Button& fight = makeButton(deck.gameObject(), "FightButton", Placement{{0.5f, 0.0f}, {0, 160}, {520, 140}}, "FIGHT",
                                st::ember(), [] { SceneManager::LoadScene(shell::kBattleArena); }, 60);
     deck.firstSelected = &fight.gameObject();
 
@@ -131,7 +138,7 @@ void buildMenuScene(Scene& scene) {
                    if (wgmRef) wgmRef->saveUserName();
                });
 
-    GameObject& corner = makeElement(menu, "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 40}, {1000, 110}, {1.0f, 0.0f}});
+    GameObject& corner = makeElement(home.gameObject(), "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 30}, {1080, 110}, {1.0f, 0.0f}});
     const char* names[] = {"ShareButton", "RateButton", "MoreGamesButton", "QuitButton"};
     const char* captions[] = {"Share", "Rate", "More games", "Quit"};
     for (int i = 0; i < 4; ++i) {
@@ -142,8 +149,25 @@ void buildMenuScene(Scene& scene) {
             case 2: action = [wgmRef] { if (wgmRef) wgmRef->openUrl(1); }; break;
             default: action = [] { if (shell::SceneManagement::instance) shell::SceneManagement::instance->QuitScene(); }; break;
         }
-        makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {125.0f + 250.0f * i, 0}, {230, st::kSmallButtonHeight}},
-                   captions[i], i == 3 ? st::ember() : st::stone(), action, 34);
+        makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, st::kSmallButtonHeight}},
+                   captions[i], i == 3 ? st::ember() : st::stone(), action, 32);
+    }
+
+    // --- music and the tap sound --------------------------------------------------------------
+    GameObject& music = scene.createObject("MenuMusic");
+    auto* musicSource = music.addComponent<SoundSource>();
+    musicSource->clip = audio::AudioClip::loadAsset("menu_music");
+    musicSource->loop = true;
+    musicSource->volume = 0.6f;
+    musicSource->playOnAwake = true;
+    music.addComponent<shell::ChangeMusic>()->level2Music = audio::AudioClip::loadAsset("battle_music");
+    auto* tap = scene.createObject("TapSound").addComponent<SoundSource>();
+    tap->clip = audio::AudioClip::loadAsset("tap");
+    Ref<SoundSource> tapRef(tap);
+    for (Button* b : menu.getComponentsInChildren<Button>(true)) {
+        b->onClick.insert(b->onClick.begin(), [tapRef] {
+            if (tapRef) tapRef->Play();
+        });
     }
 
     // --- the splash, on top of the menu until it is done ------------------------------------------

@@ -1,0 +1,37 @@
+#pragma once
+// A camera in the scene: what it sees follows its object's transform. The math (world to screen,
+// screen point to ray) works headless, so game logic that turns taps into the world gives the
+// same answers in tests.
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/gfx/CameraMath.h"
+
+namespace platform {
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f;  // half the visible height, world units
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    bool clearColor = true;
+    // Cameras draw from the lowest depth up.
+    float depth = 0.0f;
+
+    // The camera tagged "MainCamera" (or the first enabled one), or nullptr.
+    static Camera* main();
+
+    // Everything the renderer needs, from the current transform.
+    gfx::CameraSetup setup() const;
+    // A world point in screen pixels (bottom-left origin); z is the distance in front.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // The ray from the camera through a screen pixel.
+    gfx::Ray ScreenPointToRay(glm::vec2 screen) const;
+};
+
+}  // namespace platform

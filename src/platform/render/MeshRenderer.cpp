@@ -1,0 +1,24 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+gfx::Material& MeshRenderer::material() {
+    if (!sharedMaterial) sharedMaterial = std::make_shared<gfx::Material>();
+    if (sharedMaterial.use_count() > 1) sharedMaterial = sharedMaterial->clone();
+    return *sharedMaterial;
+}
+
+void ParticleEmitter::OnEnable() {
+    system.setTransform(transform().position(), transform().rotation(), transform().lossyScale());
+    if (playOnAwake) system.play();
+}
+
+void ParticleEmitter::Update() {
+    system.setTransform(transform().position(), transform().rotation(), transform().lossyScale());
+    system.update(Time::deltaTime());
+}
+
+}  // namespace platform

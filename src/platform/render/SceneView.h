@@ -1,0 +1,33 @@
+#pragma once
+// Draws the running scene into the window each frame: every camera's view of the meshes,
+// particles and lights, then the user interface on top. Takes part in the frame as a system
+// (its render step), so headless runs, which have no window, simply do not have one.
+#include <memory>
+
+#include "platform/core/Runtime.h"
+#include "platform/gfx/Renderer.h"
+#include "platform/gfx/TextRenderer.h"
+
+namespace platform {
+
+namespace gfx {
+class Display;
+}
+
+class SceneView : public System {
+public:
+    SceneView(Runtime& runtime, gfx::Display& display);
+    ~SceneView() override;
+    // Builds the renderer in the window's context; false (logged) when drawing is impossible.
+    bool init();
+    void render() override;
+    const gfx::FrameStats& stats() const { return renderer_.stats(); }
+
+private:
+    Runtime& runtime_;
+    gfx::Display& display_;
+    gfx::Renderer renderer_;
+    gfx::TextRenderer text_;
+};
+
+}  // namespace platform
