@@ -57,8 +57,11 @@ public:
     int activeAgentCount() const;
 
 private:
-    void place(NavMeshAgent& agent);
+    // Puts an agent into the crowd where its object stands; logs once when it cannot (mayLog).
+    void place(NavMeshAgent& agent, bool mayLog);
     void unplace(NavMeshAgent& agent);
+    // Moves a placed agent to a point of the mesh at once, optionally keeping its destination.
+    bool relocate(NavMeshAgent& agent, const glm::vec3& position, bool keepPath);
     void rebuildCrowd();
     void applyParams(NavMeshAgent& agent);
     void finishMove(NavMeshAgent& agent, float dt);
