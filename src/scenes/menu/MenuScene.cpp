@@ -66,10 +66,16 @@ void buildMenuScene(Scene& scene) {
     // --- the menu canvas ---------------------------------------------------------------------
     GameObject& menu = makeCanvas(scene, "CanvasMenu", 0);
     makeImage(menu, "MenuBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
-    // Two hills behind the buttons.
-    makeImage(menu, "MenuHillFar", Placement{{0.3f, 0.0f}, {0, -200}, {1900, 640}, {0.5f, 0.0f}}, st::moss(), "", 320.0f);
-    makeImage(menu, "MenuHillNear", Placement{{0.8f, 0.0f}, {0, -260}, {1700, 560}, {0.5f, 0.0f}},
-              rgb(0x2C5238), "", 280.0f);
+    // Rolling hills behind the buttons: the tops of three great circles.
+    const struct {
+        float x, top, diameter;
+        unsigned colour;
+    } hills[] = {{0.12f, 470, 2000, 0x1F3A29}, {0.62f, 400, 2400, 0x24412F}, {1.02f, 330, 1800, 0x2C5238}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& h = hills[i];
+        makeImage(menu, "MenuHill" + std::to_string(i), Placement{{h.x, 0.0f}, {0, h.top - h.diameter * 0.5f}, {h.diameter, h.diameter}},
+                  rgb(h.colour), "", h.diameter * 0.5f);
+    }
 
     // Top bar: the player's name, the field to change it and its save button.
     GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, kTopBarHeight}, {0.5f, 1.0f}});
