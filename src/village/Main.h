@@ -1,0 +1,17 @@
+#pragma once
+// The village scene's starter: when its object is created it loads the two catalogues, which
+// must be filled before the first item is added to the village.
+#include "platform/core/Component.h"
+
+class Main : public platform::Component {
+public:
+    // The starter of the running village scene, or nullptr.
+    static Main* instance;
+
+    ~Main() override;
+
+protected:
+    // Stores itself in `instance`, then loads the item and the sprite catalogues.
+    void Awake() override;
+    void OnDestroy() override;
+};
