@@ -105,7 +105,9 @@ private:
     std::unordered_map<std::string, Value> values_;
     std::unordered_map<std::string, Rest> rest_;
     std::unordered_set<std::string> warned_;
+    std::unordered_map<std::string, Ref<GameObject>> limbCache_;
     int state_ = -1;
+    unsigned generation_ = 0;  // counts state entries (an event that changes state ends the step)
     float normalizedTime_ = 0.0f;
     bool freshState_ = true;  // no step has run in this state yet (events at time 0 still due)
 };

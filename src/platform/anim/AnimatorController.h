@@ -96,6 +96,7 @@ struct AnimatorController {
     std::string defaultState;
 
     AnimatorParameter& AddParameter(const std::string& name, AnimatorParameterType type);
+    // Adds a state; the reference stays valid until the next AddState.
     AnimatorState& AddState(const std::string& name, float length = 1.0f, bool loop = true);
     AnimatorTransition& AddTransition(const std::string& from, const std::string& to,
                                       std::vector<AnimatorCondition> conditions,
