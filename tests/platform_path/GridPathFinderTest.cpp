@@ -88,6 +88,8 @@ struct ContractCase {
     GridCell end;
     bool found;
 };
+// Names the case in test listings by what it checks.
+void PrintTo(const ContractCase& c, std::ostream* os) { *os << c.what; }
 
 class PathContract : public ::testing::TestWithParam<ContractCase> {};
 

@@ -58,6 +58,8 @@ struct RuleCase {
     std::vector<std::string> passable;  // walls-passable grid over the footprint
     bool blocksWithWalls;
 };
+// Names the case in test listings by its kind.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class CellRules : public ::testing::TestWithParam<RuleCase> {};
 
