@@ -8,10 +8,11 @@
 //   pool->Return(m);        // hides it again
 //   pool->DestroyPool();    // destroys every copy
 //
-// The copies live, hidden, under a holder object named after the pool. A copy is idle while its
-// object is inactive; GetNextObject takes the first idle copy in list order, places it at the
-// given position and rotation and shows it. A copy made hidden wakes (Awake, OnEnable) when it is
-// first shown. Copies destroyed by someone else drop out of the list.
+// The copies live under a holder object named after the pool. A copy is idle while its object is
+// inactive; GetNextObject takes the first idle copy in list order, places it at the given world
+// position and rotation and shows it. A copy is made hidden and wakes (Awake, OnEnable) when it is
+// first shown. Copies destroyed by someone else drop out of the list. The copies belong to the
+// scene: they stay until DestroyPool or the end of the scene, even when the pool object is gone.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
