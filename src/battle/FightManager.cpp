@@ -39,7 +39,7 @@ void FightManager::SetPlayerKingMoodImg() {
 }
 
 void FightManager::speedUpMusic() {
-    if (InGameSound) InGameSound->setPitch(InGameSound->pitch() + 0.01f);
+    if (InGameSound) InGameSound->setPitch(InGameSound->pitch + 0.01f);
 }
 
 void FightManager::repetetiveOperations() {
@@ -104,7 +104,7 @@ platform::Routine FightManager::GameOver() {
         if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
         if (FightResult) FightResult->setActive(!FightResult->activeSelf());
-        if (gameOverSound) gameOverSound->play();
+        if (gameOverSound) gameOverSound->Play();
         progression::WarGameManager::matchEstablished = true;
         if (showRewardedAdvert) showRewardedAdvert();
         if (showInterstitialAdvert) showInterstitialAdvert();

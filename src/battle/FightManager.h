@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
@@ -30,9 +30,9 @@ public:
     // The result panel, hidden during the battle.
     platform::Ref<platform::GameObject> FightResult;
     // Played once at the game over.
-    std::shared_ptr<platform::audio::AudioSource> gameOverSound;
+    platform::Ref<platform::SoundSource> gameOverSound;
     // The battle music; its pitch rises during the battle.
-    std::shared_ptr<platform::audio::AudioSource> InGameSound;
+    platform::Ref<platform::SoundSource> InGameSound;
     // The battle clock.
     platform::Ref<WarTimer> warTimer;
     // Shows the player's king picture, chosen by the profile entry "profileImg".

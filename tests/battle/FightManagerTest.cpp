@@ -187,13 +187,13 @@ TEST_F(FightManagerTest, TheEndIsNoticedAtTheNextPeriodicCheck) {
 
 TEST_F(FightManagerTest, MusicSpeedsUpBySteadySteps) {
     FightManager& fm = makeController();
-    fm.InGameSound = std::make_shared<platform::audio::AudioSource>();
+    fm.InGameSound = object("music").addComponent<platform::SoundSource>();
     run(8.9);
-    EXPECT_FLOAT_EQ(fm.InGameSound->pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(fm.InGameSound->pitch, 1.0f);
     run(0.2);  // 9 s
-    EXPECT_FLOAT_EQ(fm.InGameSound->pitch(), 1.01f);
+    EXPECT_FLOAT_EQ(fm.InGameSound->pitch, 1.01f);
     run(50.0);  // 34 s and 59 s
-    EXPECT_NEAR(fm.InGameSound->pitch(), 1.03f, 1e-5f);
+    EXPECT_NEAR(fm.InGameSound->pitch, 1.03f, 1e-5f);
 }
 
 TEST_F(FightManagerTest, ChoosePlayersAIReadsTheFiveEnemySpots) {
