@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -124,9 +125,17 @@ void paintCaret(const ui::InputField& field, gfx::Painter2D& p, gfx::TextRendere
 }  // namespace
 
 void paintUi(Scene& scene, gfx::Painter2D& painter, gfx::TextRenderer& text) {
+    const ui::ScrollRect* clipping = nullptr;
     for (ui::Graphic* g : ui::EventSystem::graphicsInDrawOrder(scene)) {
         ui::RectTransform* rt = g->rectTransform();
         if (!rt) continue;
+        // What lies inside a scroll view shows only through its viewport.
+        const ui::ScrollRect* clip = ui::ScrollRect::clipping(g->gameObject());
+        if (clip != clipping) {
+            if (clipping) painter.popClip();
+            if (clip) painter.pushClip(toGfx(clip->clipRect()));
+            clipping = clip;
+        }
         const ui::Canvas* canvas = rt->canvas();
         const float scale = canvas ? canvas->scaleFactor() : 1.0f;
         const gfx::Rect r = toGfx(rt->screenRect());
@@ -140,6 +149,7 @@ void paintUi(Scene& scene, gfx::Painter2D& painter, gfx::TextRenderer& text) {
             paintText(*t, r, scale, painter, text);
         }
     }
+    if (clipping) painter.popClip();
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform::ui {
 namespace {
@@ -72,7 +74,10 @@ GameObject* EventSystem::raycast(glm::vec2 screenPoint) const {
         Graphic* g = *it;
         if (!g->raycastTarget) continue;
         RectTransform* rt = g->rectTransform();
-        if (rt && rt->screenRect().contains(screenPoint)) return &g->gameObject();
+        if (!rt || !rt->screenRect().contains(screenPoint)) continue;
+        // Content scrolled out of its scroll view cannot be touched.
+        if (const ScrollRect* s = ScrollRect::clipping(g->gameObject()); s && !s->clipRect().contains(screenPoint)) continue;
+        return &g->gameObject();
     }
     return nullptr;
 }

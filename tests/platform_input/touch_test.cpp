@@ -1,0 +1,107 @@
+// Touches with phases, several fingers, the first finger as the primary pointer, keys and axes.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "platform/input/Input.h"
+
+using namespace platform;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { Input::reset(); }
+    void TearDown() override { Input::reset(); }
+    using E = Input::PointerEvent;
+};
+
+TEST_F(InputTest, AFingerGoesThroughBeganMovedStationaryEnded) {
+    Input::injectPointer(3, E::Down, {100, 200});
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 3);
+    EXPECT_TRUE(Input::getMouseButtonDown(0)) << "the first finger drives the primary pointer";
+
+    Input::injectPointer(3, E::Move, {130, 190});
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(0).deltaPosition, glm::vec2(30, -10));
+    EXPECT_TRUE(Input::getMouseButton(0));
+    EXPECT_FALSE(Input::getMouseButtonDown(0));
+
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+
+    Input::injectPointer(3, E::Up, {130, 190});
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, ATapWithinOneFrameStillBeginsAndEndsInTwoFrames) {
+    Input::injectPointer(0, E::Down, {10, 10});
+    Input::injectPointer(0, E::Up, {10, 10});
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, TwoFingersPinchApart) {
+    Input::injectPointer(0, E::Down, {500, 300});
+    Input::injectPointer(1, E::Down, {700, 300});
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    auto spread = [] { return glm::length(Input::getTouch(0).position - Input::getTouch(1).position); };
+    const float before = spread();
+    Input::injectPointer(0, E::Move, {450, 300});
+    Input::injectPointer(1, E::Move, {750, 300});
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(spread() - before, 100.0f);
+    // The second finger lifts; the first stays.
+    Input::injectPointer(1, E::Up, {750, 300});
+    Input::beginFrame();
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 0);
+    EXPECT_TRUE(Input::getMouseButton(0));
+}
+
+TEST_F(InputTest, MouseIsThePrimaryPointerWithoutTouches) {
+    Input::injectPointer(0, E::Down, {40, 50}, true);
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getButtonDown("Fire1"));
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(40, 50));
+}
+
+TEST_F(InputTest, KeysFeedTheAxesAndAnInjectedAxisWins) {
+    Input::injectKey("left", true);
+    Input::beginFrame();
+    EXPECT_TRUE(Input::getKeyDown("left"));
+    EXPECT_EQ(Input::getAxis("Horizontal"), -1.0f);
+    Input::injectKey("d", true);
+    Input::beginFrame();
+    EXPECT_FALSE(Input::getKeyDown("left"));
+    EXPECT_EQ(Input::getAxis("Horizontal"), 0.0f) << "left and right cancel";
+    Input::injectAxis("Horizontal", 0.5f);
+    EXPECT_EQ(Input::getAxis("Horizontal"), 0.5f);
+    Input::injectScroll(2.0f);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), 2.0f);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), 0.0f) << "the wheel counts one frame";
+    Input::injectKey("space", true);
+    Input::beginFrame();
+    EXPECT_TRUE(Input::getButtonDown("Jump"));
+}
+
+}  // namespace
