@@ -9,6 +9,7 @@
 // by the larger of the two other axes.
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -57,6 +58,8 @@ public:
     glm::vec3 measuredVelocity{0.0f};
     glm::vec3 previousCenter{0.0f};
     bool hasPreviousCenter = false;
+    // Order in which the collider joined the world (contacts are delivered in this order).
+    uint64_t worldSerial = 0;
 
 protected:
     void OnEnable() override;

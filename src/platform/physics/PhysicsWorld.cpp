@@ -26,9 +26,7 @@ Collider* colliderOf(const btCollisionObject* o) {
     return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
 }
 
-uint64_t keyOf(const Collider& c) {
-    return (static_cast<uint64_t>(c.id().index) << 32) | c.id().generation;
-}
+uint64_t keyOf(const Collider& c) { return c.worldSerial; }
 
 // Whether a pair of colliders reports contacts (as of the last sync).
 bool reportable(const Collider& a, const Collider& b) {
@@ -124,6 +122,7 @@ void PhysicsWorld::applyQueuedAdditions() {
         c->btObject()->setActivationState(DISABLE_DEACTIVATION);
         world_->addCollisionObject(c->btObject());
         c->setInWorld(true);
+        c->worldSerial = nextSerial_++;
         c->hasPreviousCenter = false;
         c->measuredVelocity = glm::vec3(0.0f);
         colliders_.push_back(c);
@@ -169,7 +168,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
             }
         }
     }
-    for (Event& e : exits) events_.push_back(std::move(e));
+    // Heard right after the event being delivered (or at once when none is).
+    const size_t at = delivering_ ? deliveringAt_ + 1 : events_.size();
+    events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(exits.begin()),
+                   std::make_move_iterator(exits.end()));
     deliver();
 }
 
@@ -230,9 +232,6 @@ void PhysicsWorld::fixedStep(float dt) {
             ++newIt;
             if (!trigger) continue;  // solid contacts have no stay event
         }
-        if (Collider* a = e.pair.a.get()) {
-            if (Collider* b = e.pair.b.get()) e.velocityOfBRelativeToA = velocityOf(*b) - velocityOf(*a);
-        }
         events_.push_back(std::move(e));
     }
     pairs_ = std::move(now);
@@ -273,7 +272,7 @@ void PhysicsWorld::collectPairs(std::map<PairKey, Pair>& out) {
             }
         }
         if (deepest < 0) continue;
-        // Bullet's normal points from body 1 toward body 0; a is the collider with the smaller id.
+        // Bullet's normal points from body 1 toward body 0; a is the collider that joined first.
         const bool swap = keyOf(*c1) < keyOf(*c0);
         Collider* a = swap ? c1 : c0;
         Collider* b = swap ? c0 : c1;
@@ -293,6 +292,7 @@ void PhysicsWorld::collectPairs(std::map<PairKey, Pair>& out) {
             cp.separation = mp.getDistance();
             p.contactsOnA.push_back(cp);
         }
+        p.velocityOfBRelativeToA = velocityOf(*b) - velocityOf(*a);
         const PairKey key{keyOf(*a), keyOf(*b)};
         auto [it, fresh] = out.emplace(key, p);
         if (!fresh && p.separation < it->second.separation) it->second = std::move(p);
@@ -359,7 +359,7 @@ void PhysicsWorld::deliverOne(const Event& e) {
             col.thisCollider = self;
             col.otherCollider = other;
             const float sign = side == 0 ? 1.0f : -1.0f;
-            col.relativeVelocity = sign * e.velocityOfBRelativeToA;
+            col.relativeVelocity = sign * e.pair.velocityOfBRelativeToA;
             col.contacts = e.pair.contactsOnA;
             for (ContactPoint& cp : col.contacts) cp.normal *= sign;
         }

@@ -11,7 +11,7 @@
 //   5. dynamic bodies are pushed out of solid colliders they overlap
 //   6. the pairs are compared with the last step's: new pairs begin, lasting trigger pairs stay,
 //      missing pairs end
-//   7. the events are delivered, in a repeatable order, to the active and enabled components of
+//   7. the events are delivered, pair by pair in the order the colliders joined the world, to the active and enabled components of
 //      both colliders' objects: OnCollisionEnter / OnCollisionExit for two solid colliders,
 //      OnTriggerEnter / OnTriggerStay / OnTriggerExit when one of them is a trigger.
 // Nothing in the world changes while Bullet works (steps 4-5); a collider made or switched on
@@ -84,17 +84,17 @@ public:
 
 private:
     struct Pair {
-        Ref<Collider> a, b;  // a has the smaller id
+        Ref<Collider> a, b;  // a joined the world first
         bool trigger = false;
         float separation = 0.0f;               // the deepest point (negative when overlapping)
         glm::vec3 normalOnB{0.0f, 1.0f, 0.0f};  // at that point, from b toward a
         std::vector<ContactPoint> contactsOnA;  // as a sees them
+        glm::vec3 velocityOfBRelativeToA{0.0f};  // before the step pushed anything apart
     };
     enum class EventKind { Enter, Stay, Exit };
     struct Event {
         EventKind kind = EventKind::Enter;
         Pair pair;
-        glm::vec3 velocityOfBRelativeToA{0.0f};
         int onlySide = -1;  // 0 = only a hears it, 1 = only b, -1 = both
         bool cancelled = false;
     };
@@ -123,6 +123,7 @@ private:
     std::vector<Event> events_;          // being delivered
     size_t deliveringAt_ = 0;
     bool delivering_ = false;
+    uint64_t nextSerial_ = 1;
 };
 
 }  // namespace platform
