@@ -1,0 +1,58 @@
+// Frames per second and draw calls of the main menu drawn at the phone's 2400 x 1080 in an
+// offscreen window (Mesa's software OpenGL ES on a build machine; a phone's GPU does far better).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/files/DataDir.h"
+#include "platform/gfx/Display.h"
+#include "platform/render/SceneView.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Screen.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using namespace platform;
+
+void BM_MenuFrame2400x1080(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    logsink::setEchoToStderr(false);
+    const auto dir = std::filesystem::temp_directory_path() / "brambleguard-bench-menu";
+    std::filesystem::create_directories(dir);
+    files::setDataDir(dir);
+    gfx::DisplayOptions options;
+    options.width = 2400;
+    options.height = 1080;
+    options.vsync = false;
+    auto display = gfx::Display::open(options);
+    if (!display) {
+        state.SkipWithError("no OpenGL ES context");
+        return;
+    }
+    Screen::setSize(display->size().x, display->size().y);
+    scenes::registerAll();
+    Runtime rt;
+    SceneView view(rt, *display);
+    if (!view.init()) {
+        state.SkipWithError("the renderer cannot start");
+        return;
+    }
+    rt.loadSceneNow("Main Menu");
+    for (int i = 0; i < 300; ++i) rt.step();  // past the splash
+    for (auto _ : state) {
+        rt.step();
+        display->present();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = view.stats().drawCalls;
+    state.counters["triangles"] = view.stats().triangles;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MenuFrame2400x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
