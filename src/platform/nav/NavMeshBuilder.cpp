@@ -76,7 +76,9 @@ BakeResult bake(const BakeInput& in) {
     cfg.detailSampleMaxError = cfg.ch;
     const float pad = cfg.cs * 2.0f;
     cfg.bmin[0] = lo.x - pad;
-    cfg.bmin[1] = lo.y - cfg.ch * 2.0f;
+    // Recast puts a surface on the cell boundary above it; starting the grid a hair above a whole
+    // number of cells below the lowest ground keeps that ground's height exact.
+    cfg.bmin[1] = lo.y - cfg.ch * 1.99f;
     cfg.bmin[2] = lo.z - pad;
     cfg.bmax[0] = hi.x + pad;
     cfg.bmax[1] = hi.y + in.agentHeight + cfg.ch * 2.0f;

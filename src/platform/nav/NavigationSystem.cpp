@@ -121,6 +121,10 @@ std::optional<glm::vec3> NavigationSystem::samplePosition(const glm::vec3& point
     float nearest[3];
     query_->findNearestPoly(&point.x, ext, filter_.get(), &ref, nearest);
     if (!ref) return std::nullopt;
+    // Detour answers with the nearest polygon whose box meets the reach; its nearest point may
+    // still lie further away (around a hole in the mesh).
+    const glm::vec2 off(nearest[0] - point.x, nearest[2] - point.z);
+    if (glm::length(off) > reach + 1e-4f) return std::nullopt;
     return gl(nearest);
 }
 
