@@ -1,0 +1,245 @@
+// The object pool (reuse, growth, shared pools, destruction), the camera shake (returns to rest,
+// adds up) and the two-target follow camera (framing, smoothing, the jump).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/camera/CameraControl.h"
+#include "platform/camera/CameraShaker.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/pool/ObjectPool.h"
+#include "support/RecordingComponent.h"
+
+using namespace platform;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logsink::setEchoToStderr(false);
+        spark = makePrefab("Spark", [this](GameObject& root) { root.addComponent<Recorder>(journal, "spark"); });
+    }
+    Journal journal;
+    Runtime rt;
+    PrefabRef spark;
+};
+
+TEST_F(PoolTest, PreloadedCopiesWaitHiddenAndWakeWhenFirstShown) {
+    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 3, false, true, false);
+    ASSERT_EQ(pool->count(), 3u);
+    EXPECT_EQ(pool->idleCount(), 3u);
+    EXPECT_EQ(pool->at(0)->name(), "Spark(Clone)");
+    EXPECT_FALSE(pool->at(0)->activeSelf());
+    EXPECT_EQ(journal.joined(), "");  // nobody woke
+    GameObject* got = pool->GetNextObject({1, 2, 3}, glm::quat(glm::radians(glm::vec3(0, 90, 0))));
+    ASSERT_EQ(got, pool->at(0));
+    EXPECT_TRUE(got->activeInHierarchy());
+    EXPECT_NEAR(glm::distance(got->transform().position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(got->transform().forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(journal.joined(), "spark.Awake spark.OnEnable");
+}
+
+TEST_F(PoolTest, ReturnedCopyIsReusedAndAFullPoolThatMayNotGrowGivesNothing) {
+    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 2, /*willGrow=*/false, true, false);
+    GameObject* a = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
+    GameObject* b = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
+    EXPECT_EQ(pool->count(), 2u);
+    pool->Return(a);
+    EXPECT_EQ(pool->GetNextObject({5, 0, 0}, glm::quat(1, 0, 0, 0)), a);
+    // Hiding a copy by hand also makes it idle.
+    b->setActive(false);
+    EXPECT_EQ(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), b);
+}
+
+TEST_F(PoolTest, GrowingPoolMakesAnotherCopyWhenEmpty) {
+    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 1, /*willGrow=*/true, /*preload=*/false, false);
+    EXPECT_EQ(pool->count(), 0u);  // made at the first request
+    GameObject* a = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
+    GameObject* b = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(pool->count(), 2u);
+    EXPECT_EQ(pool->objects(), (std::vector<GameObject*>{a, b}));
+}
+
+TEST_F(PoolTest, SharedPoolsAreFoundByName) {
+    auto a = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    auto b = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    auto c = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, false);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    a->DestroyPool();
+    auto d = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    EXPECT_NE(a, d);
+}
+
+TEST_F(PoolTest, DestroyPoolRemovesEveryCopyAndGivesNothingAfterwards) {
+    auto pool = ObjectPool::Create(rt.scene(), spark, "magicMissile", 2, true, true, false);
+    GameObject* shown = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(shown);
+    pool->DestroyPool();
+    EXPECT_EQ(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
+    rt.step();
+    EXPECT_EQ(rt.scene().findIncludingInactive("Spark(Clone)"), nullptr);
+    EXPECT_EQ(rt.scene().findIncludingInactive("magicMissile"), nullptr);
+    EXPECT_EQ(pool->count(), 0u);
+}
+
+TEST_F(PoolTest, CopyDestroyedElsewhereDropsOutAndMissingTemplateGivesNothing) {
+    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 2, false, true, false);
+    Destroy(pool->at(0));
+    rt.step();
+    EXPECT_EQ(pool->count(), 1u);
+    EXPECT_NE(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
+    EXPECT_EQ(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
+
+    auto empty = ObjectPool::Create(rt.scene(), nullptr, "nothing", 3, true, true, false);
+    EXPECT_EQ(empty->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
+    EXPECT_EQ(empty->count(), 0u);
+}
+
+// --- camera shake ------------------------------------------------------------------------------
+
+// Moves its object along x by one unit a second, as a camera rig's own motion would.
+class Drifter : public Component {
+protected:
+    void Update() override { transform().setLocalPosition(transform().localPosition() + glm::vec3(Time::deltaTime(), 0, 0)); }
+};
+
+class ShakeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logsink::setEchoToStderr(false);
+        cam = &rt.scene().createObject("Main Camera");
+        cam->transform().setLocalPosition({0, 10, -10});
+        cam->transform().setLocalEulerAngles({30, 0, 0});
+        shaker = cam->addComponent<CameraShaker>();
+    }
+    Runtime rt;
+    GameObject* cam = nullptr;
+    CameraShaker* shaker = nullptr;
+};
+
+TEST_F(ShakeTest, ShakeMovesTheCameraAndReturnsItToRest) {
+    EXPECT_EQ(CameraShaker::Instance(), shaker);
+    const glm::quat rest = cam->transform().localRotation();
+    CameraShaker::Instance()->ShakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
+    float biggest = 0.0f;
+    for (int f = 0; f < 60; ++f) {
+        rt.step();
+        biggest = std::max(biggest, glm::distance(cam->transform().localPosition(), glm::vec3(0, 10, -10)));
+    }
+    EXPECT_GT(biggest, 0.05f);
+    EXPECT_LT(biggest, 4.0f * 0.15f * 0.5f * 1.8f);  // within magnitude x influence x noise range
+    rt.runFor(0.1);
+    EXPECT_EQ(shaker->activeShakeCount(), 0u);
+    EXPECT_NEAR(glm::distance(cam->transform().localPosition(), glm::vec3(0, 10, -10)), 0.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(cam->transform().localRotation(), rest)), 1.0f, 1e-6f);
+}
+
+TEST_F(ShakeTest, ShakesAddUpAndOtherMotionIsKept) {
+    cam->addComponent<Drifter>();
+    shaker->ShakeOnce(3.0f, 4.0f, 0.2f, 1.0f);
+    rt.runFor(0.5);
+    shaker->ShakeOnce(4.0f, 2.0f, 0.2f, 0.3f);
+    EXPECT_EQ(shaker->activeShakeCount(), 2u);
+    rt.runFor(0.3);
+    EXPECT_EQ(shaker->activeShakeCount(), 2u);
+    rt.runFor(1.0);
+    EXPECT_EQ(shaker->activeShakeCount(), 0u);
+    // The drift of 1 unit a second carried on under the shakes.
+    const float drifted = static_cast<float>(Time::time());
+    EXPECT_NEAR(cam->transform().localPosition().x, drifted, 1e-4f);
+    EXPECT_NEAR(cam->transform().localPosition().y, 10.0f, 1e-5f);
+}
+
+TEST_F(ShakeTest, SameShakesGiveTheSameMotion) {
+    auto run = [](std::vector<glm::vec3>& out) {
+        Runtime rt;
+        GameObject& cam = rt.scene().createObject("cam");
+        auto* s = cam.addComponent<CameraShaker>();
+        s->ShakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
+        for (int f = 0; f < 30; ++f) {
+            rt.step();
+            out.push_back(cam.transform().localPosition());
+        }
+    };
+    std::vector<glm::vec3> a, b;
+    run(a);
+    run(b);
+    EXPECT_EQ(a, b);
+}
+
+// --- follow camera -----------------------------------------------------------------------------
+
+class FollowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logsink::setEchoToStderr(false);
+        rt.setFrameRate(50);
+        red = &rt.scene().createObject("RedKing");
+        blue = &rt.scene().createObject("BlueKing");
+        red->transform().setPosition({-10, 0, 8});
+        blue->transform().setPosition({10, 0, -8});
+        GameObject& rigObj = rt.scene().createObject("CameraRig");
+        rigObj.transform().setPosition({0, 5, 0});
+        rig = rigObj.addComponent<CameraControl>();
+        rig->aspect = 2.0f;
+        rig->applySize = [this](float s) { appliedSize = s; };
+        rig->m_Targets = {red, blue};
+    }
+    Runtime rt;
+    GameObject* red = nullptr;
+    GameObject* blue = nullptr;
+    CameraControl* rig = nullptr;
+    float appliedSize = -1.0f;
+};
+
+TEST_F(FollowTest, JumpFramesBothTargetsAtOnce) {
+    rig->SetStartPositionAndSize();
+    EXPECT_EQ(rig->transform().position(), glm::vec3(0, 5, 0));  // the average, at the rig's height
+    // Widest need: 10 across / aspect 2 = 5, or 5 up (the kings are 5 below the rig) -> 5, + 4.
+    EXPECT_FLOAT_EQ(rig->size(), 9.0f);
+    EXPECT_FLOAT_EQ(appliedSize, 9.0f);
+}
+
+TEST_F(FollowTest, GlidesTowardTheNewFramingEachPhysicsStep) {
+    rig->SetStartPositionAndSize();
+    red->transform().setPosition({-30, 0, 8});
+    blue->transform().setPosition({10, 0, -8});
+    rt.step();
+    const float afterOneStep = rig->transform().position().x;
+    EXPECT_LT(afterOneStep, 0.0f);
+    EXPECT_GT(afterOneStep, -10.0f);  // smoothed, not jumped
+    rt.runFor(3.0);
+    EXPECT_NEAR(rig->transform().position().x, -10.0f, 0.05f);
+    EXPECT_NEAR(rig->size(), 20.0f / 2.0f + 4.0f, 0.05f);
+    EXPECT_NEAR(appliedSize, rig->size(), 1e-6f);
+}
+
+TEST_F(FollowTest, MinimumSizeAndInactiveOrMissingTargets) {
+    red->transform().setPosition({1, 5, 0});
+    blue->setActive(false);
+    rig->m_Targets.push_back(Ref<GameObject>());
+    rig->SetStartPositionAndSize();
+    EXPECT_EQ(rig->transform().position(), glm::vec3(1, 5, 0));
+    EXPECT_FLOAT_EQ(rig->size(), rig->m_MinSize);
+}
+
+TEST_F(FollowTest, DistanceModeMovesTheCameraChildBack) {
+    GameObject& cam = rt.scene().createObject("Camera", &rig->transform());
+    rig->zoomMode = CameraControl::ZoomMode::Distance;
+    rig->fieldOfView = 60.0f;
+    rig->SetStartPositionAndSize();
+    EXPECT_NEAR(cam.transform().localPosition().z, -9.0f / std::tan(glm::radians(30.0f)), 1e-4f);
+}
+
+}  // namespace
