@@ -108,9 +108,8 @@ int run(int argc, char** argv) {
     } else {
         platform::Screen::setSize(o.width, o.height);
     }
-    platform::audio::AudioOptions aopt;
-    aopt.silent = o.headless;
-    platform::audio::AudioSystem::open(aopt);
+    // Headless runs have no sound device at all: every source plays silently.
+    if (!o.headless) platform::audio::AudioSystem::open();
 
     int status = 0;
     {
