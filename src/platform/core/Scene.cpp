@@ -168,28 +168,27 @@ void Scene::runStarts() {
     startQueue_.clear();
 }
 
-void Scene::runFixedUpdate() {
+// Calls a hook on every component that has started and is active and enabled, in creation
+// order. Components made during the pass wait for their Start.
+template <class Hook>
+void Scene::forEachRunning(Hook hook) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
+        if (c && c->started_ && c->enableCalled_) hook(*c);
     }
+}
+
+void Scene::runFixedUpdate() {
+    forEachRunning([](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::runUpdate() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_) c->Update();
-    }
+    forEachRunning([](Component& c) { c.Update(); });
 }
 
 void Scene::runLateUpdate() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_) c->LateUpdate();
-    }
+    forEachRunning([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::runApplicationQuit() {

@@ -109,6 +109,8 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents);
     void compact();
+    template <class Hook>
+    void forEachRunning(Hook hook);
 
     struct PendingDestroy {
         ObjectId id;
