@@ -40,8 +40,21 @@ void setFloat(GameObject& unit, const std::string& parameter, float value) {
     if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->SetFloat(parameter, value);
 }
 
+// A parameter the controller declares as a trigger is set or cleared as one, since the game uses
+// some names ("RoundKick", "Walk") both ways.
 void setBool(GameObject& unit, const std::string& parameter, bool value) {
-    if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->SetBool(parameter, value);
+    auto* animator = unit.getComponentInChildren<Animator>(true);
+    if (!animator) return;
+    const auto& controller = animator->controller();
+    const platform::AnimatorParameter* declared = controller ? controller->parameter(parameter) : nullptr;
+    if (declared && declared->type == platform::AnimatorParameterType::Trigger) {
+        if (value)
+            animator->SetTrigger(parameter);
+        else
+            animator->ResetTrigger(parameter);
+        return;
+    }
+    animator->SetBool(parameter, value);
 }
 
 void setTrigger(GameObject& unit, const std::string& parameter) {

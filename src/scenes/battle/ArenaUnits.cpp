@@ -1,0 +1,210 @@
+#include "scenes/battle/ArenaUnits.h"
+
+#include <map>
+
+#include "battle/ArmCollisionDetector.h"
+#include "battle/CharacterManager.h"
+#include "battle/DestroyByTime.h"
+#include "battle/Health.h"
+#include "battle/KingManager.h"
+#include "battle/triggerProjectile.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Selectable.h"
+#include "scenes/battle/BattleAnimations.h"
+#include "scenes/battle/BattleLook.h"
+
+namespace scenes::battle {
+
+using platform::GameObject;
+using platform::PrefabRef;
+
+namespace {
+
+// A child at a local position.
+GameObject& limb(GameObject& parent, const std::string& name, const glm::vec3& at) {
+    GameObject& o = parent.scene().createObject(name, &parent.transform());
+    o.transform().setLocalPosition(at);
+    return o;
+}
+
+// A kinematic body (moved by its agent, never by physics) with an upright capsule.
+void solidBody(GameObject& root, float radius, float height) {
+    auto* body = root.addComponent<platform::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* capsule = root.addComponent<platform::CapsuleCollider>();
+    capsule->radius = radius;
+    capsule->height = height;
+    capsule->center = {0.0f, height * 0.5f, 0.0f};
+}
+
+// A health bar above a unit: a slider from 0 to `health`, full.
+platform::ui::Slider& healthBar(GameObject& root, const std::string& name, float height, float health) {
+    GameObject& bar = limb(root, name, {0.0f, height, 0.0f});
+    auto* slider = bar.addComponent<platform::ui::Slider>();
+    slider->minValue = 0.0f;
+    slider->maxValue = health;
+    slider->setValue(health);
+    slider->interactable = false;
+    return *slider;
+}
+
+const std::map<std::string, glm::vec4>& missileColours() {
+    static const std::map<std::string, glm::vec4> colours = {
+        {"arrow", {1.0f, 0.9f, 0.6f, 1.0f}},
+        {"bolt", {0.7f, 1.0f, 0.6f, 1.0f}},
+        {"magic", {0.6f, 0.5f, 1.0f, 1.0f}},
+        {"bomb", {1.0f, 0.5f, 0.1f, 1.0f}},
+    };
+    return colours;
+}
+
+// A missile: a small trigger ball whose name carries the word the kings read.
+PrefabRef missileTemplate(const std::string& fighterKey, const std::string& word) {
+    static std::map<std::string, PrefabRef> made;
+    const std::string name = fighterKey + (word == "magic"  ? "MagicMissile"
+                                           : word == "bomb" ? "Bomb"
+                                           : word == "bolt" ? "Bolt"
+                                                            : "Arrow");
+    auto& prefab = made[name];
+    if (!prefab) {
+        prefab = platform::makePrefab(name, [word](GameObject& root) {
+            auto* body = root.addComponent<platform::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            auto* ball = root.addComponent<platform::SphereCollider>();
+            ball->isTrigger = true;
+            ball->radius = 0.35f;
+            dressMissile(root, word);
+        });
+    }
+    return prefab;
+}
+
+const std::vector<std::string>& cardOrderKeys() {
+    // The fighter key behind each entry of the fighter card table, by template index.
+    static const std::vector<std::string> keys = {
+        "DwarfWarrior",      // angry_warrior
+        "HumanArcher",       // human_archer
+        "DwarfEngineer",     // human_engineer
+        "HumanWizard",       // human_wizard
+        "HumanWarrior",      // human_warrior
+        "HumanMaster",       // HumanMaster
+        "HumanCleric",       // human_cleric
+        "DwarfArcher",       // humanArcher
+        "UndeadReseructer",  // reseructer
+        "UndeadMaster",      // undead_fighter
+        "UndeadWarrior",     // undead_warrior
+        "UndeadArcher",      // dead_archer
+        "SkeletonWarrior",   // skeleton_warrior
+        "zombie Minion",     // Skeletonking
+    };
+    return keys;
+}
+
+}  // namespace
+
+std::string missileWord(const std::string& fighterKey) {
+    if (fighterKey == "HumanArcher") return "arrow";
+    if (fighterKey == "DwarfArcher" || fighterKey == "UndeadArcher") return "bolt";
+    if (fighterKey == "HumanWizard" || fighterKey == "HumanCleric" || fighterKey == "UndeadReseructer")
+        return "magic";
+    if (fighterKey == "DwarfEngineer") return "bomb";
+    return "";
+}
+
+PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime) {
+    return platform::makePrefab(name, [color, size, lifetime](GameObject& root) {
+        dressEffect(root, color, size);
+        if (lifetime > 0.0f) root.addComponent<::battle::DestroyByTime>()->lifetime = lifetime;
+    });
+}
+
+PrefabRef fighterTemplate(const std::string& fighterKey) {
+    static std::map<std::string, PrefabRef> made;
+    auto& prefab = made[fighterKey];
+    if (prefab) return prefab;
+    const std::string word = missileWord(fighterKey);
+    PrefabRef missile = word.empty() ? nullptr : missileTemplate(fighterKey, word);
+    PrefabRef hit =
+        word.empty() ? nullptr : effectTemplate(fighterKey + "Hit", missileColours().at(word), 1.2f);
+    prefab = platform::makePrefab(fighterKey, [fighterKey, missile, hit](GameObject& root) {
+        root.addComponent<::battle::CharacterManager>();
+        auto* agent = root.addComponent<platform::NavMeshAgent>();
+        agent->speed = 2.5f;
+        agent->acceleration = 8.0f;
+        agent->stoppingDistance = 1.0f;
+        agent->radius = 0.45f;
+        solidBody(root, 0.55f, 1.8f);
+        root.addComponent<platform::Animator>()->setController(fighterController(missile != nullptr));
+
+        limb(root, "Body", {0.0f, 0.9f, 0.0f});
+        limb(root, "LegL", {-0.18f, 0.45f, 0.0f});
+        limb(root, "LegR", {0.18f, 0.45f, 0.0f});
+        // The striking arm: a trigger that tells the fighter what it touched.
+        GameObject& arm = limb(root, "ArmR", {0.45f, 1.1f, 0.1f});
+        auto* fist = arm.addComponent<platform::SphereCollider>();
+        fist->isTrigger = true;
+        fist->radius = 0.35f;
+        arm.addComponent<::battle::ArmCollisionDetector>();
+
+        healthBar(root, "HealthSlider", 2.3f, 100.0f).gameObject().addComponent<::battle::Health>();
+
+        if (missile) {
+            GameObject& point = limb(root, "ShootPoint", {0.0f, 1.4f, 0.6f});
+            auto* launcher = root.addComponent<::battle::triggerProjectile>();
+            launcher->projectile = missile;
+            launcher->hitEffect = hit;
+            launcher->shootPoint = &point;
+            launcher->attackLenght = 1.2f;
+        }
+        dressFighter(root, fighterKey);
+    });
+    return prefab;
+}
+
+std::vector<PrefabRef> fighterCardTemplates() {
+    std::vector<PrefabRef> out;
+    for (const std::string& key : cardOrderKeys()) out.push_back(fighterTemplate(key));
+    return out;
+}
+
+std::vector<PrefabRef> computerFighterTemplates() {
+    std::vector<PrefabRef> out;
+    for (const char* key : {"SkeletonWarrior", "UndeadWarrior", "UndeadArcher", "UndeadReseructer",
+                            "UndeadMaster", "zombie Minion", "DwarfWarrior"})
+        out.push_back(fighterTemplate(key));
+    return out;
+}
+
+GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health,
+                      GameObject& castleBlue, GameObject& castleRed) {
+    GameObject& king = scene.createObject(red ? "RedKingBarbarian" : "BlueKingBarbarian");
+    king.setTag(red ? "RedKing" : "BlueKing");
+    king.transform().setPosition(position);
+    king.transform().lookAt(position + glm::vec3(red ? -1.0f : 1.0f, 0.0f, 0.0f));
+    auto* agent = king.addComponent<platform::NavMeshAgent>();
+    agent->speed = 1.5f;
+    agent->radius = 0.9f;
+    solidBody(king, 1.0f, 3.2f);
+    king.addComponent<platform::Animator>()->setController(kingController());
+    limb(king, "Body", {0.0f, 1.5f, 0.0f});
+    GameObject& leg = limb(king, "KickLeg", {0.4f, 0.7f, 0.0f});
+    auto* foot = leg.addComponent<platform::SphereCollider>();
+    foot->isTrigger = true;
+    foot->radius = 0.5f;
+    leg.addComponent<::battle::KingArmCollisionDetector>();
+
+    auto* manager = king.addComponent<::battle::KingManager>();
+    manager->mainSlider = &healthBar(king, "KingHealth", 4.2f, health);
+    manager->castlePositionBlue = &castleBlue;
+    manager->castlePositionRed = &castleRed;
+    dressKing(king, red);
+    return king;
+}
+
+}  // namespace scenes::battle

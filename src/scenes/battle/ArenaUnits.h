@@ -1,0 +1,38 @@
+#pragma once
+// The object templates of the arena: the fourteen fighters named by their fighter keys (with the
+// missiles of those that shoot), the reward and spell effects, and the two kings.
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/Prefab.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace scenes::battle {
+
+// The fighter templates in the order of the fighter card table (characterCards).
+std::vector<platform::PrefabRef> fighterCardTemplates();
+// The seven fighters the computer sends.
+std::vector<platform::PrefabRef> computerFighterTemplates();
+// One fighter template by its fighter key.
+platform::PrefabRef fighterTemplate(const std::string& fighterKey);
+
+// The word in the name of a shooter's missile ("arrow", "bolt", "magic", "bomb"), or "" for a
+// fighter that does not shoot.
+std::string missileWord(const std::string& fighterKey);
+
+// A glowing effect template (spells, hits, rewards).
+platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size,
+                                   float lifetime = 0.0f);
+
+// Builds a king at a place: body collider, kicking leg, health bar, agent and animator. `red`
+// chooses the side (its tag is "RedKing" or "BlueKing").
+platform::GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health,
+                                platform::GameObject& castleBlue, platform::GameObject& castleRed);
+
+}  // namespace scenes::battle
