@@ -34,8 +34,9 @@ constexpr float kResumeSlack = 0.05f;
 constexpr float kMovedByCode = 1e-3f;
 // The agent turns to face its motion only above this speed.
 constexpr float kTurnSpeed = 0.05f;
-// The avoidance quality the crowd uses (index of the presets below).
-constexpr unsigned char kAvoidance = 2;
+// The avoidance quality the crowd uses (index of the presets below: medium, the cost at 60
+// agents is about a third lower than "good" and fighters still pass each other cleanly).
+constexpr unsigned char kAvoidance = 1;
 
 glm::vec3 gl(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 
