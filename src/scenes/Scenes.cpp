@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/Placeholders.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "shell/SceneNames.h"
 
@@ -9,7 +10,7 @@ namespace scenes {
 
 void registerAll() {
     platform::SceneManager::add(shell::kMainMenu, buildMenuScene);
-    registerPlaceholderScene(shell::kBattleArena, "Battle");
+    registerBattleScene();
     registerPlaceholderScene(shell::kVillage, "Village");
     registerPlaceholderScene(shell::kRunner, "Lane Runner");
 }
