@@ -174,3 +174,13 @@ TEST_F(PhysicsTest, ColliderFollowsScaleAndCenter) {
     a.getComponent<BoxCollider>()->center = {0.2f, 0, 0};  // scaled by 4.2: reaches 2.94
     EXPECT_EQ(stepAndTake(), "a.enter(b) b.enter(a)");
 }
+
+TEST_F(PhysicsTest, ZeroRotationCountsAsNoRotation) {
+    GameObject& a = box("a", {0, 0, 0});
+    a.transform().setRotation(glm::quat(0.0f, 0.0f, 0.0f, 0.0f));  // what `glm::quat{}` gives
+    a.getComponent<BoxCollider>()->center = {1, 0, 0};
+    box("b", {1.9f, 0, 0}, glm::vec3(1.0f), Body::None);
+    EXPECT_EQ(stepAndTake(), "a.enter(b) b.enter(a)");
+    EXPECT_EQ(stepAndTake(), "");
+    EXPECT_NEAR(a.getComponent<BoxCollider>()->worldCenter().x, 1.0f, 1e-6f);
+}

@@ -55,7 +55,11 @@ bool Collider::syncFromTransform() {
         builtKey_ = key;
         rebuilt = true;
     }
-    const glm::quat r = t.rotation();
+    // A rotation that is not a unit quaternion (a zero one from `glm::quat{}`, say) would give
+    // Bullet a broken basis; the transform's own matrices treat a zero one as no rotation.
+    glm::quat r = t.rotation();
+    const float len = glm::length(r);
+    r = len > 1e-6f ? r / len : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::vec3 origin = t.position() + r * (center * t.lossyScale());
     btTransform xf;
     xf.setOrigin(bt(origin));
