@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
@@ -237,6 +239,11 @@ bool ScriptDriver::execute(const std::string& rawLine) {
             any = obj.get();
         }
         return answer(any ? "false" : "missing");
+    }
+    if (cmd == "hash") {
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(platform::stateHash(runtime_.scene())));
+        return answer(buf);
     }
     if (cmd == "log") {
         for (const std::string& l : platform::logsink::takeNew()) out_ << "| " << l << '\n';

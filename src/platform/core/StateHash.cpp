@@ -1,0 +1,46 @@
+#include "platform/core/StateHash.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+// FNV-1a, 64 bits.
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void text(const std::string& s) {
+        bytes(s.data(), s.size());
+        bytes("\0", 1);
+    }
+    void number(long long v) { bytes(&v, sizeof v); }
+    void place(float v) { number(std::llround(static_cast<double>(v) * 1000.0)); }
+};
+}  // namespace
+
+uint64_t stateHash(const Scene& scene) {
+    Hasher h;
+    h.text(scene.name());
+    h.number(Time::frameCount());
+    for (const auto& obj : scene.objects()) {
+        h.text(obj->name());
+        h.text(obj->tag());
+        h.number(obj->activeInHierarchy() ? 1 : 0);
+        const glm::vec3 p = obj->transform().position();
+        h.place(p.x);
+        h.place(p.y);
+        h.place(p.z);
+    }
+    return h.h;
+}
+
+}  // namespace platform
