@@ -242,4 +242,17 @@ TEST_F(FollowTest, DistanceModeMovesTheCameraChildBack) {
     EXPECT_NEAR(cam.transform().localPosition().z, -9.0f / std::tan(glm::radians(30.0f)), 1e-4f);
 }
 
+TEST_F(FollowTest, ShakeOnTheZoomedCameraSettlesAtTheZoomedDistance) {
+    GameObject& cam = rt.scene().createObject("Camera", &rig->transform());
+    auto* shaker = cam.addComponent<CameraShaker>();
+    rig->zoomMode = CameraControl::ZoomMode::Distance;
+    rig->SetStartPositionAndSize();
+    red->transform().setPosition({-20, 0, 8});  // the zoom changes while the camera shakes
+    shaker->ShakeOnce(4.0f, 3.0f, 0.3f, 0.7f);
+    rt.runFor(4.0);
+    ASSERT_EQ(shaker->activeShakeCount(), 0u);
+    EXPECT_NEAR(cam.transform().localPosition().z, -rig->size() / std::tan(glm::radians(30.0f)), 1e-3f);
+    EXPECT_NEAR(cam.transform().localPosition().x, 0.0f, 1e-4f);
+}
+
 }  // namespace

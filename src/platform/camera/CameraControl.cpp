@@ -89,9 +89,14 @@ void CameraControl::applyZoom() {
     if (!cam && transform().childCount() > 0) cam = &transform().GetChild(0)->gameObject();
     if (!cam) return;
     const float half = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f;
+    const float z = -size_ / std::tan(half);
     glm::vec3 local = cam->transform().localPosition();
-    local.z = -size_ / std::tan(half);
+    if (!wroteZ_ || zoomedCamera_.get() != cam) local.z = z;
+    else local.z += z - writtenZ_;  // keeps offsets others add (a shake)
     cam->transform().setLocalPosition(local);
+    writtenZ_ = z;
+    wroteZ_ = true;
+    zoomedCamera_ = cam;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 // m_ScreenEdgeBuffer, and never below m_MinSize. The size is kept in `size()` and applied by the
 // zoom mode: OrthographicSize hands it to `applySize` (which the scene wires to its camera's
 // orthographic size); Distance moves the camera child (`m_Camera`, else the first child) back
-// along its local z so a perspective camera of `fieldOfView` sees that half-height.
+// along its local z so a perspective camera of `fieldOfView` sees that half-height. The distance
+// is applied as a change of the child's z, so a CameraShaker on the same child keeps working.
 #include <functional>
 #include <vector>
 
@@ -62,6 +63,9 @@ private:
     float viewAspect() const;
 
     float size_ = 6.5f;
+    float writtenZ_ = 0.0f;  // the camera child's z as the zoom last set it (Distance mode)
+    bool wroteZ_ = false;
+    Ref<GameObject> zoomedCamera_;
     float zoomSpeed_ = 0.0f;
     glm::vec3 moveVelocity_{0.0f};
 };
