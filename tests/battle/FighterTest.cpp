@@ -3,11 +3,14 @@
 // fighter that stood still too long.
 #include "BattleFixture.h"
 #include "BattleUnits.h"
+#include "battle/ArmCollisionDetector.h"
 #include "battle/CardManager.h"
 #include "battle/CharacterManager.h"
 #include "battle/FightManager.h"
 #include "battle/Health.h"
 #include "battle/KingManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace battle_test {
 namespace {
@@ -227,6 +230,73 @@ TEST_F(FighterTest, AFighterThatKeepsMovingIsNeverCountedAsStill) {
     }
     EXPECT_EQ(f.isDead, 0);
     EXPECT_LT(f.NbrTimes, 20);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// Fighters with bodies: a physics contact between enemies deals damage once per touch.
+class FighterContactTest : public FighterTest {
+protected:
+    static platform::PrefabRef bodyTemplate(const std::string& key) {
+        return platform::makePrefab(key, [](GameObject& root) {
+            fighterTemplate("x")->build(root);
+            auto* body = root.addComponent<platform::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            root.addComponent<platform::CapsuleCollider>()->center = {0.0f, 1.0f, 0.0f};
+            GameObject& arm = root.scene().createObject("ArmR", &root.transform());
+            arm.transform().setLocalPosition({0.0f, 1.0f, 3.0f});  // out of reach until it swings
+            auto* fist = arm.addComponent<platform::SphereCollider>();
+            fist->isTrigger = true;
+            fist->radius = 0.3f;
+            arm.addComponent<battle::ArmCollisionDetector>();
+        });
+    }
+};
+
+TEST_F(FighterContactTest, BodiesThatMeetHurtEachOtherOncePerTouch) {
+    PlayerPrefs::SetInt("strikeStrenghtHumanWarrior", 15);
+    PlayerPrefs::SetInt("strikeStrenghtUndeadWarrior", 30);
+    GameObject* blue = scene().instantiate(bodyTemplate("HumanWarrior"), {0.0f, 0.0f, 0.0f}, {});
+    GameObject* red = scene().instantiate(bodyTemplate("UndeadWarrior"), {5.0f, 0.0f, 0.0f}, {});
+    blue->getComponent<CharacterManager>()->setTag("BlueWarriors");
+    red->getComponent<CharacterManager>()->setEnemieKing("BlueKing");  // it faces away: arms apart
+    red->getComponent<CharacterManager>()->setTag("RedWarriors");
+    auto hp = [](GameObject* f) { return f->getComponent<CharacterManager>()->health->currentHealth; };
+    run(0.1);
+    EXPECT_EQ(hp(blue), 100);
+    red->transform().setPosition({0.6f, 0.0f, 0.0f});  // the bodies overlap
+    run(0.1);
+    EXPECT_EQ(hp(blue), 70);
+    EXPECT_EQ(hp(red), 85);
+    run(1.0);  // still touching: no new contact
+    EXPECT_EQ(hp(blue), 70);
+    red->transform().setPosition({5.0f, 0.0f, 0.0f});
+    run(0.1);
+    red->transform().setPosition({0.6f, 0.0f, 0.0f});
+    run(0.1);
+    EXPECT_EQ(hp(blue), 40);
+    EXPECT_EQ(hp(red), 70);
+}
+
+TEST_F(FighterContactTest, AStrikingLimbThatReachesAnEnemyHurtsIt) {
+    PlayerPrefs::SetInt("strikeStrenghtHumanWarrior", 15);
+    GameObject* blue = scene().instantiate(bodyTemplate("HumanWarrior"), {0.0f, 0.0f, 0.0f}, {});
+    GameObject* red = scene().instantiate(bodyTemplate("UndeadWarrior"), {0.0f, 0.0f, 4.5f}, {});
+    blue->getComponent<CharacterManager>()->setTag("BlueWarriors");
+    red->getComponent<CharacterManager>()->setEnemieKing("RedKing");  // the red arm points away
+    red->getComponent<CharacterManager>()->setTag("RedWarriors");
+    run(0.1);
+    // The blue arm (3 units ahead) is inside the red body only once the red moves up.
+    EXPECT_EQ(red->getComponent<CharacterManager>()->health->currentHealth, 100);
+    red->transform().setPosition({0.0f, 0.0f, 3.2f});
+    run(0.1);
+    EXPECT_EQ(red->getComponent<CharacterManager>()->health->currentHealth, 85);
+    EXPECT_TRUE(blue->getComponent<CharacterManager>()->isAttacking);
 }
 
 }  // namespace
