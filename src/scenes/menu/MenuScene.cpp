@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/WarGameManager.h"
+#include "scenes/menu/DeckScreens.h"
 #include "scenes/menu/MenuStyle.h"
 #include "shell/ChangeMusic.h"
 #include "shell/Loading.h"
@@ -128,9 +129,9 @@ void buildMenuScene(Scene& scene) {
         makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.0f}, {-600, 800}, {240, st::kSmallButtonHeight}},
                    "Back", st::stone(), [wm] { wm->OpenWindow(0); });
     }
-    Button& fight = makeButton(deck.gameObject(), "FightButton", Placement{{0.5f, 0.0f}, {0, 160}, {520, 140}}, "FIGHT",
-                               st::ember(), [] { SceneManager::LoadScene(shell::kBattleArena); }, 60);
-    deck.firstSelected = &fight.gameObject();
+    // The deck choice, deck building and versus screens; the fight button launches the battle.
+    const DeckScreens deckScreens = buildDeckScreens(deck.gameObject(), scene);
+    deck.firstSelected = &deckScreens.fightButton->gameObject();
 
     // --- the profile seeder and the corner buttons ------------------------------------------------
     GameObject& wgmObj = scene.createObject("WarGameManager");
