@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace platform::audio;
 
 namespace {
+// OpenAL's output into nothing, unless the caller chose a driver (read when OpenAL starts, so
+// before any test runs).
+const bool kNullOutput = (setenv("ALSOFT_DRIVERS", "null", 0), true);
+
 std::shared_ptr<AudioClip> clipOf(double seconds) {
     PcmData pcm;
     pcm.sampleRate = 8000;
