@@ -1,5 +1,7 @@
 #include "platform/gfx/Painter2D.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/gfx/GlContext.h"
 #include "platform/gfx/Renderer.h"
@@ -10,6 +12,11 @@
 #include <cmath>
 
 namespace platform::gfx {
+
+namespace {
+// Round corners stay smooth at any size: about one segment per 4 pixels of arc.
+int cornerSegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.4f), 6, 64); }
+}  // namespace
 
 struct Painter2D::Gl {
     Program2D program;
@@ -126,13 +133,13 @@ void Painter2D::drawSlicedImage(const Rect& r, const std::shared_ptr<Texture>& t
 void Painter2D::drawRoundedRect(const Rect& r, float radius, const glm::vec4& color,
                                 const std::shared_ptr<Texture>& texture, const Rect& uv) {
     scratch_.clear();
-    geometry2d::roundedRect(scratch_, r, radius, color, uv);
+    geometry2d::roundedRect(scratch_, r, radius, color, uv, 1.0f, cornerSegmentsFor(radius));
     drawTriangles(scratch_, texture);
 }
 
 void Painter2D::drawRoundedOutline(const Rect& r, float radius, float thickness, const glm::vec4& color) {
     scratch_.clear();
-    geometry2d::roundedRectOutline(scratch_, r, radius, thickness, color);
+    geometry2d::roundedRectOutline(scratch_, r, radius, thickness, color, cornerSegmentsFor(radius));
     drawTriangles(scratch_, nullptr);
 }
 
