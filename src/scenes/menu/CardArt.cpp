@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
-using Sdf = std::function<float(vec2)>;
 constexpr float kPi = 3.14159265f;
 
 vec4 hex(unsigned rgb, float alpha = 1.0f) {
@@ -47,10 +47,10 @@ float segment(vec2 p, vec2 a, vec2 b, float halfWidth) {
 }
 
 // Any simple polygon, convex or not.
-float polygon(vec2 p, const std::vector<vec2>& v) {
+float polygon(vec2 p, const vec2* v, size_t n) {
     float d = glm::dot(p - v[0], p - v[0]);
     float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
         const vec2 e = v[j] - v[i], w = p - v[i];
         const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
@@ -59,6 +59,9 @@ float polygon(vec2 p, const std::vector<vec2>& v) {
     }
     return s * std::sqrt(d);
 }
+// (Braced corner lists live on the stack: nothing is allocated per pixel.)
+float polygon(vec2 p, std::initializer_list<vec2> v) { return polygon(p, v.begin(), v.size()); }
+float polygon(vec2 p, const std::vector<vec2>& v) { return polygon(p, v.data(), v.size()); }
 
 // A band of half-width t along the circle of radius r, from angle a0 counter-clockwise to a1.
 float arc(vec2 p, vec2 c, float r, float t, float a0, float a1) {
@@ -90,42 +93,76 @@ public:
     Raster(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), vec4(0.0f)) {}
 
     // Paints a shape over what is there, with soft edges one pixel wide. Only the pixels within
-    // `reach` of `centre` are looked at.
-    void fill(const Sdf& sdf, const std::function<vec4(vec2)>& color, vec2 centre, float reach) {
-        const int x0 = std::max(0, static_cast<int>(centre.x - reach)), x1 = std::min(w_, static_cast<int>(centre.x + reach) + 1);
-        const int y0 = std::max(0, static_cast<int>(centre.y - reach)), y1 = std::min(h_, static_cast<int>(centre.y + reach) + 1);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                const float coverage = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
-                if (coverage <= 0.0f) continue;
-                over(px_[static_cast<size_t>(y * w_ + x)], color(p), coverage);
-            }
-        }
+    // `reach` of `centre` are looked at. `color` is a colour or a function of the point.
+    template <class Shape, class Color>
+    void fill(const Shape& sdf, const Color& color, vec2 centre, float reach) {
+        paint<true>(sdf, centre, reach, [&](vec4& px, vec2 p, float d) { over(px, colorAt(color, p), coverage(d)); });
     }
-    void fill(const Sdf& sdf, vec4 color, vec2 centre, float reach) {
-        fill(sdf, [color](vec2) { return color; }, centre, reach);
-    }
-    // A shape with a dark outline around it, the cartoon way.
-    void inked(const Sdf& sdf, vec4 color, vec2 centre, float reach, float outline = 4.0f) {
-        fill([&sdf, outline](vec2 p) { return sdf(p) - outline; }, hex(0x1B140E, 0.92f), centre, reach + outline);
-        fill(sdf, color, centre, reach);
+    // A shape with a dark outline around it, the cartoon way (one look at each pixel).
+    template <class Shape>
+    void inked(const Shape& sdf, vec4 color, vec2 centre, float reach, float outline = 4.0f) {
+        const vec4 ink = hex(0x1B140E, 0.92f);
+        paint<false>([&](vec2 p) { return sdf(p) - outline; }, centre, reach + outline, [&](vec4& px, vec2, float d) {
+            over(px, ink, coverage(d));
+            over(px, color, coverage(d + outline));
+        });
     }
 
     platform::gfx::Image image() const {
         platform::gfx::Image img(w_, h_);
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) img.set(x, y, px_[static_cast<size_t>(y * w_ + x)]);
+        for (size_t i = 0; i < px_.size(); ++i) {
+            const float* c = &px_[i].x;
+            for (int k = 0; k < 4; ++k)
+                img.pixels[i * 4 + static_cast<size_t>(k)] = static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
         return img;
     }
 
 private:
-    static void over(vec4& dst, vec4 src, float coverage) {
+    // Visits the pixels where the shape may show, tile by tile: a tile whose centre lies farther
+    // from the shape than the tile's half diagonal is skipped whole (a signed distance never
+    // overstates how far the shape is). With `solidInside`, the pixels of a tile wholly inside
+    // count as fully covered without a look at each.
+    template <bool solidInside, class Shape, class Blend>
+    void paint(const Shape& sdf, vec2 centre, float reach, const Blend& blend) {
+        constexpr int kTile = 8;
+        const float halfDiagonal = static_cast<float>(kTile) * 0.7072f;
+        const int x0 = std::max(0, static_cast<int>(centre.x - reach)), x1 = std::min(w_, static_cast<int>(centre.x + reach) + 1);
+        const int y0 = std::max(0, static_cast<int>(centre.y - reach)), y1 = std::min(h_, static_cast<int>(centre.y + reach) + 1);
+        for (int ty = y0; ty < y1; ty += kTile) {
+            for (int tx = x0; tx < x1; tx += kTile) {
+                const int ex = std::min(x1, tx + kTile), ey = std::min(y1, ty + kTile);
+                const vec2 mid(0.5f * static_cast<float>(tx + ex), 0.5f * static_cast<float>(ty + ey));
+                const float dm = sdf(mid);
+                if (dm - halfDiagonal >= 0.5f) continue;
+                const bool solid = solidInside && dm + halfDiagonal <= -0.5f;
+                for (int y = ty; y < ey; ++y) {
+                    for (int x = tx; x < ex; ++x) {
+                        const vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                        const float d = solid ? -1.0f : sdf(p);
+                        if (d >= 0.5f) continue;
+                        blend(px_[static_cast<size_t>(y * w_ + x)], p, d);
+                    }
+                }
+            }
+        }
+    }
+    static float coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+    static vec4 colorAt(const vec4& c, vec2) { return c; }
+    template <class F>
+    static vec4 colorAt(const F& f, vec2 p) { return f(p); }
+    // Source over destination, straight alpha (plain arithmetic: this runs for every pixel).
+    static void over(vec4& dst, const vec4& src, float coverage) {
+        if (coverage <= 0.0f) return;
         const float a = src.a * coverage;
-        const float outA = a + dst.a * (1.0f - a);
+        const float keep = dst.a * (1.0f - a);
+        const float outA = a + keep;
         if (outA <= 0.0f) return;
-        const vec3 rgb = (vec3(src) * a + vec3(dst) * dst.a * (1.0f - a)) / outA;
-        dst = vec4(rgb, outA);
+        const float inv = 1.0f / outA;
+        float* d = &dst.x;
+        const float* c = &src.x;
+        for (int i = 0; i < 3; ++i) d[i] = (c[i] * a + d[i] * keep) * inv;
+        d[3] = outA;
     }
     int w_, h_;
     std::vector<vec4> px_;
@@ -163,18 +200,19 @@ const vec2 kEmblem(W * 0.5f, 226.0f);  // centre of the medallion
 
 void paintFrame(Raster& r, const Palette& pal, bool medallion, bool nameBand = true) {
     const float reach = H;
-    r.fill([](vec2 p) { return box(p, kMid, {126, 174}, 24); }, pal.trim, kMid, reach);
-    r.fill([](vec2 p) { return box(p, kMid, {117, 165}, 17); }, hex(0x2B2118), kMid, reach);
+    // The gold trim and the dark line inside it, as rings (what lies within is painted over).
+    r.fill([](vec2 p) { return std::max(box(p, kMid, {126, 174}, 24), -box(p, kMid, {115, 163}, 16)); }, pal.trim, kMid, reach);
+    r.fill([](vec2 p) { return std::max(box(p, kMid, {117, 165}, 17), -box(p, kMid, {110, 158}, 13)); }, hex(0x2B2118), kMid, reach);
     r.fill([](vec2 p) { return box(p, kMid, {112, 160}, 14); },
            [pal](vec2 p) { return glm::mix(pal.bottom, pal.top, std::clamp((p.y - 16.0f) / (H - 32.0f), 0.0f, 1.0f)); },
            kMid, reach);
     // A soft glow behind the emblem.
-    r.fill([](vec2 p) { return box(p, kMid, {112, 160}, 14); },
+    r.fill([](vec2 p) { return std::max(box(p, kMid, {112, 160}, 14), circle(p, kEmblem, 120)); },
            [pal](vec2 p) {
                const float k = std::clamp(1.0f - glm::length(p - kEmblem) / 120.0f, 0.0f, 1.0f);
                return vec4(vec3(pal.glow), 0.45f * k * k);
            },
-           kMid, reach);
+           kEmblem, 121);
     if (medallion) {
         r.fill([](vec2 p) { return circle(p, kEmblem, 84); }, vec4(vec3(pal.medallion), 0.55f), kEmblem, 90);
         r.fill([](vec2 p) { return std::abs(circle(p, kEmblem, 86)) - 2.5f; }, pal.trim, kEmblem, 92);
@@ -198,13 +236,13 @@ struct Emblem {
     vec2 offset{0.0f};
 
     vec2 local(vec2 p) const { return rotated(p - kEmblem - offset, -turn) / scale; }
-    void inked(const std::function<float(vec2)>& shape, vec4 color, float reach = 100.0f) const {
-        const Emblem self = *this;
-        r.inked([self, shape](vec2 p) { return shape(self.local(p)) * self.scale; }, color, kEmblem + offset, reach);
+    template <class Shape>
+    void inked(const Shape& shape, vec4 color, float reach = 100.0f) const {
+        r.inked([this, &shape](vec2 p) { return shape(local(p)) * scale; }, color, kEmblem + offset, reach * scale);
     }
-    void plain(const std::function<float(vec2)>& shape, vec4 color, float reach = 100.0f) const {
-        const Emblem self = *this;
-        r.fill([self, shape](vec2 p) { return shape(self.local(p)) * self.scale; }, color, kEmblem + offset, reach);
+    template <class Shape>
+    void plain(const Shape& shape, vec4 color, float reach = 100.0f) const {
+        r.fill([this, &shape](vec2 p) { return shape(local(p)) * scale; }, color, kEmblem + offset, reach * scale);
     }
 };
 
@@ -365,24 +403,40 @@ void paintEmblem(Raster& r, int cardIndex, const Palette& pal) {
     }
 }
 
-}  // namespace
-
-platform::gfx::Image paintCardArt(std::string_view name) {
-    Raster r(kCardArtWidth, kCardArtHeight);
-    const std::optional<int> index = progression::cardIndexOf(name);
-    if (name == "btn@2x") {
-        const Palette pal = paletteOf(Race::Back);
-        paintFrame(r, pal, false, false);
-        Emblem back{r};
-        back.offset = {0.0f, kMid.y - kEmblem.y};
-        cardBack(back, pal);
+// Paints cards one after another, painting each race's frame only once.
+class CardPainter {
+public:
+    platform::gfx::Image paint(std::string_view name) {
+        if (name == "btn@2x") {
+            Raster r = frame(Race::Back);
+            Emblem back{r};
+            back.offset = {0.0f, kMid.y - kEmblem.y};
+            cardBack(back, paletteOf(Race::Back));
+            return r.image();
+        }
+        const std::optional<int> index = progression::cardIndexOf(name);
+        const Race race = index ? kRaces[static_cast<size_t>(*index)] : Race::None;
+        Raster r = frame(race);
+        paintEmblem(r, index ? *index : -1, paletteOf(race));
         return r.image();
     }
-    const Palette pal = paletteOf(index ? kRaces[static_cast<size_t>(*index)] : Race::None);
-    paintFrame(r, pal, true);
-    paintEmblem(r, index ? *index : -1, pal);
-    return r.image();
-}
+
+private:
+    Raster frame(Race race) {
+        auto it = frames_.find(race);
+        if (it == frames_.end()) {
+            Raster r(kCardArtWidth, kCardArtHeight);
+            paintFrame(r, paletteOf(race), race != Race::Back, race != Race::Back);
+            it = frames_.emplace(race, std::move(r)).first;
+        }
+        return it->second;
+    }
+    std::map<Race, Raster> frames_;
+};
+
+}  // namespace
+
+platform::gfx::Image paintCardArt(std::string_view name) { return CardPainter().paint(name); }
 
 platform::gfx::Image paintSlotFrame() {
     Raster r(kCardArtWidth, kCardArtHeight);
@@ -397,10 +451,11 @@ void registerCardArt() {
     auto add = [](const std::string& name, platform::gfx::Image image) {
         platform::SpriteLibrary::add(name, platform::gfx::Texture::fromImage(name, std::move(image)));
     };
-    for (std::string_view id : progression::kCharacterCardsNames) add(std::string(id), paintCardArt(id));
-    add("unknownCard", paintCardArt("unknownCard"));
+    CardPainter painter;
+    for (std::string_view id : progression::kCharacterCardsNames) add(std::string(id), painter.paint(id));
+    add("unknownCard", painter.paint("unknownCard"));
     add(kSlotFrameSprite, paintSlotFrame());
-    if (!platform::SpriteLibrary::has("btn@2x")) add("btn@2x", paintCardArt("btn@2x"));
+    if (!platform::SpriteLibrary::has("btn@2x")) add("btn@2x", painter.paint("btn@2x"));
 }
 
 }  // namespace scenes
