@@ -139,14 +139,14 @@ PrefabRef fighterTemplate(const std::string& fighterKey) {
         agent->acceleration = 8.0f;
         agent->stoppingDistance = 1.0f;
         agent->radius = 0.45f;
-        solidBody(root, 0.55f, 1.8f);
+        solidBody(root, 0.75f, 1.8f);
         root.addComponent<platform::Animator>()->setController(fighterController(missile != nullptr));
 
         limb(root, "Body", {0.0f, 0.9f, 0.0f});
         limb(root, "LegL", {-0.18f, 0.45f, 0.0f});
         limb(root, "LegR", {0.18f, 0.45f, 0.0f});
         // The striking arm: a trigger that tells the fighter what it touched.
-        GameObject& arm = limb(root, "ArmR", {0.45f, 1.1f, 0.1f});
+        GameObject& arm = limb(root, "ArmR", {0.45f, 1.1f, -0.4f});
         auto* fist = arm.addComponent<platform::SphereCollider>();
         fist->isTrigger = true;
         fist->radius = 0.35f;
@@ -190,7 +190,7 @@ GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& positio
     auto* agent = king.addComponent<platform::NavMeshAgent>();
     agent->speed = 1.5f;
     agent->radius = 0.9f;
-    solidBody(king, 1.0f, 3.2f);
+    solidBody(king, 1.3f, 3.2f);
     king.addComponent<platform::Animator>()->setController(kingController());
     limb(king, "Body", {0.0f, 1.5f, 0.0f});
     GameObject& leg = limb(king, "KickLeg", {0.4f, 0.7f, 0.0f});

@@ -40,7 +40,7 @@ constexpr float kArenaWidth = 36.0f;
 constexpr float kCastleX = 40.0f;
 constexpr float kKingX = 34.0f;
 constexpr float kSpawnX = 30.0f;
-constexpr float kKingHealth = 2500.0f;
+constexpr float kKingHealth = 10000.0f;  // a king holds out for minutes against a crowd
 
 GameObject& place(Scene& scene, const std::string& name, const glm::vec3& position) {
     GameObject& o = scene.createObject(name);
