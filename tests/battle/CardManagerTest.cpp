@@ -9,6 +9,7 @@
 #include "battle/MagicSpellsPBar.h"
 #include "battle/RadialProgressBar.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 
 namespace battle_test {
 namespace {
@@ -317,6 +318,27 @@ TEST_F(CardManagerTest, SpellDamageIsTheStoredBombEntryOrTen) {
     cards->ApplyDamageToEnemy({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(fighter->getComponentInChildren<battle::Health>()->currentHealth, 70);
     EXPECT_EQ(king.mainSlider->value(), 65.0f);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(DialTest, TheSelfFillingSliderStopsAboveOneHundred) {
+    GameObject& o = object("bar");
+    auto* slider = o.addComponent<platform::ui::Slider>();
+    slider->maxValue = 200.0f;
+    auto* bar = o.addComponent<battle::ProgressBar>();
+    rt.runFrames(10);
+    EXPECT_FLOAT_EQ(bar->getprogress(), 2.5f);  // 0.25 a frame
+    rt.runFrames(500);
+    EXPECT_FLOAT_EQ(bar->getprogress(), 100.25f);
+    bar->progress(12);
+    EXPECT_FLOAT_EQ(bar->getprogress(), 5.0f);
+    rt.runFrames(10);
+    EXPECT_FLOAT_EQ(bar->getprogress(), 5.0f);  // stopped for good
 }
 
 }  // namespace
