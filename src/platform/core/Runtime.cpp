@@ -18,6 +18,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -35,6 +36,18 @@ std::map<std::string, SceneManager::Builder>& builders() {
 
 // A frame longer than this counts as this long (a stalled device must not jump the game).
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+// Runs f, adding its duration to slot when measuring.
+template <class F>
+void measured(bool on, double& slot, F&& f) {
+    if (!on) {
+        f();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    slot += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
@@ -63,6 +76,16 @@ void Runtime::addSystem(System* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }
 
+double& Runtime::systemSlot(const System* system) {
+    static double unused = 0.0;
+    return profiling_ ? profile_.systems[system] : unused;
+}
+
+void Runtime::setProfiling(bool on) {
+    profiling_ = on;
+    profile_ = FrameProfile{};
+}
+
 void Runtime::removeSystem(System* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
@@ -83,36 +106,47 @@ void Runtime::step() {
     ++t.frameCount;
 
     // 2-3. input
+    const bool p = profiling_;
     Input::beginFrame();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterInput();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        measured(p, systemSlot(systems_[i]), [&] { systems_[i]->afterInput(); });
+    }
 
     // 4. Start
-    scene_->runStarts();
+    measured(p, profile_.starts, [&] { scene_->runStarts(); });
 
     // 5. fixed steps: as many as fit into the game time that has passed
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        scene_->runFixedUpdate();
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime));
+        measured(p, profile_.fixedUpdate, [&] { scene_->runFixedUpdate(); });
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            measured(p, systemSlot(systems_[i]),
+                     [&] { systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime)); });
+        }
         t.inFixedStep = false;
     }
 
     // 6-8. Update, routines, timers
-    scene_->runUpdate();
-    scheduler_.resumeRoutines();
-    scheduler_.runTimers();
+    measured(p, profile_.update, [&] { scene_->runUpdate(); });
+    measured(p, profile_.routines, [&] { scheduler_.resumeRoutines(); });
+    measured(p, profile_.timers, [&] { scheduler_.runTimers(); });
 
     // 9-10.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdate(static_cast<float>(t.deltaTime));
-    scene_->runLateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        measured(p, systemSlot(systems_[i]), [&] { systems_[i]->afterUpdate(static_cast<float>(t.deltaTime)); });
+    }
+    measured(p, profile_.lateUpdate, [&] { scene_->runLateUpdate(); });
 
     // 11-12. drawing, then the end of the frame
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
-    scheduler_.resumeEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        measured(p, systemSlot(systems_[i]), [&] { systems_[i]->render(); });
+    }
+    measured(p, profile_.routines, [&] { scheduler_.resumeEndOfFrame(); });
+    if (p) ++profile_.frames;
 
     // 13-14.
-    scene_->runDestruction();
+    measured(p, profile_.destruction, [&] { scene_->runDestruction(); });
     scheduler_.sweep();
     runSceneChanges();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime: owns the scene, the clock, the timers and routines, and runs one frame at a time
 // in the order written at the top of Runtime.cpp.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ public:
     virtual void render() {}
     // After a scene change destroyed the old scene's objects, before the new one is built.
     virtual void sceneUnloaded() {}
+};
+
+// Where the time of the frames went, when the runtime is asked to measure (benchmarks).
+struct FrameProfile {
+    long long frames = 0;
+    double starts = 0, fixedUpdate = 0, update = 0, routines = 0, timers = 0, lateUpdate = 0, destruction = 0;
+    // Seconds spent in each system's hooks (physics, navigation, animation, drawing...).
+    std::map<const System*, double> systems;
+    // Seconds of the game's own code: Start, FixedUpdate, Update, routines, timers, LateUpdate.
+    double gameLogic() const { return starts + fixedUpdate + update + routines + timers + lateUpdate; }
 };
 
 class Runtime {
@@ -56,6 +67,10 @@ public:
     void runFor(double seconds);
     void runFrames(int frames);
 
+    // Measures the phases of every later frame (off by default; it costs a clock read a phase).
+    void setProfiling(bool on);
+    const FrameProfile& profile() const { return profile_; }
+
     void addSystem(System* system);
     void removeSystem(System* system);
 
@@ -74,6 +89,7 @@ public:
 private:
     void runSceneChanges();
     void changeScene(const std::string& name);
+    double& systemSlot(const System* system);
 
     std::unique_ptr<Clock> clock_;
     SimulatedClock* simulated_ = nullptr;
@@ -85,6 +101,8 @@ private:
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     bool quitRequested_ = false;
+    bool profiling_ = false;
+    FrameProfile profile_;
     bool shutDown_ = false;
     Runtime* previous_ = nullptr;
 };
