@@ -65,13 +65,14 @@ platform::ObjectPool* MagicSpell::poolOf(const std::string& spell) const {
 void MagicSpell::Update() {
     platform::Camera* camera = mainCamera ? mainCamera.get() : platform::Camera::main();
     mousePosition = platform::Input::mousePosition();
-    if (camera) {
-        targetPosition = camera->ScreenToWorldPoint(glm::vec3(mousePosition, distance));
-        if (auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition)))
-            targetPosition3 = hit->point;
-    }
+    if (camera) targetPosition = camera->ScreenToWorldPoint(glm::vec3(mousePosition, distance));
 
     if (spellCardClicked.empty() || !platform::Input::getMouseButtonUp(0)) return;
+    // The battlefield point under the pointer is only read when a release may cast, so the ray
+    // is cast then and not every frame.
+    if (camera) {
+        if (auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition))) targetPosition3 = hit->point;
+    }
     if (!isSpellName(spellCardClicked)) {
         if (screenHit == 0) spellCardClicked.clear();
         invoke("deactivateMagic", 2.0f);

@@ -4,6 +4,9 @@
 // a whole at the end of the frame in which Destroy was asked for.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -13,6 +16,30 @@ namespace platform {
 
 class Component;
 class Scene;
+
+namespace detail {
+// Whether a component is a T. A failing dynamic_cast walks the class tree comparing type names,
+// which adds up when every fighter looks up its parts every frame; the answer for each concrete
+// type is worked out once and remembered.
+template <class T, class C>
+bool isA(const C& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, yes] : known) {
+        if (seen == type) return yes;
+    }
+    const bool yes = dynamic_cast<const T*>(&component) != nullptr;
+    known.emplace_back(type, yes);
+    return yes;
+}
+// The component as a T, or nullptr.
+template <class T, class C>
+T* as(C* component) {
+    if (!isA<T>(*component)) return nullptr;
+    if constexpr (std::is_base_of_v<C, T>) return static_cast<T*>(component);
+    else return dynamic_cast<T*>(component);
+}
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -49,7 +76,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::as<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -57,7 +84,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::as<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -105,7 +132,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::as<T>(c.get())) out.push_back(t);
         }
         for (Transform* child : transform_.children()) child->gameObject().collectInChildren<T>(out, includeInactive);
     }

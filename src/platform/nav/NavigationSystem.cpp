@@ -34,9 +34,12 @@ constexpr float kResumeSlack = 0.05f;
 constexpr float kMovedByCode = 1e-3f;
 // The agent turns to face its motion only above this speed.
 constexpr float kTurnSpeed = 0.05f;
-// The avoidance quality the crowd uses (index of the presets below: medium, the cost at 60
-// agents is about a third lower than "good" and fighters still pass each other cleanly).
-constexpr unsigned char kAvoidance = 1;
+// The avoidance quality the crowd uses (index of the presets below: low). A battle at its fighter
+// limit spends most of its navigation time sampling avoidance; the low preset halves that and
+// fighters in a lane still pass each other cleanly.
+constexpr unsigned char kAvoidance = 0;
+// How far an agent looks for neighbours to avoid, in agent radii.
+constexpr float kNeighbourRange = 8.0f;
 
 glm::vec3 gl(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 
@@ -207,7 +210,7 @@ void NavigationSystem::place(NavMeshAgent& agent, bool mayLog) {
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.speed;
-    params.collisionQueryRange = agent.radius * 12.0f;
+    params.collisionQueryRange = agent.radius * kNeighbourRange;
     params.pathOptimizationRange = agent.radius * 30.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
@@ -304,7 +307,7 @@ void NavigationSystem::applyParams(NavMeshAgent& agent) {
     params.radius = agent.radius;
     params.height = agent.height;
     params.maxAcceleration = std::max(0.0f, agent.acceleration);
-    params.collisionQueryRange = agent.radius * 12.0f;
+    params.collisionQueryRange = agent.radius * kNeighbourRange;
     params.pathOptimizationRange = agent.radius * 30.0f;
     float top = std::max(0.0f, agent.speed);
     if (agent.hasDestination() && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {

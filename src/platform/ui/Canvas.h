@@ -3,6 +3,8 @@
 // scaled to the screen, blending between fitting the width and fitting the height.
 #include <glm/vec2.hpp>
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -22,6 +24,18 @@ public:
     Rect rect() const;
     // Scale factor for any screen size (pure, for tests and layout).
     static float scaleFor(glm::vec2 screen, glm::vec2 reference, float match);
+
+    // Every active canvas, in drawing order: by sorting order, then in the order they were made.
+    static std::vector<Canvas*> activeInDrawOrder();
+
+    Canvas();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    unsigned long long made_;
 };
 
 }  // namespace platform::ui

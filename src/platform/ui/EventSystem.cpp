@@ -58,12 +58,9 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 std::vector<Graphic*> EventSystem::graphicsInDrawOrder(Scene& scene) {
-    std::vector<Canvas*> canvases = scene.findObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Graphic*> out;
-    for (Canvas* c : canvases) {
-        if (c->isActiveAndEnabled()) collect(c->gameObject(), out);
+    for (Canvas* c : Canvas::activeInDrawOrder()) {
+        if (&c->scene() == &scene && c->isActiveAndEnabled()) collect(c->gameObject(), out);
     }
     return out;
 }

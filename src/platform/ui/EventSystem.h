@@ -62,7 +62,7 @@ H* platform::ui::findHandler(GameObject* start) {
     for (GameObject* at = start; at; at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
         for (const auto& c : at->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<H*>(c.get())) return h;
+            if (auto* h = detail::as<H>(c.get())) return h;
         }
     }
     return nullptr;

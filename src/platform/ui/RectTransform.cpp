@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -73,6 +74,33 @@ float Canvas::scaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
 float Canvas::scaleFactor() const {
     return scaleFor(glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
                     referenceResolution, matchWidthOrHeight);
+}
+
+namespace {
+// The canvases whose objects are active, kept by the canvases themselves, so that finding the
+// UI under a finger does not walk every object of the scene.
+std::vector<Canvas*>& activeCanvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+unsigned long long g_canvasesMade = 0;
+}  // namespace
+
+Canvas::Canvas() : made_(++g_canvasesMade) {}
+
+void Canvas::OnEnable() { activeCanvases().push_back(this); }
+
+void Canvas::OnDisable() {
+    auto& list = activeCanvases();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::vector<Canvas*> Canvas::activeInDrawOrder() {
+    std::vector<Canvas*> out = activeCanvases();
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->made_ < b->made_;
+    });
+    return out;
 }
 
 Rect Canvas::rect() const {
