@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Layers.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace battle {
@@ -69,9 +70,19 @@ void CharacterManager::setEnemieKing(const std::string& EnnemieKingTag) {
     drive::setDestination(gameObject(), target);
 }
 
+namespace {
+// Puts an object and everything under it on a layer.
+void setLayerOfTree(platform::GameObject& obj, int layer) {
+    obj.setLayer(layer);
+    for (platform::Transform* child : obj.transform().children()) setLayerOfTree(child->gameObject(), layer);
+}
+}  // namespace
+
 void CharacterManager::setTag(const std::string& EnnemieKing) {
     gameObject().setTag(EnnemieKing);
     WarriorTag = EnnemieKing;
+    // The side's physics layer, when the arena has one: fighters of one side do not touch.
+    if (const int layer = platform::LayerMask::NameToLayer(EnnemieKing); layer >= 0) setLayerOfTree(gameObject(), layer);
 }
 
 void CharacterManager::progress(int damage) {

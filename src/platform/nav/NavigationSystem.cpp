@@ -39,7 +39,12 @@ constexpr float kTurnSpeed = 0.05f;
 // fighters in a lane still pass each other cleanly.
 constexpr unsigned char kAvoidance = 0;
 // How far an agent looks for neighbours to avoid, in agent radii.
-constexpr float kNeighbourRange = 8.0f;
+constexpr float kNeighbourRange = 6.0f;
+// What the crowd does for each agent. Paths are shortened by looking ahead (visibility), not by
+// re-planning the corridor's topology: the arena is open ground, where that re-planning finds
+// nothing better and costs a path search per agent now and then.
+constexpr unsigned char kUpdateFlags =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
 
 glm::vec3 gl(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 
@@ -212,8 +217,7 @@ void NavigationSystem::place(NavMeshAgent& agent, bool mayLog) {
     params.maxSpeed = agent.speed;
     params.collisionQueryRange = agent.radius * kNeighbourRange;
     params.pathOptimizationRange = agent.radius * 30.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = kUpdateFlags;
     params.obstacleAvoidanceType = kAvoidance;
     params.separationWeight = 2.0f;
     const int idx = crowd_->addAgent(nearest, &params);

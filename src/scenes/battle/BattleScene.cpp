@@ -57,12 +57,21 @@ platform::SoundSource* sound(Scene& scene, const std::string& name, const std::s
     return source;
 }
 
-// Units, limbs and missiles (all on the default layer) do not touch the ground collider: it is
-// there for the spells' aim.
+// Units, limbs and missiles do not touch the ground collider: it is there for the spells' aim.
+// Deployed fighters move to their side's layer (CharacterManager::setTag); fighters of one side
+// never touch each other (the crowd keeps them apart), so the physics does not test those pairs.
 void defineLayers(GameObject& ground) {
-    const int groundLayer = platform::LayerMask::Register("BattleGround");
+    using platform::LayerMask;
+    using platform::Physics;
+    const int groundLayer = LayerMask::Register("BattleGround");
     ground.setLayer(groundLayer);
-    platform::Physics::IgnoreLayerCollision(groundLayer, platform::LayerMask::Default);
+    const int blue = LayerMask::Register(::battle::kBlueWarriorsTag);
+    const int red = LayerMask::Register(::battle::kRedWarriorsTag);
+    Physics::IgnoreLayerCollision(groundLayer, LayerMask::Default);
+    Physics::IgnoreLayerCollision(groundLayer, blue);
+    Physics::IgnoreLayerCollision(groundLayer, red);
+    Physics::IgnoreLayerCollision(blue, blue);
+    Physics::IgnoreLayerCollision(red, red);
 }
 
 void buildArena(Scene& scene) {
