@@ -1,5 +1,7 @@
 #include "battle/FightManager.h"
 
+#include "platform/ui/PanelController.h"
+
 #include <string>
 
 #include "battle/BattleNames.h"
@@ -103,7 +105,11 @@ platform::Routine FightManager::GameOver() {
         // The result panel names each side's victims crosswise.
         if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
-        if (FightResult) FightResult->setActive(!FightResult->activeSelf());
+        // The result panel pops in with its panel controller (or just switches when it has none).
+        if (FightResult) {
+            if (auto* pc = FightResult->getComponent<platform::ui::PanelController>()) pc->Toggle();
+            else FightResult->setActive(!FightResult->activeSelf());
+        }
         if (gameOverSound) gameOverSound->Play();
         progression::WarGameManager::matchEstablished = true;
         if (showRewardedAdvert) showRewardedAdvert();

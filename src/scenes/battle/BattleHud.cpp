@@ -1,10 +1,17 @@
 #include "scenes/battle/BattleHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/BattleNames.h"
 #include "platform/core/Scene.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Texture.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/PanelController.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/CardCaption.h"
 #include "scenes/menu/MenuStyle.h"
 
 namespace scenes::battle {
@@ -43,10 +50,15 @@ void buildCardBar(GameObject& canvas, BattleHud& hud) {
     makeImage(canvas, "CardBar", at({0.5f, 0.0f}, {0, 130}, {1010, 250}), st::panel(), "", 28.0f);
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Card" + std::to_string(i + 1);
+        // The card shows its portrait untinted, with the card's name in the band at its foot.
         Button& card = makeButton(canvas, name, at({0.5f, 0.0f}, {-400.0f + 200.0f * i, 130}, {180, 230}), "",
-                                  st::stone(), {}, 30);
+                                  platform::ui::rgb(0xFFFFFF), {}, 30);
         hud.cardButtons.push_back(&card);
         hud.cardImages.push_back(card.getComponent<Image>());
+        Text& caption = makeText(card.gameObject(), name + "Name", at({0.5f, 0.0f}, {0, 34}, {160, 44}), "", 21,
+                                 st::parchment());
+        caption.bold = true;
+        caption.gameObject().addComponent<progression::CardCaption>()->source = card.getComponent<Image>();
         makeImage(card.gameObject(), name + "Badge", at({0.0f, 1.0f}, {30, -30}, {56, 56}), st::gold(), "",
                   28.0f)
             .raycastTarget = false;
@@ -55,13 +67,29 @@ void buildCardBar(GameObject& canvas, BattleHud& hud) {
     }
 }
 
+// A white disc with a smooth edge: the dial's fill takes its shape.
+void registerDisc() {
+    if (platform::SpriteLibrary::has("disc")) return;
+    const int size = 256;
+    platform::gfx::Image img(size, size);
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            img.set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(r - d, 0.0f, 1.0f)));
+        }
+    }
+    platform::SpriteLibrary::add("disc", platform::gfx::Texture::fromImage("disc", std::move(img)));
+}
+
 void buildDial(GameObject& canvas, BattleHud& hud) {
+    registerDisc();
     Image& ring = makeImage(canvas, "radialProgressBar", at({0.0f, 0.0f}, {170, 170}, {240, 240}),
                             st::panel(), "", 120.0f);
     ring.gameObject().setTag(::battle::kRadialProgressBarTag);
     hud.dial = &ring.gameObject();
     Image& fill =
-        makeImage(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, {220, 220}), st::gold());
+        makeImage(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, {220, 220}), st::gold(), "disc");
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillAmount = 0.0f;
@@ -87,11 +115,15 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud) {
     hud.spellFill = &fill;
     hud.refillButton = &makeButton(canvas, "SpeedUpMagicBar", at({1.0f, 0.0f}, {-250, 370}, {300, 80}),
                                    "FILL  -200", st::gold(), {}, 32);
+    // The spell cards, each with a short caption of what it does.
+    const char* captions[] = {"Bolt", "Bomb", "Storm", "Big\nbomb", "Skull"};
     int i = 0;
     for (std::string_view spell : ::battle::kSpellNames) {
-        const float x = -426.0f + 88.0f * static_cast<float>(i++);
-        hud.spellButtons.push_back(&makeButton(canvas, std::string(spell),
-                                               at({1.0f, 0.0f}, {x, 180}, {80, 200}), "", st::sky(), {}, 24));
+        const float x = -426.0f + 88.0f * static_cast<float>(i);
+        const char* caption = i < 5 ? captions[i] : "";
+        ++i;
+        hud.spellButtons.push_back(&makeButton(canvas, std::string(spell), at({1.0f, 0.0f}, {x, 180}, {80, 200}),
+                                               caption, st::sky(), {}, 20));
     }
 }
 
@@ -99,6 +131,7 @@ void buildResultPanel(GameObject& canvas, BattleHud& hud) {
     Image& panel =
         makeImage(canvas, "FightResult", at({0.5f, 0.5f}, {0, 40}, {1000, 640}), st::panel(), "", 36.0f);
     hud.resultPanel = &panel.gameObject();
+    panel.gameObject().addComponent<platform::ui::PanelController>();
     GameObject& p = panel.gameObject();
     makeText(p, "FightResultTitle", at({0.5f, 1.0f}, {0, -80}, {800, 100}), "BATTLE OVER", 72, st::gold());
     makeText(p, "RedLossesCaption", at({0.5f, 0.5f}, {-160, 120}, {560, 70}), "Red fighters defeated", 40,

@@ -1,5 +1,7 @@
 #include "scenes/battle/BattleScene.h"
 
+#include "scenes/menu/CardArt.h"
+
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
@@ -123,6 +125,7 @@ std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string&
 }  // namespace
 
 void buildBattleScene(Scene& scene) {
+    scenes::registerCardArt();  // the card bar's portraits, also when the battle is opened directly
     scene.createObject("EventSystem").addComponent<platform::ui::EventSystem>();
     buildArena(scene);
     platform::CameraControl& cameraControl = buildCamera(scene);
