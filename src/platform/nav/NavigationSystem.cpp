@@ -32,6 +32,8 @@ constexpr float kArriveSlack = 0.02f;
 constexpr float kResumeSlack = 0.05f;
 // A transform moved further than this by game code moves the agent.
 constexpr float kMovedByCode = 1e-3f;
+// Crowd steps per second at most (frames in between move agents along their velocity).
+constexpr float kCrowdStepRate = 30.0f;
 // The agent turns to face its motion only above this speed.
 constexpr float kTurnSpeed = 0.05f;
 // The avoidance quality the crowd uses (index of the presets below: low). A battle at its fighter
@@ -328,13 +330,14 @@ void NavigationSystem::applyParams(NavMeshAgent& agent) {
     crowd_->updateAgentParameters(agent.crowdIndex(), &params);
 }
 
-void NavigationSystem::finishMove(NavMeshAgent& agent, float dt) {
+void NavigationSystem::finishMove(NavMeshAgent& agent, float dt, float ahead) {
     const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex());
     const glm::vec3 v = gl(ag->vel);
     agent.setVelocity(v);
     Transform& t = agent.transform();
     if (agent.updatePosition) {
-        const glm::vec3 p = gl(ag->npos) + glm::vec3(0.0f, agent.baseOffset, 0.0f);
+        // Between two crowd steps the agent carries on at the speed the last step gave it.
+        const glm::vec3 p = gl(ag->npos) + v * ahead + glm::vec3(0.0f, agent.baseOffset, 0.0f);
         t.setPosition(p);
         agent.writtenPosition = p;
         agent.hasWrittenPosition = true;
@@ -365,9 +368,16 @@ void NavigationSystem::afterUpdate(float dt) {
         if (a->crowdIndex() >= 0) applyParams(*a);
     }
     if (dt <= 0.0f) return;
-    crowd_->update(dt, nullptr);
+    // The crowd steps at most kCrowdStepRate times a second (it plans, avoids and moves every
+    // agent at once, the dearest part of a busy battle); frames between its steps carry each
+    // agent on along its velocity.
+    sinceCrowdStep_ += dt;
+    if (sinceCrowdStep_ + 1e-6f >= 1.0f / kCrowdStepRate) {
+        crowd_->update(sinceCrowdStep_, nullptr);
+        sinceCrowdStep_ = 0.0f;
+    }
     for (NavMeshAgent* a : agents_) {
-        if (a->crowdIndex() >= 0) finishMove(*a, dt);
+        if (a->crowdIndex() >= 0) finishMove(*a, dt, sinceCrowdStep_);
     }
 }
 

@@ -64,12 +64,13 @@ private:
     bool relocate(NavMeshAgent& agent, const glm::vec3& position, bool keepPath);
     void rebuildCrowd();
     void applyParams(NavMeshAgent& agent);
-    void finishMove(NavMeshAgent& agent, float dt);
+    void finishMove(NavMeshAgent& agent, float dt, float ahead);
 
     Runtime& runtime_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;
+    float sinceCrowdStep_ = 0.0f;  // seconds since the crowd last stepped
     std::unique_ptr<dtQueryFilter> filter_;
     std::vector<NavMeshAgent*> agents_;  // every registered agent, placed or not
     int crowdCapacity_ = 0;

@@ -54,6 +54,8 @@ public:
     // Noted at each sync: the body this collider belongs to and its object's layer.
     Rigidbody* stepBody = nullptr;
     int stepLayer = 0;
+    // The layer Bullet last sorted this collider's pairs by (-1: not yet).
+    int filteredLayer = -1;
     // How fast the shape's centre moved over the last physics step (world units per second).
     glm::vec3 measuredVelocity{0.0f};
     glm::vec3 previousCenter{0.0f};

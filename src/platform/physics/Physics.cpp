@@ -11,6 +11,7 @@ namespace {
 struct Settings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b do not collide
+    unsigned layerRulesVersion = 1;  // changes whenever `ignored` does
 };
 
 Settings& settings() {
@@ -48,8 +49,11 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
 glm::vec3 Physics::gravity() { return settings().gravity; }
 void Physics::setGravity(const glm::vec3& g) { settings().gravity = g; }
 
+unsigned Physics::layerRulesVersion() { return settings().layerRulesVersion; }
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!validLayer(a) || !validLayer(b)) return;
+    ++settings().layerRulesVersion;
     auto& rows = settings().ignored;
     if (ignore) {
         rows[static_cast<size_t>(a)] |= 1u << b;
@@ -65,6 +69,10 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return (settings().ignored[static_cast<size_t>(a)] >> b) & 1u;
 }
 
-void Physics::ResetSettings() { settings() = Settings{}; }
+void Physics::ResetSettings() {
+    const unsigned version = settings().layerRulesVersion;
+    settings() = Settings{};
+    settings().layerRulesVersion = version + 1;
+}
 
 }  // namespace platform

@@ -48,6 +48,8 @@ public:
     // by default.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+    // A number that changes whenever the layer rules change (the world then sorts its pairs again).
+    static unsigned layerRulesVersion();
     // Back to defaults: gravity and the layer matrix (tests).
     static void ResetSettings();
 };

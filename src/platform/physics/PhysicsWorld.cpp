@@ -43,6 +43,17 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Pairs on layers that ignore each other never enter Bullet's pair list at all (a fighter's
+// layer is set once, when it joins a side, before it first meets anyone of that side).
+struct LayerPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const Collider* a = colliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const Collider* b = colliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return true;
+        return !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer());
+    }
+};
+
 struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
     MaskedRay(const btVector3& from, const btVector3& to, int mask, bool triggers)
         : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
@@ -87,6 +98,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     dispatcher_->setNearCallback(&nearCallback);
+    static LayerPairFilter layerFilter;
+    world_->getPairCache()->setOverlapFilterCallback(&layerFilter);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -185,6 +198,21 @@ void PhysicsWorld::removeBody(Rigidbody& b) { bodies_.erase(std::remove(bodies_.
 
 void PhysicsWorld::prepare(bool measure, float dt) {
     applyQueuedAdditions();
+    // Pairs are filtered by layer as they enter Bullet's pair list; when a collider changes layer,
+    // or the rules change, it joins the world again so that its pairs are sorted anew.
+    const unsigned rules = Physics::layerRulesVersion();
+    const bool rulesChanged = rules != seenLayerRules_;
+    seenLayerRules_ = rules;
+    for (Collider* c : colliders_) {
+        const int layer = c->gameObject().layer();
+        if (rulesChanged || layer != c->filteredLayer) {
+            if (c->filteredLayer >= 0 || rulesChanged) {
+                world_->removeCollisionObject(c->btObject());
+                world_->addCollisionObject(c->btObject());
+            }
+            c->filteredLayer = layer;
+        }
+    }
     for (Collider* c : colliders_) {
         if (c->syncFromTransform() && c->btObject()->getBroadphaseHandle()) {
             broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c->btObject()->getBroadphaseHandle(),

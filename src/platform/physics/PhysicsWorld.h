@@ -115,6 +115,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
+    unsigned seenLayerRules_ = 0;
 
     std::vector<Collider*> colliders_;   // in the Bullet world, in the order they joined
     std::vector<Ref<Collider>> pendingAdd_;
