@@ -2,6 +2,8 @@
 // sliders, input fields, drag and drop.
 #include <gtest/gtest.h>
 
+#include "support/UiFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
@@ -14,24 +16,7 @@ using namespace platform::ui;
 
 namespace {
 
-class UiTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        logsink::setEchoToStderr(false);
-        Screen::setSize(1920, 1080);
-        rt.scene().createObject("EventSystem").addComponent<EventSystem>();
-        canvas = &makeCanvas(rt.scene(), "Canvas");
-    }
-    void TearDown() override { Screen::setSize(1200, 540); }
-    void tap(glm::vec2 at) {
-        Input::injectPointer(0, Input::PointerEvent::Down, at);
-        rt.step();
-        Input::injectPointer(0, Input::PointerEvent::Up, at);
-        rt.step();
-    }
-    Runtime rt;
-    GameObject* canvas = nullptr;
-};
+using UiTest = testing_support::UiFixture;
 
 TEST_F(UiTest, CanvasScaleAtThePhoneAndWindowSizes) {
     struct Case {

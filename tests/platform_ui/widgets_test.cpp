@@ -1,6 +1,8 @@
 // Scroll views, layout groups, the show/hide panel controller and the counting value panel.
 #include <gtest/gtest.h>
 
+#include "support/UiFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
@@ -17,15 +19,8 @@ using namespace platform::ui;
 
 namespace {
 
-class WidgetsTest : public ::testing::Test {
+class WidgetsTest : public testing_support::UiFixture {
 protected:
-    void SetUp() override {
-        logsink::setEchoToStderr(false);
-        Screen::setSize(1920, 1080);
-        rt.scene().createObject("EventSystem").addComponent<EventSystem>();
-        canvas = &makeCanvas(rt.scene(), "Canvas");
-    }
-    void TearDown() override { Screen::setSize(1200, 540); }
     // A horizontal scroll view 800 wide holding `cards` cards 200 wide, 20 apart.
     ScrollRect& cardRow(int cards, std::vector<Button*>* buttons = nullptr) {
         Image& view = makeImage(*canvas, "ScrollView", Placement{{0.5f, 0.5f}, {0, 0}, {800, 300}}, glm::vec4(0.2f));
@@ -52,8 +47,6 @@ protected:
         Input::injectPointer(0, Input::PointerEvent::Up, to);
         rt.step();
     }
-    Runtime rt;
-    GameObject* canvas = nullptr;
 };
 
 TEST_F(WidgetsTest, RowLayoutPlacesChildrenAndFitsItsWidth) {

@@ -47,27 +47,11 @@ void Image::flipRows() {
     }
 }
 
-std::optional<Image> Image::load(const std::string& path) {
-    int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+namespace {
+// Takes over pixels decoded by stb (top row first) as an image (bottom row first).
+std::optional<Image> fromDecoded(stbi_uc* data, int w, int h, const std::string& what) {
     if (!data) {
-        platform::log("gfx: cannot read image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
-        return std::nullopt;
-    }
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
-    img.flipRows();  // files store the top row first
-    return img;
-}
-
-std::optional<Image> Image::decode(const uint8_t* bytes, size_t size, const std::string& what) {
-    int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
-    if (!data) {
-        platform::log("gfx: cannot decode image " + what + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        platform::log("gfx: cannot read image " + what + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
         return std::nullopt;
     }
     Image img;
@@ -77,6 +61,19 @@ std::optional<Image> Image::decode(const uint8_t* bytes, size_t size, const std:
     stbi_image_free(data);
     img.flipRows();
     return img;
+}
+}  // namespace
+
+std::optional<Image> Image::load(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    return fromDecoded(data, w, h, path);
+}
+
+std::optional<Image> Image::decode(const uint8_t* bytes, size_t size, const std::string& what) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    return fromDecoded(data, w, h, what);
 }
 
 bool Image::savePng(const std::string& path) const {
