@@ -1,5 +1,5 @@
 // A whole headless battle at full load: the computer kept at its fighter limit, the player tapping
-// a card every other frame (a tap deploys whenever the dial holds enough). Reports simulated
+// the next card of the bar as soon as the dial holds its price. Reports simulated
 // seconds per wall-clock second and where a frame's time goes: physics, navigation, animation
 // and the game's own code.
 #include <benchmark/benchmark.h>
@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "battle/AIPlayGame.h"
+#include "battle/BattleNames.h"
 #include "battle/CardManager.h"
+#include "battle/RadialProgressBar.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -18,7 +20,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -35,20 +39,35 @@ void BM_FullBattle(benchmark::State& state) {
     store.open((dir / "settings.sqlite").string());
     PlayerPrefs::ScopedUse use(&store);
     scenes::registerAll();
+    progression::ProfileDefaults::RunFirstRunPass();  // the decks the menu would have written
 
     double simulated = 0, wall = 0, physics = 0, navigation = 0, animation = 0, logic = 0;
     long long frames = 0;
     size_t peakRed = 0;
+    long long deployed = 0;
+    long long taps = 0;
     for (auto _ : state) {
         Runtime rt;
         rt.loadSceneNow("Battle Arena2");
         rt.step();
-        rt.setProfiling(true);
-        std::vector<glm::vec2> cards;
+        // Measuring each phase costs clock reads; the speed figure comes from the run without it.
+        rt.setProfiling(state.range(0) == 1);
+        struct Card {
+            glm::vec2 at;
+            int cost;
+        };
+        std::vector<Card> cards;
         for (int i = 1; i <= 5; ++i) {
             GameObject* card = rt.scene().find("Card" + std::to_string(i));
-            if (card) cards.push_back(card->getComponent<ui::RectTransform>()->screenRect().center());
+            if (!card) continue;
+            const auto* kind = battle::CardManager::findFighterCard(card->getComponent<ui::Image>()->activeSprite());
+            if (kind) cards.push_back({card->getComponent<ui::RectTransform>()->screenRect().center(), kind->cost});
         }
+        GameObject* dialObj = rt.scene().findWithTag(battle::kRadialProgressBarTag);
+        battle::RadialProgressBar* dial = dialObj ? dialObj->getComponent<battle::RadialProgressBar>() : nullptr;
+        if (cards.empty() || !dial) state.SkipWithError("the battle screen has no card bar or no dial");
+        size_t next = 0;
+        bool fingerDown = false;
         const auto start = std::chrono::steady_clock::now();
         const double begin = Time::state().time;
         long long frame = 0;
@@ -59,13 +78,19 @@ void BM_FullBattle(benchmark::State& state) {
                 }
             }
             peakRed = std::max(peakRed, battle::CardManager::Redcharacters.size());
-            if (!cards.empty()) {
-                const glm::vec2 at = cards[static_cast<size_t>(frame / 2) % cards.size()];
-                Input::injectPointer(0, frame % 2 == 0 ? Input::PointerEvent::Down : Input::PointerEvent::Up, at);
+            if (fingerDown) {
+                Input::injectPointer(0, Input::PointerEvent::Up, cards[next].at);
+                fingerDown = false;
+                next = (next + 1) % cards.size();
+            } else if (!cards.empty() && dial && dial->level >= static_cast<float>(cards[next].cost)) {
+                Input::injectPointer(0, Input::PointerEvent::Down, cards[next].at);
+                fingerDown = true;
+                ++taps;
             }
             rt.step();
             ++frame;
         }
+        deployed += static_cast<long long>(battle::CardManager::characters.size());
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += Time::state().time - begin;
         frames += frame;
@@ -81,14 +106,19 @@ void BM_FullBattle(benchmark::State& state) {
     const double perFrame = 1e6 / static_cast<double>(std::max(1LL, frames));
     state.counters["simSecondsPerWallSecond"] = simulated / wall;
     state.counters["frame_us"] = wall * perFrame;
-    state.counters["physics_us"] = physics * perFrame;
-    state.counters["navigation_us"] = navigation * perFrame;
-    state.counters["animation_us"] = animation * perFrame;
-    state.counters["logic_us"] = logic * perFrame;
+    state.counters["cardTaps"] = static_cast<double>(taps);
+    if (state.range(0) == 1) {
+        state.counters["physics_us"] = physics * perFrame;
+        state.counters["navigation_us"] = navigation * perFrame;
+        state.counters["animation_us"] = animation * perFrame;
+        state.counters["logic_us"] = logic * perFrame;
+    }
     state.counters["peakRedEntries"] = static_cast<double>(peakRed);
+    state.counters["blueEntriesAtEnd"] = static_cast<double>(deployed);
     store.close();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_FullBattle)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// Argument 0: the speed of a plain battle; 1: the same battle measuring where each frame goes.
+BENCHMARK(BM_FullBattle)->Arg(0)->Arg(1)->ArgName("profiled")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
