@@ -126,11 +126,16 @@ bool ScriptDriver::press(const std::string& name) {
             return fail("'" + name + "' is covered by '" + hit->name() + "'");
         }
     }
-    Input::injectPointer(0, Input::PointerEvent::Down, c);
-    step();
-    Input::injectPointer(0, Input::PointerEvent::Up, c);
-    step();
+    tapAt(c);
     return answer("");
+}
+
+// A finger down in one frame and up in the next, at a screen point (origin bottom-left).
+void ScriptDriver::tapAt(glm::vec2 at) {
+    Input::injectPointer(0, Input::PointerEvent::Down, at);
+    step();
+    Input::injectPointer(0, Input::PointerEvent::Up, at);
+    step();
 }
 
 bool ScriptDriver::execute(const std::string& rawLine) {
@@ -165,11 +170,7 @@ bool ScriptDriver::execute(const std::string& rawLine) {
         if (cmd == "down") return pointer(0, static_cast<int>(Input::PointerEvent::Down), x, y);
         if (cmd == "move") return pointer(0, static_cast<int>(Input::PointerEvent::Move), x, y);
         if (cmd == "up") return pointer(0, static_cast<int>(Input::PointerEvent::Up), x, y);
-        const glm::vec2 at(static_cast<float>(x), static_cast<float>(platform::Screen::height() - y));
-        Input::injectPointer(0, Input::PointerEvent::Down, at);
-        step();
-        Input::injectPointer(0, Input::PointerEvent::Up, at);
-        step();
+        tapAt(glm::vec2(static_cast<float>(x), static_cast<float>(platform::Screen::height() - y)));
         return answer("");
     }
     if (cmd == "touch") {

@@ -3,6 +3,8 @@
 // named buttons, types, keys and axes, and queries of the game's state. Every command answers
 // with one final line, "ok" (with the value for queries) or "error: " and the reason. See the
 // README for the language.
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -38,6 +40,7 @@ private:
     bool fail(const std::string& reason);
     bool pointer(int finger, int event, double x, double y);
     bool press(const std::string& name);
+    void tapAt(glm::vec2 at);
 
     platform::Runtime& runtime_;
     std::ostream& out_;
