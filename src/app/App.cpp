@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/gfx/Display.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/Screen.h"
@@ -38,13 +37,8 @@ std::string chooseDataDir(const Options& o, std::string& error) {
     if (!o.dataDir.empty()) {
         dir = o.dataDir;
     } else {
-        char* pref = SDL_GetPrefPath("Brambleguard", "brambleguard");
-        if (!pref) {
-            error = "no data folder could be found; give one with --data-dir";
-            return {};
-        }
-        dir = pref;
-        SDL_free(pref);
+        dir = platform::device::userDataFolder(error);
+        if (dir.empty()) return {};
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -103,8 +97,7 @@ int run(int argc, char** argv) {
         display = platform::gfx::Display::open(dopt);
         if (!display) return failStart("no window could be opened (see the log above); --headless runs without one");
         platform::Screen::setSize(display->size().x, display->size().y);
-        platform::Application::setBridge({[](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
-                                          [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
+        platform::Application::setBridge(platform::device::bridge());
     } else {
         platform::Screen::setSize(o.width, o.height);
     }

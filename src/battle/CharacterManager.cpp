@@ -78,11 +78,11 @@ void setLayerOfTree(platform::GameObject& obj, int layer) {
 }
 }  // namespace
 
-void CharacterManager::setTag(const std::string& EnnemieKing) {
-    gameObject().setTag(EnnemieKing);
-    WarriorTag = EnnemieKing;
+void CharacterManager::setTag(const std::string& sideTag) {
+    gameObject().setTag(sideTag);
+    WarriorTag = sideTag;
     // The side's physics layer, when the arena has one: fighters of one side do not touch.
-    if (const int layer = platform::LayerMask::NameToLayer(EnnemieKing); layer >= 0) setLayerOfTree(gameObject(), layer);
+    if (const int layer = platform::LayerMask::NameToLayer(sideTag); layer >= 0) setLayerOfTree(gameObject(), layer);
 }
 
 void CharacterManager::progress(int damage) {

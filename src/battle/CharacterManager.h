@@ -45,7 +45,7 @@ public:
     // Chooses the enemy king by its tag, faces it and walks toward it.
     void setEnemieKing(const std::string& EnnemieKingTag);
     // Sets the fighter's side: its object tag and WarriorTag.
-    void setTag(const std::string& EnnemieKing);
+    void setTag(const std::string& sideTag);
     // The fighter takes damage (from a king).
     void progress(int damage);
     // Death: the score counts once, the fighter leaves its side's living list and is removed

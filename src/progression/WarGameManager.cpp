@@ -6,7 +6,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
-#include "shell/StoreLinks.h"
+#include "progression/StoreLinks.h"
 
 namespace progression {
 
@@ -61,13 +61,13 @@ void WarGameManager::splashOrMENU() {
     if (canvasSplash) canvasSplash->setActive(true);
 }
 
-void WarGameManager::RateUs() { platform::Application::OpenURL(std::string(shell::kStoreLinkPrefix) + shell::kAppId); }
+void WarGameManager::RateUs() { platform::Application::OpenURL(std::string(kStoreLinkPrefix) + kAppId); }
 
 // There is one sibling game; every button number opens its store page once.
 void WarGameManager::openUrl(int /*urlNum*/) {
-    platform::Application::OpenURL(std::string(shell::kStoreLinkPrefix) + shell::kSiblingAppId);
+    platform::Application::OpenURL(std::string(kStoreLinkPrefix) + kSiblingAppId);
 }
 
-void WarGameManager::OnShareClicked() { platform::Application::ShareText("Share", shell::kShareText); }
+void WarGameManager::OnShareClicked() { platform::Application::ShareText("Share", kShareText); }
 
 }  // namespace progression

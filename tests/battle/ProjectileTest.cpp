@@ -39,11 +39,11 @@ protected:
             root.addComponent<battle::CharacterManager>();
             GameObject& point = root.scene().createObject("ShootPoint", &root.transform());
             point.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
-            auto* launcher = root.addComponent<triggerProjectile>();
-            launcher->projectile = platform::makePrefab("ArrowMissile", [](GameObject&) {});
-            launcher->hitEffect = platform::makePrefab("ArrowHit", [](GameObject&) {});
-            launcher->shootPoint = &point;
-            launcher->attackLenght = 2.0f;
+            auto* bow = root.addComponent<triggerProjectile>();
+            bow->projectile = platform::makePrefab("ArrowMissile", [](GameObject&) {});
+            bow->hitEffect = platform::makePrefab("ArrowHit", [](GameObject&) {});
+            bow->shootPoint = &point;
+            bow->attackLenght = 2.0f;
         });
         shooter = scene().instantiate(archer, {0.0f, 0.0f, 0.0f}, {});
         launcher = shooter->getComponent<triggerProjectile>();

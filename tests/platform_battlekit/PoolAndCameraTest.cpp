@@ -163,13 +163,13 @@ TEST_F(ShakeTest, ShakesAddUpAndOtherMotionIsKept) {
 
 TEST_F(ShakeTest, SameShakesGiveTheSameMotion) {
     auto run = [](std::vector<glm::vec3>& out) {
-        Runtime rt;
-        GameObject& cam = rt.scene().createObject("cam");
-        auto* s = cam.addComponent<CameraShaker>();
+        Runtime runtime;
+        GameObject& camera = runtime.scene().createObject("cam");
+        auto* s = camera.addComponent<CameraShaker>();
         s->ShakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
         for (int f = 0; f < 30; ++f) {
-            rt.step();
-            out.push_back(cam.transform().localPosition());
+            runtime.step();
+            out.push_back(camera.transform().localPosition());
         }
     };
     std::vector<glm::vec3> a, b;

@@ -19,7 +19,7 @@ struct Journal {
 
 class Recorder : public platform::Component {
 public:
-    Recorder(Journal& j, std::string label) : journal(j), label(std::move(label)) {}
+    Recorder(Journal& j, std::string name) : journal(j), label(std::move(name)) {}
     Journal& journal;
     std::string label;
     bool recordFrames = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
-#include "platform/physics/SharedSystem.h"
+#include "platform/core/SharedSystem.h"
 
 namespace platform {
 

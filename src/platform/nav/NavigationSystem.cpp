@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/physics/SharedSystem.h"
+#include "platform/core/SharedSystem.h"
 
 namespace platform {
 namespace {

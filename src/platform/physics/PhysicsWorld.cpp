@@ -9,7 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SharedSystem.h"
+#include "platform/core/SharedSystem.h"
 
 namespace platform {
 namespace {
@@ -55,8 +55,8 @@ struct LayerPairFilter : btOverlapFilterCallback {
 };
 
 struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
-    MaskedRay(const btVector3& from, const btVector3& to, int mask, bool triggers)
-        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
+    MaskedRay(const btVector3& from, const btVector3& to, int layerMask, bool withTriggers)
+        : ClosestRayResultCallback(from, to), mask(layerMask), triggers(withTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c = colliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!c || !c->inWorld()) return false;
@@ -68,7 +68,7 @@ struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
-    MaskedOverlap(int mask, bool triggers) : mask(mask), triggers(triggers) {}
+    MaskedOverlap(int layerMask, bool withTriggers) : mask(layerMask), triggers(withTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c = colliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!c || !c->inWorld()) return false;

@@ -8,10 +8,10 @@
 #define BRAMBLEGUARD_SIBLING_APP_ID "com.brambleguard.lanes"
 #endif
 
-namespace shell {
+namespace progression {
 inline constexpr const char* kStoreLinkPrefix = "market://details?id=";
 inline constexpr const char* kAppId = BRAMBLEGUARD_APP_ID;
 inline constexpr const char* kSiblingAppId = BRAMBLEGUARD_SIBLING_APP_ID;
 inline constexpr const char* kShareText =
     "Hey Guys , check out this awesome game 'Brambleguard' on the play store ";
-}  // namespace shell
+}  // namespace progression
