@@ -10,7 +10,7 @@
 #include "village/GroundGrid.h"
 #include "village/Items.h"
 
-DataBaseManager* DataBaseManager::instance = nullptr;
+platform::Ref<DataBaseManager> DataBaseManager::instance;
 
 DataBaseManager::~DataBaseManager() {
     if (instance == this) {

@@ -10,7 +10,7 @@
 class DataBaseManager : public platform::Component {
 public:
     // The manager of the running village scene, or nullptr.
-    static DataBaseManager* instance;
+    static platform::Ref<DataBaseManager> instance;
 
     // File path below the data directory; set in the scene.
     std::string gameDataFilePath = "/StreamingAssets/db.json";

@@ -1,6 +1,6 @@
 #include "village/GroundManager.h"
 
-GroundManager* GroundManager::instance = nullptr;
+platform::Ref<GroundManager> GroundManager::instance;
 
 GroundManager::~GroundManager() {
     if (instance == this) {

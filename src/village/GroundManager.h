@@ -27,7 +27,7 @@ public:
     using Path = GroundPath;
 
     // The ground of the running village scene, or nullptr.
-    static GroundManager* instance;
+    static platform::Ref<GroundManager> instance;
 
     bool showNodes = false;                        // debug overlay of the walls-passable grid
     static constexpr int nodeWidth = GroundGrid::nodeWidth;

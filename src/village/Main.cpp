@@ -3,7 +3,7 @@
 #include "village/Items.h"
 #include "village/Sprites.h"
 
-Main* Main::instance = nullptr;
+platform::Ref<Main> Main::instance;
 
 Main::~Main() {
     if (instance == this) {

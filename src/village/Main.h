@@ -6,7 +6,7 @@
 class Main : public platform::Component {
 public:
     // The starter of the running village scene, or nullptr.
-    static Main* instance;
+    static platform::Ref<Main> instance;
 
     ~Main() override;
 

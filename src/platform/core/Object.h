@@ -54,7 +54,7 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
+    // (no implicit conversion to T*: a pointer kept from a Ref would outlive the check)
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }

@@ -182,9 +182,10 @@ void buildBattleScene(Scene& scene) {
     cards->m_CameraControl = &cameraControl;
     cards->spellMagicPB = spellBar;
     caster->cardManager = cards;
-    for (platform::ui::Button* b : hud.cardButtons) b->addListener([cards] { cards->placeTower(); });
-    for (platform::ui::Button* b : hud.spellButtons) b->addListener([cards] { cards->placeMagic(); });
-    hud.refillButton->addListener([cards] { cards->speedUpLoadingMagicBar(); });
+    const platform::Ref<::battle::CardManager> cardsRef(cards);
+    for (platform::ui::Button* b : hud.cardButtons) b->addListener([cardsRef] { if (cardsRef) cardsRef->placeTower(); });
+    for (platform::ui::Button* b : hud.spellButtons) b->addListener([cardsRef] { if (cardsRef) cardsRef->placeMagic(); });
+    hud.refillButton->addListener([cardsRef] { if (cardsRef) cardsRef->speedUpLoadingMagicBar(); });
 
     // The clock and the battle controller.
     auto* clock = scene.createObject("WarTimer").addComponent<::battle::WarTimer>();

@@ -100,13 +100,14 @@ void buildMenuScene(Scene& scene) {
     wm->windows = {&home, &deck, &cards, &profile};
     wm->windowsCanvasMenu = wm->windows;
     wm->defaultWindowID = 0;
+    const Ref<shell::WindowManager> wmRef(wm);
 
     // The home window: title and the big choices, in rows from the top.
     GameObject& homeObj = home.gameObject();
     auto at = [](float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; };
     makeText(homeObj, "MenuTitle", at(0, 800, 1600, 150), "BRAMBLEGUARD", 116, st::gold());
     Button& battle = makeButton(homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
-                                [wm] { wm->OpenWindow(1); }, 64);
+                                [wmRef] { if (wmRef) wmRef->OpenWindow(1); }, 64);
     battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
     makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(), [] {
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
@@ -115,9 +116,9 @@ void buildMenuScene(Scene& scene) {
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
     });
     makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(),
-               [wm] { wm->OpenWindow(2); });
+               [wmRef] { if (wmRef) wmRef->OpenWindow(2); });
     makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(),
-               [wm] { wm->OpenWindow(3); });
+               [wmRef] { if (wmRef) wmRef->OpenWindow(3); });
     Button& cont = makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
     home.firstSelected = &battle.gameObject();
@@ -127,7 +128,7 @@ void buildMenuScene(Scene& scene) {
                                     static_cast<shell::GenericWindow*>(&profile)}) {
         const std::string base = w->gameObject().name();
         makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.0f}, {-600, 800}, {240, st::kSmallButtonHeight}},
-                   "Back", st::stone(), [wm] { wm->OpenWindow(0); });
+                   "Back", st::stone(), [wmRef] { if (wmRef) wmRef->OpenWindow(0); });
     }
     // The deck choice, deck building and versus screens; the fight button launches the battle.
     const DeckScreens deckScreens = buildDeckScreens(deck.gameObject(), scene);
