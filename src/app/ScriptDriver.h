@@ -5,12 +5,12 @@
 // README for the language.
 #include <glm/vec2.hpp>
 
-#include "app/ScriptCommand.h"
-#include "platform/input/Input.h"
-
 #include <functional>
 #include <iosfwd>
 #include <string>
+
+#include "app/ScriptCommand.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class Runtime;
