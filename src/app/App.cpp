@@ -63,6 +63,16 @@ int run(int argc, char** argv) {
         return failStart("the log file '" + o.logFile + "' cannot be opened");
     }
 
+    // The script is opened before anything starts, so that a script that cannot be read ends the
+    // run at once with status 2 instead of a run that plays nothing.
+    std::ifstream scriptFile;
+    if (!o.script.empty() && o.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) return failStart("the script '" + o.script + "' is a folder");
+        scriptFile.open(o.script);
+        if (!scriptFile) return failStart("the script '" + o.script + "' cannot be read");
+    }
+
     std::string error;
     const std::string dataDir = chooseDataDir(o, error);
     if (dataDir.empty()) return failStart(error);
@@ -130,18 +140,16 @@ int run(int argc, char** argv) {
         runtime.loadSceneNow(o.scene);
 
         if (!o.script.empty()) {
-            std::ifstream file;
-            std::istream* in = &std::cin;
-            if (o.script != "-") {
-                file.open(o.script);
-                if (!file) return failStart("the script '" + o.script + "' cannot be read");
-                in = &file;
-            }
+            std::istream& in = o.script == "-" ? std::cin : scriptFile;
             ScriptDriver::Hooks hooks;
             hooks.stepFrame = stepFrame;
             if (display) hooks.screenshot = screenshot;
             ScriptDriver driver(runtime, std::cout, hooks);
-            status = driver.run(*in) ? 0 : 1;
+            status = driver.run(in) ? 0 : 1;
+            if (in.bad()) {
+                std::fprintf(stderr, "brambleguard: the script '%s' could not be read to its end\n", o.script.c_str());
+                status = 2;
+            }
         } else if (o.frames) {
             for (long i = 0; i < *o.frames && !runtime.quitRequested(); ++i) stepFrame();
         } else {

@@ -1,11 +1,8 @@
 #include "app/ScriptDriver.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -23,32 +20,7 @@ namespace app {
 namespace {
 
 using platform::Input;
-
-std::string trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
-bool toDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
-
-bool toLong(const std::string& s, long& out) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
+using Kind = ScriptCommand::Kind;
 
 // Line breaks inside a label are shown as \n so that every answer stays one line.
 std::string oneLine(const std::string& s) {
@@ -79,9 +51,16 @@ void ScriptDriver::step() {
     if (runtime_.quitRequested()) finished_ = true;
 }
 
+// Game time; while the game is paused (time scale 0) game time stands still, and the wait ends
+// after the same span of unscaled time instead.
 void ScriptDriver::stepFor(double seconds) {
-    const double end = platform::Time::state().time + seconds - 1e-9;
-    while (platform::Time::state().time < end && !finished_) step();
+    const platform::Time::State& t = platform::Time::state();
+    const double end = t.time + seconds - 1e-9;
+    const double unscaledEnd = t.unscaledTime + seconds - 1e-9;
+    while (t.time < end && !finished_) {
+        if (t.timeScale == 0.0 && t.unscaledTime >= unscaledEnd) break;
+        step();
+    }
 }
 
 bool ScriptDriver::answer(const std::string& okValue) {
@@ -98,14 +77,18 @@ bool ScriptDriver::fail(const std::string& reason) {
 
 bool ScriptDriver::run(std::istream& in) {
     bool allOk = true;
-    for (std::string line; !finished_ && std::getline(in, line);) allOk = execute(line) && allOk;
+    // Every line is read and answered, those after the end of the game too.
+    for (std::string line; std::getline(in, line);) allOk = execute(line) && allOk;
     return allOk;
 }
 
 // Script coordinates are screen pixels from the top-left corner, as on a screenshot.
-bool ScriptDriver::pointer(int finger, int event, double x, double y) {
-    const glm::vec2 at(static_cast<float>(x), static_cast<float>(platform::Screen::height() - y));
-    Input::injectPointer(finger, static_cast<Input::PointerEvent>(event), at);
+glm::vec2 ScriptDriver::screenPoint(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(platform::Screen::height() - y)};
+}
+
+bool ScriptDriver::pointer(int finger, Input::PointerEvent event, glm::vec2 at) {
+    Input::injectPointer(finger, event, at);
     step();
     return answer("");
 }
@@ -138,130 +121,101 @@ void ScriptDriver::tapAt(glm::vec2 at) {
     step();
 }
 
-bool ScriptDriver::execute(const std::string& rawLine) {
-    const std::string line = trim(rawLine);
-    if (line.empty() || line[0] == '#') return true;
-    const size_t space = line.find(' ');
-    const std::string cmd = line.substr(0, space);
-    const std::string rest = space == std::string::npos ? std::string() : trim(line.substr(space + 1));
-    const std::vector<std::string> args = words(rest);
-
+bool ScriptDriver::execute(const std::string& line) {
+    const ParsedLine parsed = parseScriptLine(line);
+    if (parsed.error.empty() && parsed.command.kind == Kind::None) return true;
     if (finished_) return fail("the game has ended");
+    if (!parsed.error.empty()) return fail(parsed.error);
+    return perform(parsed.command);
+}
 
-    if (cmd == "wait") {
-        double s = 0;
-        if (args.size() != 1 || !toDouble(args[0], s) || s < 0) return fail("wait needs a number of seconds");
-        stepFor(s);
-        return answer("");
+namespace {
+Input::PointerEvent eventOf(ScriptCommand::Pointer p) {
+    switch (p) {
+        case ScriptCommand::Pointer::Move: return Input::PointerEvent::Move;
+        case ScriptCommand::Pointer::Up: return Input::PointerEvent::Up;
+        default: return Input::PointerEvent::Down;
     }
-    if (cmd == "frames") {
-        long n = 0;
-        if (args.size() != 1 || !toLong(args[0], n) || n < 0) return fail("frames needs a whole number");
-        for (long i = 0; i < n && !finished_; ++i) step();
-        return answer("");
-    }
-    if (cmd == "press") {
-        if (rest.empty()) return fail("press needs a control name");
-        return press(rest);
-    }
-    if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
-        double x = 0, y = 0;
-        if (args.size() != 2 || !toDouble(args[0], x) || !toDouble(args[1], y)) return fail(cmd + " needs X Y");
-        if (cmd == "down") return pointer(0, static_cast<int>(Input::PointerEvent::Down), x, y);
-        if (cmd == "move") return pointer(0, static_cast<int>(Input::PointerEvent::Move), x, y);
-        if (cmd == "up") return pointer(0, static_cast<int>(Input::PointerEvent::Up), x, y);
-        tapAt(glm::vec2(static_cast<float>(x), static_cast<float>(platform::Screen::height() - y)));
-        return answer("");
-    }
-    if (cmd == "touch") {
-        long id = 0;
-        double x = 0, y = 0;
-        if (args.size() != 4 || !toLong(args[0], id) || !toDouble(args[2], x) || !toDouble(args[3], y)) {
-            return fail("touch needs ID down|move|up X Y");
+}
+}  // namespace
+
+bool ScriptDriver::perform(const ScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::None: return true;
+        case Kind::Wait: stepFor(c.seconds); return answer("");
+        case Kind::Frames:
+            for (long long i = 0; i < c.frames && !finished_; ++i) step();
+            return answer("");
+        case Kind::Press: return press(c.name);
+        case Kind::Tap: tapAt(screenPoint(c.x, c.y)); return answer("");
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Touch: return pointer(c.finger, eventOf(c.pointer), screenPoint(c.x, c.y));
+        case Kind::Type: {
+            auto* es = platform::ui::EventSystem::current();
+            platform::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
+            auto* field = sel ? sel->getComponent<platform::ui::InputField>() : nullptr;
+            if (!field || !field->isFocused()) return fail("no input field has the focus");
+            Input::injectText(c.name);
+            step();
+            return answer("");
         }
-        int event;
-        if (args[1] == "down") event = static_cast<int>(Input::PointerEvent::Down);
-        else if (args[1] == "move") event = static_cast<int>(Input::PointerEvent::Move);
-        else if (args[1] == "up") event = static_cast<int>(Input::PointerEvent::Up);
-        else return fail("touch needs ID down|move|up X Y");
-        return pointer(static_cast<int>(id), event, x, y);
-    }
-    if (cmd == "type") {
-        auto* es = platform::ui::EventSystem::current();
-        platform::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
-        auto* field = sel ? sel->getComponent<platform::ui::InputField>() : nullptr;
-        if (!field || !field->isFocused()) return fail("no input field has the focus");
-        Input::injectText(rest);
-        step();
-        return answer("");
-    }
-    if (cmd == "key") {
-        if (args.size() != 1) return fail("key needs a key name");
-        Input::injectKey(args[0], true);
-        step();
-        Input::injectKey(args[0], false);
-        step();
-        return answer("");
-    }
-    if (cmd == "axis") {
-        const size_t last = rest.find_last_of(' ');
-        double v = 0;
-        if (last == std::string::npos || !toDouble(rest.substr(last + 1), v)) return fail("axis needs NAME VALUE");
-        Input::injectAxis(trim(rest.substr(0, last)), static_cast<float>(v));
-        return answer("");
-    }
-    if (cmd == "scene") return answer(runtime_.activeSceneName());
-    if (cmd == "prefs") {
-        if (rest.empty()) return fail("prefs needs a key");
-        const platform::SettingsStore& store = platform::PlayerPrefs::store();
-        if (auto i = store.findInt(rest)) return answer("int " + std::to_string(*i));
-        if (const std::string* s = store.findString(rest)) return answer("string " + oneLine(*s));
-        return answer("absent");
-    }
-    if (cmd == "text") {
-        if (rest.empty()) return fail("text needs a label name");
-        platform::ui::Text* found = nullptr;
-        for (const auto& obj : runtime_.scene().objects()) {
-            if (obj->name() != rest) continue;
-            if (auto* t = obj->getComponent<platform::ui::Text>()) {
-                if (!found || obj->activeInHierarchy()) found = t;
-                if (obj->activeInHierarchy()) break;
+        case Kind::Key:
+            Input::injectKey(c.name, true);
+            step();
+            Input::injectKey(c.name, false);
+            step();
+            return answer("");
+        case Kind::Axis: Input::injectAxis(c.name, static_cast<float>(c.value)); return answer("");
+        case Kind::Scene: return answer(runtime_.activeSceneName());
+        case Kind::Prefs: {
+            const platform::SettingsStore& store = platform::PlayerPrefs::store();
+            if (auto i = store.findInt(c.name)) return answer("int " + std::to_string(*i));
+            if (const std::string* s = store.findString(c.name)) return answer("string " + oneLine(*s));
+            return answer("absent");
+        }
+        case Kind::Text: {
+            platform::ui::Text* found = nullptr;
+            for (const auto& obj : runtime_.scene().objects()) {
+                if (obj->name() != c.name) continue;
+                if (auto* t = obj->getComponent<platform::ui::Text>()) {
+                    if (!found || obj->activeInHierarchy()) found = t;
+                    if (obj->activeInHierarchy()) break;
+                }
             }
+            if (!found) return fail("no label named '" + c.name + "'");
+            return answer(oneLine(found->text()));
         }
-        if (!found) return fail("no label named '" + rest + "'");
-        return answer(oneLine(found->text()));
-    }
-    if (cmd == "active") {
-        if (rest.empty()) return fail("active needs an object name");
-        platform::GameObject* any = nullptr;
-        for (const auto& obj : runtime_.scene().objects()) {
-            if (obj->name() != rest) continue;
-            if (obj->activeInHierarchy()) return answer("true");
-            any = obj.get();
+        case Kind::Active: {
+            platform::GameObject* any = nullptr;
+            for (const auto& obj : runtime_.scene().objects()) {
+                if (obj->name() != c.name) continue;
+                if (obj->activeInHierarchy()) return answer("true");
+                any = obj.get();
+            }
+            return answer(any ? "false" : "missing");
         }
-        return answer(any ? "false" : "missing");
+        case Kind::Hash: {
+            char buf[17];
+            std::snprintf(buf, sizeof buf, "%016llx",
+                          static_cast<unsigned long long>(platform::stateHash(runtime_.scene())));
+            return answer(buf);
+        }
+        case Kind::Log:
+            for (const std::string& l : platform::logsink::takeNew()) out_ << "| " << l << '\n';
+            return answer("");
+        case Kind::Screenshot: {
+            if (!hooks_.screenshot) return fail("screenshots need a window (run without --headless)");
+            const std::string err = hooks_.screenshot(c.name);
+            if (!err.empty()) return fail(err);
+            return answer("");
+        }
+        case Kind::Quit:
+            finished_ = true;
+            return answer("");
     }
-    if (cmd == "hash") {
-        char buf[17];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(platform::stateHash(runtime_.scene())));
-        return answer(buf);
-    }
-    if (cmd == "log") {
-        for (const std::string& l : platform::logsink::takeNew()) out_ << "| " << l << '\n';
-        return answer("");
-    }
-    if (cmd == "screenshot") {
-        if (rest.empty()) return fail("screenshot needs a file name");
-        if (!hooks_.screenshot) return fail("screenshots need a window (run without --headless)");
-        const std::string err = hooks_.screenshot(rest);
-        if (!err.empty()) return fail(err);
-        return answer("");
-    }
-    if (cmd == "quit") {
-        finished_ = true;
-        return answer("");
-    }
-    return fail("unknown command '" + cmd + "'");
+    return fail("unknown command");
 }
 
 }  // namespace app

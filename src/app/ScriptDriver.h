@@ -9,6 +9,9 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/ScriptCommand.h"
+#include "platform/input/Input.h"
+
 namespace platform {
 class Runtime;
 }
@@ -26,7 +29,8 @@ public:
 
     ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks = {});
 
-    // Runs every line of the script; true when every command answered ok.
+    // Runs every line of the script; true when every command answered ok. Lines after the end
+    // of the game are read to the end and each answers "error: the game has ended".
     bool run(std::istream& in);
     // Runs one line (comments and blank lines answer nothing); false when it answered an error.
     bool execute(const std::string& line);
@@ -34,11 +38,15 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    // Runs one parsed command; false when it answered an error.
+    bool perform(const ScriptCommand& command);
     void step();
     void stepFor(double seconds);
     bool answer(const std::string& okValue);
     bool fail(const std::string& reason);
-    bool pointer(int finger, int event, double x, double y);
+    // Script coordinates (pixels from the top-left corner) as a screen point (origin bottom-left).
+    static glm::vec2 screenPoint(double x, double y);
+    bool pointer(int finger, platform::Input::PointerEvent event, glm::vec2 at);
     bool press(const std::string& name);
     void tapAt(glm::vec2 at);
 

@@ -5,6 +5,11 @@
 
 namespace progression {
 
+int battleCardLevel(std::string_view cardId) {
+    const std::string key = levelKey(cardId);
+    return platform::PlayerPrefs::HasKey(key) ? platform::PlayerPrefs::GetInt(key) : kDefaultLevelLabel;
+}
+
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar() {
     return battleCardBar(platform::PlayerPrefs::GetInt("chosenDeck", 1));
 }
@@ -16,19 +21,15 @@ std::array<std::optional<BattleCardSlot>, 5> battleCardBar(int deckNumber) {
         deck[slot - 1] = PlayerPrefs::GetString(deckSpotKey(deckNumber, slot));
 
     std::array<std::optional<BattleCardSlot>, 5> bar;
-    // Each card of the catalogue goes to the first slot that holds it.
-    for (int i = 0; i < static_cast<int>(kCharacterCardsNames.size()); ++i) {
-        const std::string_view cardId = kCharacterCardsNames[i];
-        for (int slot = 0; slot < 5; ++slot) {
-            if (deck[slot] != cardId) continue;
-            BattleCardSlot card;
-            card.cardId = std::string(cardId);
-            card.cardIndex = i;
-            card.level = PlayerPrefs::HasKey(levelKey(cardId)) ? PlayerPrefs::GetInt(levelKey(cardId))
-                                                               : kDefaultLevelLabel;
-            bar[slot] = card;
-            break;
-        }
+    // Each slot holds its own stored card, a card held twice included.
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::optional<int> index = cardIndexOf(deck[slot]);
+        if (!index) continue;
+        BattleCardSlot card;
+        card.cardId = deck[slot];
+        card.cardIndex = *index;
+        card.level = battleCardLevel(card.cardId);
+        bar[slot] = card;
     }
     return bar;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace progression {
 
@@ -14,12 +15,15 @@ struct BattleCardSlot {
 };
 
 // The card bar for the deck stored under "chosenDeck" (deck 1 when absent), slot 1 to 5. A slot
-// is filled when its stored card id is a deck card and no earlier slot holds the same card;
+// is filled when its stored card id is a deck card, also when another slot holds the same card;
 // other slots are left as they were (nothing). A card's level is the stored "level" + card id,
 // 3 when absent.
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar();
 
 // The same for a given deck number (1 or 2).
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar(int deckNumber);
+
+// The level label of a card: the stored "level" + card id, 3 when absent.
+int battleCardLevel(std::string_view cardId);
 
 }  // namespace progression

@@ -50,11 +50,6 @@ std::string joined(const std::array<std::string, 5>& deck) {
     return out;
 }
 
-int levelOf(std::string_view cardId) {
-    const std::string key = levelKey(cardId);
-    return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : kDefaultLevelLabel;
-}
-
 }  // namespace
 
 ImageLoader::ImageLoader() {
@@ -95,15 +90,17 @@ std::array<int, 5> ImageLoader::showDeck(const std::array<std::string, 5>& deck,
                                          bool logMatches) const {
     std::array<int, 5> shown;
     shown.fill(kNotShown);
-    const size_t cards = std::min(BigImgs.size(), kCharacterCardsNames.size());
-    // Card by card of the catalogue; a card goes to the first slot that holds it.
-    for (size_t i = 0; i < cards; ++i) {
-        for (size_t slot = 0; slot < kDeckSize; ++slot) {
-            if (deck[slot] != kCharacterCardsNames[i]) continue;
-            if (slot < images.size()) show(images[slot].get(), BigImgs[i]);
-            shown[slot] = static_cast<int>(i);
-            if (logMatches) platform::log(":: " + deck[slot]);
-            break;
+    // Every slot shows the card stored in it, so a card held twice shows in both of its slots.
+    for (size_t slot = 0; slot < kDeckSize; ++slot) {
+        const std::optional<int> index = cardIndexOf(deck[slot]);
+        if (!index || static_cast<size_t>(*index) >= BigImgs.size()) continue;
+        if (slot < images.size()) show(images[slot].get(), BigImgs[static_cast<size_t>(*index)]);
+        shown[slot] = *index;
+    }
+    // The log names each card of the deck once, in catalogue order.
+    if (logMatches) {
+        for (std::string_view id : kCharacterCardsNames) {
+            if (std::find(deck.begin(), deck.end(), id) != deck.end()) platform::log(":: " + std::string(id));
         }
     }
     return shown;
@@ -131,13 +128,10 @@ void ImageLoader::LoadCharacterDeck(int deckNumber) {
     platform::log(std::to_string(PlayerPrefs::GetInt(key)) + "dragged warriors: " + joined(deck));
     const std::array<int, 5> shown = showDeck(deck, receiving, true);
     // A slot must show what the deck stores there: the next drop saves every slot as shown, so a
-    // slot still showing the previously opened deck would slip that card into this one. A card
-    // held twice shows in both slots; a name that is no card shows the empty picture.
+    // slot still showing the previously opened deck would slip that card into this one. A name
+    // that is no card shows the empty picture.
     for (size_t slot = 0; slot < kDeckSize && slot < receiving.size(); ++slot) {
-        if (shown[slot] != kNotShown) continue;
-        const std::optional<int> index = cardIndexOf(deck[slot]);
-        const bool known = index && static_cast<size_t>(*index) < BigImgs.size();
-        show(receiving[slot].get(), known ? BigImgs[static_cast<size_t>(*index)] : emtyCard);
+        if (shown[slot] == kNotShown) show(receiving[slot].get(), emtyCard);
     }
 }
 
@@ -179,7 +173,7 @@ void ImageLoader::LoadBattleCardsDeck(int deckNumber) {
     // The preview shows each shown card's level, as the battle's card bar will.
     for (size_t slot = 0; slot < kDeckSize && slot < BattleCardsLevels.size(); ++slot) {
         if (shown[slot] != kNotShown && BattleCardsLevels[slot])
-            BattleCardsLevels[slot]->setText(std::to_string(levelOf(deck[slot])));
+            BattleCardsLevels[slot]->setText(std::to_string(battleCardLevel(deck[slot])));
     }
 }
 

@@ -113,8 +113,9 @@ private:
     std::string slotSprite(size_t slot) const;
     // The receiving images of the deck slots, slot 1 first (empty refs where a slot has none).
     std::vector<platform::Ref<platform::ui::Image>> slotImages() const;
-    // Shows each card of the catalogue that `deck` holds in `images`, at the first slot holding
-    // it, logging ":: " + card id when asked. Returns the slots it filled, with their card index.
+    // Shows each slot's stored card in the image of that slot (a card held twice shows twice),
+    // logging ":: " + card id once per card when asked. Returns each slot's card index, or
+    // kNotShown where the slot holds no card (its image is left as it was).
     std::array<int, 5> showDeck(const std::array<std::string, 5>& deck,
                                 const std::vector<platform::Ref<platform::ui::Image>>& images, bool logMatches) const;
 

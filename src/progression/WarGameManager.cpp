@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/gfx/Utf8.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
@@ -38,12 +39,14 @@ void WarGameManager::saveUserName() {
     printKey();
 }
 
+// A name stored by an older game may hold broken bytes; they are not drawn.
 void WarGameManager::printKey() {
-    if (userName) userName->setText(platform::PlayerPrefs::GetString("PlayerUserName"));
+    if (userName) userName->setText(platform::gfx::cleanUtf8(platform::PlayerPrefs::GetString("PlayerUserName")));
 }
 
 void WarGameManager::PlayerBaseInfoSaver() {
-    if (auto name = ProfileDefaults::PlayerBaseInfoSaver(); name && userName) userName->setText(*name);
+    auto name = ProfileDefaults::PlayerBaseInfoSaver();
+    if (name && userName) userName->setText(platform::gfx::cleanUtf8(*name));
 }
 void WarGameManager::CardBaseInfoSaver() { ProfileDefaults::CardBaseInfoSaver(); }
 void WarGameManager::CardBaseLevelSaver() { ProfileDefaults::CardBaseLevelSaver(); }

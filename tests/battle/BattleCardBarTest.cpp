@@ -50,7 +50,8 @@ TEST_F(BattleCardBarTest, ChosenDeckTwoIsTaken) {
                                                      "skeleton_warrior", "undead_warrior"}));
 }
 
-TEST_F(BattleCardBarTest, DuplicateAndUnknownCardsLeaveTheirSlotsAsTheyWere) {
+// A card held twice fills both of its slots; a name that is no card leaves its slot as it was.
+TEST_F(BattleCardBarTest, ARepeatedCardFillsEachOfItsSlotsAndAnUnknownNameLeavesItsSlot) {
     const char* deck[] = {"human_wizard", "undead_fighter", "human_wizard", "no_such_card", "reseructer"};
     for (int slot = 1; slot <= 5; ++slot)
         PlayerPrefs::SetString("deck1spot" + std::to_string(slot), deck[slot - 1]);
@@ -58,9 +59,14 @@ TEST_F(BattleCardBarTest, DuplicateAndUnknownCardsLeaveTheirSlotsAsTheyWere) {
     auto& il = makeLoader();
     il.setBattleCards();
     EXPECT_EQ(sprites(il),
-              (std::vector<std::string>{"human_wizard", "undead_fighter", "btn@2x", "btn@2x", "reseructer"}));
+              (std::vector<std::string>{"human_wizard", "undead_fighter", "human_wizard", "btn@2x", "reseructer"}));
     // undead_fighter has no level entry: 3. reseructer's entry is absent here too.
-    EXPECT_EQ(levels(il), (std::vector<std::string>{"11", "3", "", "", "3"}));
+    EXPECT_EQ(levels(il), (std::vector<std::string>{"11", "3", "11", "", "3"}));
+
+    const auto bar = progression::battleCardBar(1);
+    ASSERT_TRUE(bar[0] && bar[2]);
+    EXPECT_EQ(bar[0]->cardIndex, bar[2]->cardIndex);
+    EXPECT_FALSE(bar[3]);
 }
 
 }  // namespace

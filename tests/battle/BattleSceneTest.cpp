@@ -129,6 +129,32 @@ TEST_F(BattleSceneTest, TheCardBarShowsTheChosenDeckAndATapDeploysItsFighter) {
     EXPECT_EQ(clonesOf("SkeletonWarrior"), 0);
 }
 
+// A deck may hold a card more than once: each slot shows its own card and deploys it.
+TEST_F(BattleSceneTest, ACardHeldTwiceShowsInBothSlotsAndEachSlotDeploysIt) {
+    const std::vector<std::pair<const char*, const char*>> deck = {{"skeleton_warrior", "SkeletonWarrior"},
+                                                                   {"human_warrior", "HumanWarrior"},
+                                                                   {"skeleton_warrior", "SkeletonWarrior"},
+                                                                   {"human_warrior", "HumanWarrior"},
+                                                                   {"skeleton_warrior", "SkeletonWarrior"}};
+    for (int slot = 1; slot <= 5; ++slot)
+        PlayerPrefs::SetString(progression::deckSpotKey(1, slot), deck[static_cast<size_t>(slot - 1)].first);
+    PlayerPrefs::SetInt("chosenDeck", 1);
+    startBattle();
+    auto* dial = scene().findWithTag("radialProgressBar")->getComponent<battle::RadialProgressBar>();
+    for (int slot = 1; slot <= 5; ++slot) {
+        const auto& [cardId, fighter] = deck[static_cast<size_t>(slot - 1)];
+        const std::string card = "Card" + std::to_string(slot);
+        SCOPED_TRACE(card);
+        EXPECT_EQ(named(card).getComponent<platform::ui::Image>()->activeSprite(), cardId);
+        const int before = clonesOf(fighter);
+        dial->level = 3.0f;  // one fighter's price
+        tapObject(card);
+        EXPECT_EQ(clonesOf(fighter), before + 1);
+    }
+    EXPECT_EQ(clonesOf("SkeletonWarrior"), 3);
+    EXPECT_EQ(clonesOf("HumanWarrior"), 2);
+}
+
 TEST_F(BattleSceneTest, ASpellTappedOnItsCardIsCastWithTheNextTapOnTheField) {
     startBattle();
     auto* bar = scene().findWithTag("SpellsProgressBar")->getComponent<battle::MagicSpellsPBar>();

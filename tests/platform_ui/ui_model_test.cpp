@@ -152,6 +152,37 @@ TEST_F(UiTest, TypingGoesIntoTheFocusedFieldOnly) {
     EXPECT_EQ(a.text(), "Bar");
 }
 
+// A field keeps whole, valid characters: the limit counts characters, broken bytes are dropped,
+// backspace takes one whole character, whatever its length in bytes.
+TEST_F(UiTest, AFieldCountsCharactersAndKeepsOnlyValidText) {
+    InputField& f = makeInputField(*canvas, "F", Placement{{0.5f, 0.5f}, {0, 0}, {600, 100}}, "name");
+    f.characterLimit = 4;
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z!", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z"},  // é日👑z, ! is the fifth
+        {"ab\xE6\x97\xA5\xF0\x9F\x91\x91", "ab\xE6\x97\xA5\xF0\x9F\x91\x91"},                // 4 characters, 9 bytes
+        {"abc\xF0\x9F\x91\x91", "abc\xF0\x9F\x91\x91"},                                      // the limit ends on an emoji
+        {"abcd\xF0\x9F\x91\x91", "abcd"},                                                    // the emoji is the fifth
+        {"a\xFF\xC3" "b\xE2\x82", "ab"},                                                     // broken bytes dropped
+    };
+    for (const auto& c : cases) {
+        f.setText("");
+        tap({960, 540});
+        ASSERT_TRUE(f.isFocused());
+        Input::injectText(c.typed);
+        rt.step();
+        EXPECT_EQ(f.text(), c.kept) << c.typed;
+        EXPECT_EQ(f.textComponent->text(), c.kept);
+    }
+    f.setText("x\xF0\x9F\x91\x91");
+    Input::injectKey("backspace", true);
+    rt.step();
+    Input::injectKey("backspace", false);
+    rt.step();
+    EXPECT_EQ(f.text(), "x") << "the whole emoji goes";
+}
+
 // A card that can be dragged onto a slot.
 struct Card : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
     std::vector<std::string>* journal = nullptr;

@@ -185,6 +185,24 @@ TEST_F(DeckFixture, ChoosingADeckStoresItAndPreviewsItWithLevels) {
     EXPECT_EQ(levels()[0], "3") << "human_engineer has no level entry here";
 }
 
+// A card held twice shows in each of its slots in the preview and on the versus screen, and the
+// fight button (which waits until no preview slot shows the no-deck picture) goes on.
+TEST_F(DeckFixture, ADeckHoldingACardTwiceIsPreviewedSlotBySlotAndCanFight) {
+    const std::vector<std::string> deck{"human_wizard", "dead_archer", "human_wizard", "dead_archer", "human_wizard"};
+    storeDeck(2, deck);
+    PlayerPrefs::SetInt("levelhuman_wizard", 11);
+    PlayerPrefs::SetInt("leveldead_archer", 6);
+    il->LoadBattleCardsDeck(2);
+    EXPECT_EQ(shown(il->BattleCards), deck);
+    EXPECT_EQ(levels(), (std::vector<std::string>{"11", "6", "11", "6", "11"}));
+    takeNew();
+    il->CheckDeckPlayersLoaded();
+    EXPECT_TRUE(il->canvasVs->activeSelf());
+    EXPECT_EQ(shown(il->YouCards), deck);
+    const auto lines = takeNew();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ":: human_wizard"), 1) << "the log names a card once";
+}
+
 TEST_F(DeckFixture, ChoosingAnIncompleteDeckLeavesThePreview) {
     storeDeck(1, kDeck1, 0);
     const struct {

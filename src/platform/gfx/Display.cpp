@@ -197,9 +197,11 @@ int Display::fingerSlot(int64_t touchId, int64_t sdlFinger, bool allocate) {
     auto it = fingers_.find(key);
     if (it != fingers_.end()) return it->second;
     if (!allocate) return -1;
-    // The lowest id not held by another finger, as players' fingers are numbered.
+    // The lowest id not held by another finger, as players' fingers are numbered; fingers past
+    // the input layer's range are not followed.
     int id = 0;
     while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    if (id >= Input::kMaxFingers) return -1;
     fingers_[key] = id;
     return id;
 }

@@ -98,7 +98,20 @@ bool Input::getButtonDown(const std::string& name) {
 
 const std::string& Input::inputString() { return st().text; }
 
+bool Input::isKeyName(std::string_view name) {
+    static constexpr std::string_view kNamed[] = {"left",  "right",     "up",       "down",       "space",
+                                                  "return", "escape",   "backspace", "tab",       "delete",
+                                                  "left ctrl", "right ctrl", "left shift", "right shift"};
+    if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
+    return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
+}
+
+bool Input::isAxisName(std::string_view name) {
+    return name == "Horizontal" || name == "Vertical" || name == "Mouse ScrollWheel";
+}
+
 void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) {
+    if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
     st().pending.push_back({fingerId, event, position, isMouse});
 }
 void Input::injectKey(const std::string& name, bool down) { st().pendingKeys.emplace_back(name, down); }

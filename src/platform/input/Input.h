@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     static bool getMouseButtonUp(int button);
     static glm::vec2 mousePosition();
     // Keys by name: "a".."z", "0".."9", "left", "right", "up", "down", "space", "return",
-    // "escape", "backspace", "tab".
+    // "escape", "backspace", "tab", "delete", "left ctrl", "right ctrl", "left shift", "right shift".
     static bool getKey(const std::string& name);
     static bool getKeyDown(const std::string& name);
     static bool getKeyUp(const std::string& name);
@@ -50,9 +51,17 @@ public:
     // Text typed this frame (for the focused input field).
     static const std::string& inputString();
 
+    // The most fingers followed at once: finger ids run from 0 to kMaxFingers - 1.
+    static constexpr int kMaxFingers = 10;
+    // Whether a name is one of the key names above.
+    static bool isKeyName(std::string_view name);
+    // Whether a name is one of the axis names above.
+    static bool isAxisName(std::string_view name);
+
     // --- how input arrives ---------------------------------------------------------------------
     enum class PointerEvent { Down, Move, Up };
-    // A finger (or the mouse, as finger 0 with isMouse) going down, moving or lifting.
+    // A finger (or the mouse, as finger 0 with isMouse) going down, moving or lifting; a finger
+    // id outside 0..kMaxFingers-1 is ignored.
     static void injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse = false);
     static void injectKey(const std::string& name, bool down);
     // Holds an axis at a value until it is set again (0 releases it).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/gfx/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 
@@ -67,7 +68,9 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void InputField::setText(std::string t) {
-    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) t.resize(static_cast<size_t>(characterLimit));
+    // Only whole, valid characters are kept, and the limit counts characters, not bytes.
+    t = gfx::cleanUtf8(t);
+    if (characterLimit > 0) t.resize(gfx::utf8Prefix(t, static_cast<size_t>(characterLimit)).size());
     if (t == text_) {
         refreshLabels();
         return;
@@ -103,12 +106,7 @@ void InputField::Update() {
     if (!focused_) return;
     const std::string& typed = Input::inputString();
     if (!typed.empty()) setText(text_ + typed);
-    if (Input::getKeyDown("backspace") && !text_.empty()) {
-        // Remove one whole UTF-8 character.
-        size_t cut = text_.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-        setText(text_.substr(0, cut));
-    }
+    if (Input::getKeyDown("backspace") && !text_.empty()) setText(std::string(gfx::utf8DropLast(text_)));
     if (Input::getKeyDown("return")) {
         if (EventSystem* es = EventSystem::current()) {
             if (es->currentSelectedGameObject() == &gameObject()) es->SetSelectedGameObject(nullptr);

@@ -69,14 +69,17 @@ private:
 // Return (or pressing elsewhere) ends the edit.
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
-    int characterLimit = 0;  // 0: no limit
+    // The most characters (code points, not bytes) the field keeps; 0: no limit.
+    int characterLimit = 0;
     // The label that shows the text, and the one shown while it is empty.
     Ref<Text> textComponent;
     Ref<Text> placeholder;
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;
 
+    // The text, always valid UTF-8.
     const std::string& text() const { return text_; }
+    // Sets the text: broken byte sequences are dropped, then it is cut to the character limit.
     void setText(std::string t);
     bool isFocused() const { return focused_; }
     void OnSelect() override;
