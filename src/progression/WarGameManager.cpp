@@ -3,7 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/gfx/Utf8.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
@@ -41,12 +41,12 @@ void WarGameManager::saveUserName() {
 
 // A name stored by an older game may hold broken bytes; they are not drawn.
 void WarGameManager::printKey() {
-    if (userName) userName->setText(platform::gfx::cleanUtf8(platform::PlayerPrefs::GetString("PlayerUserName")));
+    if (userName) userName->setText(platform::cleanUtf8(platform::PlayerPrefs::GetString("PlayerUserName")));
 }
 
 void WarGameManager::PlayerBaseInfoSaver() {
     auto name = ProfileDefaults::PlayerBaseInfoSaver();
-    if (name && userName) userName->setText(platform::gfx::cleanUtf8(*name));
+    if (name && userName) userName->setText(platform::cleanUtf8(*name));
 }
 void WarGameManager::CardBaseInfoSaver() { ProfileDefaults::CardBaseInfoSaver(); }
 void WarGameManager::CardBaseLevelSaver() { ProfileDefaults::CardBaseLevelSaver(); }

@@ -1,6 +1,6 @@
 #include "platform/gfx/TextLayout.h"
 
-#include "platform/gfx/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 

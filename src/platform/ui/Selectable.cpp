@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/gfx/Utf8.h"
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 
@@ -69,8 +69,8 @@ void Slider::OnDrag(PointerEventData& e) {
 
 void InputField::setText(std::string t) {
     // Only whole, valid characters are kept, and the limit counts characters, not bytes.
-    t = gfx::cleanUtf8(t);
-    if (characterLimit > 0) t.resize(gfx::utf8Prefix(t, static_cast<size_t>(characterLimit)).size());
+    t = cleanUtf8(t);
+    if (characterLimit > 0) t.resize(utf8Prefix(t, static_cast<size_t>(characterLimit)).size());
     if (t == text_) {
         refreshLabels();
         return;
@@ -106,7 +106,7 @@ void InputField::Update() {
     if (!focused_) return;
     const std::string& typed = Input::inputString();
     if (!typed.empty()) setText(text_ + typed);
-    if (Input::getKeyDown("backspace") && !text_.empty()) setText(std::string(gfx::utf8DropLast(text_)));
+    if (Input::getKeyDown("backspace") && !text_.empty()) setText(std::string(utf8DropLast(text_)));
     if (Input::getKeyDown("return")) {
         if (EventSystem* es = EventSystem::current()) {
             if (es->currentSelectedGameObject() == &gameObject()) es->SetSelectedGameObject(nullptr);

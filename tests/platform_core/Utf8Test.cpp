@@ -1,10 +1,10 @@
 // Names and labels in UTF-8 become code points; broken bytes show as a replacement mark.
-#include "platform/gfx/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
-using platform::gfx::decodeUtf8;
-using platform::gfx::encodeUtf8;
+using platform::decodeUtf8;
+using platform::encodeUtf8;
 
 TEST(Utf8, DecodesAndEncodesEveryLength) {
     const std::string text = "K\xC3\xA9n \xE2\x82\xAC \xF0\x9F\x91\x91";  // "Kén € 👑"
@@ -42,20 +42,20 @@ TEST(Utf8, CleaningDropsOnlyTheBrokenBytes) {
         {"\xF4\x90\x80\x80", ""},                                                                // past U+10FFFF
         {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                                                        // a real U+FFFD stays
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::gfx::cleanUtf8(c.bytes), c.expected) << c.bytes;
+    for (const auto& c : cases) EXPECT_EQ(platform::cleanUtf8(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(Utf8, LengthPrefixAndLastCharacterCountCharactersNotBytes) {
     const std::string text = "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z";  // "é日👑z": 4 characters, 10 bytes
-    EXPECT_EQ(platform::gfx::utf8Length(text), 4u);
+    EXPECT_EQ(platform::utf8Length(text), 4u);
     const std::string_view prefixes[] = {"", "\xC3\xA9", "\xC3\xA9\xE6\x97\xA5", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91",
                                          text, text};
-    for (size_t n = 0; n < std::size(prefixes); ++n) EXPECT_EQ(platform::gfx::utf8Prefix(text, n), prefixes[n]) << n;
+    for (size_t n = 0; n < std::size(prefixes); ++n) EXPECT_EQ(platform::utf8Prefix(text, n), prefixes[n]) << n;
     std::string_view rest = text;
     for (size_t n = 4; n > 0; --n) {
         EXPECT_EQ(rest, prefixes[n]);
-        rest = platform::gfx::utf8DropLast(rest);
+        rest = platform::utf8DropLast(rest);
     }
     EXPECT_EQ(rest, "");
-    EXPECT_EQ(platform::gfx::utf8DropLast(rest), "");
+    EXPECT_EQ(platform::utf8DropLast(rest), "");
 }

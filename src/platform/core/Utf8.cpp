@@ -1,6 +1,6 @@
-#include "platform/gfx/Utf8.h"
+#include "platform/core/Utf8.h"
 
-namespace platform::gfx {
+namespace platform {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::string encodeUtf8(std::u32string_view text) {
     return out;
 }
 
-}  // namespace platform::gfx
+}  // namespace platform

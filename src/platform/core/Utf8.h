@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::gfx {
+namespace platform {
 
 // The code points of a UTF-8 string.
 std::u32string decodeUtf8(std::string_view text);
@@ -23,4 +23,4 @@ std::string_view utf8Prefix(std::string_view text, size_t maxCharacters);
 // Valid UTF-8 text without its last character ("" stays "").
 std::string_view utf8DropLast(std::string_view text);
 
-}  // namespace platform::gfx
+}  // namespace platform
