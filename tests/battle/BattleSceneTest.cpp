@@ -1,6 +1,6 @@
 // The battle scene as a player meets it: what it is made of, a card tapped on the bar, a spell
 // cast on the field, the computer at work, the end of the battle and the way back to the menu,
-// and a second battle after the first.
+// and a second battle after the first (which walks on the arena mesh the first one baked).
 #include <set>
 
 #include "BattleFixture.h"
@@ -15,6 +15,7 @@
 #include "battle/RadialProgressBar.h"
 #include "battle/WarTimer.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -184,6 +185,23 @@ TEST_F(BattleSceneTest, ASecondBattleStartsAfreshWithItsOwnComputerOpponent) {
     EXPECT_EQ(CardManager::Redcharacters.size(), 2u);
     ASSERT_TRUE(battle::AIPlayGame::instance);
     EXPECT_TRUE(battle::AIPlayGame::instance->inBattle());
+}
+
+TEST_F(BattleSceneTest, ASecondBattleWalksOnTheArenaMeshTheFirstOneBaked) {
+    platform::nav::NavMeshCache::clear();
+    const size_t bakes = platform::nav::NavMeshCache::bakeCount();
+    startBattle();
+    EXPECT_EQ(platform::nav::NavMeshCache::bakeCount(), bakes + 1);
+    rt.loadSceneNow("Main Menu");
+    rt.step();
+    startBattle();
+    EXPECT_EQ(platform::nav::NavMeshCache::bakeCount(), bakes + 1) << "the same arena is not baked again";
+    tapObject("Card4");
+    ASSERT_EQ(CardManager::characters.size(), 2u);
+    GameObject* fighter = CardManager::characters.back().get();
+    const float startX = fighter->transform().position().x;
+    run(8.0);
+    EXPECT_GT(fighter->transform().position().x, startX + 3.0f);
 }
 
 }  // namespace
