@@ -1,8 +1,14 @@
 // Navigation meshes kept for the run: the same ground and settings give the kept mesh, anything
 // different bakes its own; a kept mesh stays valid for every scene walking on it, after the scene
-// that baked it is gone and after the cache forgets it.
+// that baked it is gone and after the cache forgets it. Kept meshes written to a file and read
+// back are the same meshes, and a damaged file is refused whole.
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +16,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -128,6 +135,60 @@ TEST_F(NavMeshCacheTest, TheGroundUsedLongestAgoMakesRoomAndTheRestIsKept) {
     EXPECT_EQ(NavMeshCache::bakeCount(), bakes);
     EXPECT_NE(NavMeshCache::get(ground(1)).mesh, kept[1].mesh);
     EXPECT_EQ(NavMeshCache::bakeCount(), bakes + 1);
+}
+
+// The Detour tile data of a mesh, byte for byte.
+std::string tileBytes(const dtNavMesh& mesh) {
+    const dtMeshTile* tile = mesh.getTile(0);
+    return std::string(reinterpret_cast<const char*>(tile->data), static_cast<size_t>(tile->dataSize));
+}
+
+TEST_F(NavMeshCacheTest, MeshesWrittenToAFileAreReadBackAsTheSameMeshes) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("brambleguard-navmeshes-" + std::to_string(::getpid()));
+    BakeInput other = field();
+    other.obstacles.clear();
+    const nav::KeptMesh a = NavMeshCache::get(field()), b = NavMeshCache::get(other);
+    ASSERT_TRUE(NavMeshCache::save(file));
+    NavMeshCache::clear();
+    ASSERT_EQ(NavMeshCache::load(file), 2u);
+    const size_t bakes = NavMeshCache::bakeCount();
+    for (const auto& [in, baked] : {std::pair{field(), a}, std::pair{other, b}}) {
+        const nav::KeptMesh read = NavMeshCache::get(in);
+        ASSERT_TRUE(read.mesh);
+        EXPECT_NE(read.mesh, baked.mesh);
+        EXPECT_EQ(tileBytes(*read.mesh), tileBytes(*baked.mesh));
+        EXPECT_EQ(read.polygons, baked.polygons);
+    }
+    EXPECT_EQ(NavMeshCache::bakeCount(), bakes) << "nothing baked: both came from the file";
+
+    // A damaged file is refused whole and says so.
+    const std::string good = *files::readWholeFile(file);
+    struct Damage {
+        const char* what;
+        std::string bytes;
+    };
+    std::string wrongCount = good;
+    wrongCount[8] = 3;  // three meshes announced, two there
+    std::string wrongTag = good;
+    wrongTag[0] = 'X';
+    const std::vector<Damage> damages = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 1)},
+        {"one byte too many", good + "x"},
+        {"a mesh announced that is not there", wrongCount},
+        {"not a file of meshes", wrongTag},
+    };
+    for (const Damage& d : damages) {
+        NavMeshCache::clear();
+        ASSERT_TRUE(files::writeFileAtomically(file, d.bytes)) << d.what;
+        logsink::takeNew();
+        EXPECT_EQ(NavMeshCache::load(file), 0u) << d.what;
+        EXPECT_EQ(NavMeshCache::size(), 0u) << d.what;
+        const auto lines = logsink::takeNew();
+        EXPECT_EQ(lines.size(), 1u) << d.what;
+    }
+    std::filesystem::remove(file);
 }
 
 // One battle after another on the same arena, as the game plays them: the second scene bakes

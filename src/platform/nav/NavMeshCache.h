@@ -8,7 +8,12 @@
 // state), and nothing changes the mesh's tiles or polygon flags once it is made. The mesh lives
 // as long as the cache or any system holds it, so forgetting it (or a different ground pushing it
 // out) never pulls it from under a running scene.
+//
+// The build bakes the game's own grounds (the battle arena) and writes them, with the input each
+// was baked from, into an asset; the first request of a run keeps them all, so even the first
+// battle bakes nothing. A ground that no longer matches the asset is simply baked at run time.
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,8 +43,17 @@ public:
     static size_t bakeCount();
     // Meshes kept now.
     static size_t size();
-    // Forgets every kept mesh; systems using one keep it until they let go.
+    // Forgets every kept mesh, those from the build's asset too (it is not read again);
+    // systems using one keep it until they let go.
     static void clear();
+
+    // The asset holding the meshes the build baked.
+    static constexpr const char* kBuiltAsset = "nav/baked.navmeshes";
+    // Writes every kept mesh with its input into a file (the build's tool). False when the file
+    // cannot be written.
+    static bool save(const std::filesystem::path& path);
+    // Keeps the meshes of such a file; how many. None (logged) when it is unreadable or damaged.
+    static size_t load(const std::filesystem::path& path);
 };
 
 // Detour mesh over baked tile data (takes ownership of the data, allocated with dtAlloc); null
