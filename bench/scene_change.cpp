@@ -65,7 +65,9 @@ public:
     Runtime& runtime() { return *rt_; }
 
     // Asks for a scene during a frame and runs the frames that load it; CPU seconds of each.
-    std::array<double, kEntryFrames + 1> enter(const std::string& scene) {
+    // (A function of its own, so that a profiler can count it alone: valgrind --tool=callgrind
+    // --toggle-collect='*Game::enter*'.)
+    [[gnu::noinline]] std::array<double, kEntryFrames + 1> enter(const std::string& scene) {
         std::array<double, kEntryFrames + 1> cpu{};
         double t = threadSeconds();
         rt_->requestSceneLoad(scene);
@@ -76,6 +78,11 @@ public:
             t = now;
         }
         return cpu;
+    }
+    // The same scene change, not measured.
+    void visit(const std::string& scene) {
+        rt_->requestSceneLoad(scene);
+        rt_->runFrames(kEntryFrames + 1);
     }
     // Plays a few seconds of the current scene (the player looks around before leaving).
     void linger() { rt_->runFrames(30); }
@@ -129,12 +136,12 @@ void measureEntries(benchmark::State& state, const char* from, const char* to) {
     Game game;
     game.runtime().loadSceneNow(kMenu);
     game.linger();
-    game.enter(kBattle);  // the process's first battle pays what is done once
+    game.visit(kBattle);  // the process's first battle pays what is done once
     game.linger();
     std::array<double, kEntryFrames + 1> sum{};
     for (auto _ : state) {
         state.PauseTiming();
-        game.enter(from);
+        game.visit(from);
         game.linger();
         state.ResumeTiming();
         const auto frames = game.enter(to);
