@@ -3,7 +3,6 @@
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -18,49 +17,6 @@
 
 namespace platform::nav {
 namespace {
-
-// FNV-1a over the bit patterns of the input's numbers, so most different inputs are told apart
-// without comparing them in full.
-class Hasher {
-public:
-    void add(float v) {
-        // -0 and +0 compare equal, so they must hash alike: adding +0 turns -0 into +0.
-        const auto bits = std::bit_cast<uint32_t>(v + 0.0f);
-        for (int i = 0; i < 4; ++i) {
-            h_ ^= (bits >> (8 * i)) & 0xffu;
-            h_ *= 1099511628211ULL;
-        }
-    }
-    void add(const glm::vec3& v) {
-        add(v.x);
-        add(v.y);
-        add(v.z);
-    }
-    void add(size_t n) { add(static_cast<float>(n)); }
-    uint64_t value() const { return h_; }
-
-private:
-    uint64_t h_ = 1469598103934665603ULL;
-};
-
-uint64_t hashOf(const BakeInput& in) {
-    Hasher h;
-    h.add(in.walkable.size());
-    for (const auto& tri : in.walkable) {
-        for (const glm::vec3& v : tri) h.add(v);
-    }
-    h.add(in.obstacles.size());
-    for (const auto& ob : in.obstacles) {
-        h.add(ob.footprint.size());
-        for (const glm::vec3& v : ob.footprint) h.add(v);
-        h.add(ob.minY);
-        h.add(ob.maxY);
-    }
-    for (float v : {in.agentRadius, in.agentHeight, in.agentMaxClimb, in.agentMaxSlope, in.cellSize, in.cellHeight}) {
-        h.add(v);
-    }
-    return h.value();
-}
 
 struct Entry {
     uint64_t hash = 0;
@@ -99,17 +55,52 @@ constexpr uint32_t kMostBytes = 64u << 20;
 
 class Writer {
 public:
-    template <class T>
-    void put(const T& v) {
-        bytes.append(reinterpret_cast<const char*>(&v), sizeof(T));
-    }
+    void put(float v) { add(v + 0.0f); }  // -0 is written as +0: the two compare equal
+    void put(uint32_t v) { add(v); }
+    void put(int32_t v) { add(v); }
     void put(const glm::vec3& v) {
         put(v.x);
         put(v.y);
         put(v.z);
     }
     std::string bytes;
+
+private:
+    template <class T>
+    void add(T v) {
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof(T));
+    }
 };
+
+// The ground, obstacles and settings, as the file holds them.
+void writeInput(Writer& w, const BakeInput& in) {
+    w.put(static_cast<uint32_t>(in.walkable.size()));
+    for (const auto& tri : in.walkable) {
+        for (const glm::vec3& v : tri) w.put(v);
+    }
+    w.put(static_cast<uint32_t>(in.obstacles.size()));
+    for (const auto& ob : in.obstacles) {
+        w.put(static_cast<uint32_t>(ob.footprint.size()));
+        for (const glm::vec3& v : ob.footprint) w.put(v);
+        w.put(ob.minY);
+        w.put(ob.maxY);
+    }
+    for (float v : {in.agentRadius, in.agentHeight, in.agentMaxClimb, in.agentMaxSlope, in.cellSize, in.cellHeight}) {
+        w.put(v);
+    }
+}
+
+// FNV-1a over those bytes, so most different inputs are told apart without comparing them in full.
+uint64_t hashOf(const BakeInput& in) {
+    Writer w;
+    writeInput(w, in);
+    uint64_t h = 1469598103934665603ULL;
+    for (char c : w.bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
 
 class Reader {
 public:
@@ -137,21 +128,7 @@ private:
 };
 
 void write(Writer& w, const Entry& e) {
-    const BakeInput& in = e.input;
-    w.put(static_cast<uint32_t>(in.walkable.size()));
-    for (const auto& tri : in.walkable) {
-        for (const glm::vec3& v : tri) w.put(v);
-    }
-    w.put(static_cast<uint32_t>(in.obstacles.size()));
-    for (const auto& ob : in.obstacles) {
-        w.put(static_cast<uint32_t>(ob.footprint.size()));
-        for (const glm::vec3& v : ob.footprint) w.put(v);
-        w.put(ob.minY);
-        w.put(ob.maxY);
-    }
-    for (float v : {in.agentRadius, in.agentHeight, in.agentMaxClimb, in.agentMaxSlope, in.cellSize, in.cellHeight}) {
-        w.put(v);
-    }
+    writeInput(w, e.input);
     w.put(static_cast<int32_t>(e.polygons));
     const dtMeshTile* tile = e.mesh->getTile(0);
     w.put(static_cast<uint32_t>(tile->dataSize));
