@@ -73,7 +73,8 @@ TEST_F(NavMeshCacheTest, AnyDifferenceInGroundObstaclesOrSettingsBakesANewMesh) 
              for (auto& tri : in.walkable)
                  for (auto& v : tri) v.y = 1.0f;
          }},
-        {"one more ground triangle", [](BakeInput& in) { in.walkable.push_back({{{10, 0, -10}, {12, 0, 10}, {10, 0, 10}}}); }},
+        {"one more ground triangle",
+         [](BakeInput& in) { in.walkable.push_back({{{10, 0, -10}, {12, 0, 10}, {10, 0, 10}}}); }},
         {"the obstacle moved", [](BakeInput& in) { in.obstacles[0].footprint[1].x = 3.0f; }},
         {"the obstacle lower", [](BakeInput& in) { in.obstacles[0].maxY = 1.0f; }},
         {"no obstacle", [](BakeInput& in) { in.obstacles.clear(); }},

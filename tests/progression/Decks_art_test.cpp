@@ -52,7 +52,8 @@ TEST(DecksArt, BuildingTheMenuAndTheBattlePaintsNothing) {
         game.runtime->runFrames(3);
     }
     for (size_t i = 0; i < kPictures.size(); ++i) {
-        EXPECT_EQ(scenes::cardArtPaintCount(kPictures[i].first), before[i]) << kPictures[i].first << ": nothing drew it";
+        const std::string& name = kPictures[i].first;
+        EXPECT_EQ(scenes::cardArtPaintCount(name), before[i]) << name << ": nothing drew it";
     }
 }
 
