@@ -1,6 +1,7 @@
 // The battle scene as a player meets it: what it is made of, a card tapped on the bar, a spell
 // cast on the field, the computer at work, the end of the battle and the way back to the menu,
-// and a second battle after the first.
+// and a second battle after the first (which walks on the arena mesh the first one baked, when
+// the build's baked arena is not there to begin with).
 #include <set>
 
 #include "BattleFixture.h"
@@ -14,7 +15,9 @@
 #include "battle/MagicSpellsPBar.h"
 #include "battle/RadialProgressBar.h"
 #include "battle/WarTimer.h"
+#include "platform/files/Assets.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -62,6 +65,15 @@ protected:
         rt.step();
         Input::injectPointer(0, Input::PointerEvent::Up, at);
         rt.step();
+    }
+    // A fighter tapped onto the field walks toward the enemy king (deck 1's Card4: angry_warrior).
+    void expectADeployedFighterWalks() {
+        tapObject("Card4");
+        ASSERT_EQ(CardManager::characters.size(), 2u);
+        GameObject* fighter = CardManager::characters.back().get();
+        const float startX = fighter->transform().position().x;
+        run(8.0);
+        EXPECT_GT(fighter->transform().position().x, startX + 3.0f);
     }
     int clonesOf(const std::string& key) {
         int n = 0;
@@ -210,6 +222,29 @@ TEST_F(BattleSceneTest, ASecondBattleStartsAfreshWithItsOwnComputerOpponent) {
     EXPECT_EQ(CardManager::Redcharacters.size(), 2u);
     ASSERT_TRUE(battle::AIPlayGame::instance);
     EXPECT_TRUE(battle::AIPlayGame::instance->inBattle());
+}
+
+TEST_F(BattleSceneTest, TheFirstBattleWalksOnTheArenaMeshTheBuildBaked) {
+    platform::nav::NavMeshCache::clear();
+    const auto built = platform::assets::path(platform::nav::NavMeshCache::kBuiltAsset);
+    ASSERT_TRUE(built);
+    ASSERT_EQ(platform::nav::NavMeshCache::load(*built), 1u);
+    const size_t bakes = platform::nav::NavMeshCache::bakeCount();
+    startBattle();
+    EXPECT_EQ(platform::nav::NavMeshCache::bakeCount(), bakes) << "the build bakes the arena the battle has";
+    expectADeployedFighterWalks();
+}
+
+TEST_F(BattleSceneTest, ASecondBattleWalksOnTheArenaMeshTheFirstOneBaked) {
+    platform::nav::NavMeshCache::clear();
+    const size_t bakes = platform::nav::NavMeshCache::bakeCount();
+    startBattle();
+    EXPECT_EQ(platform::nav::NavMeshCache::bakeCount(), bakes + 1);
+    rt.loadSceneNow("Main Menu");
+    rt.step();
+    startBattle();
+    EXPECT_EQ(platform::nav::NavMeshCache::bakeCount(), bakes + 1) << "the same arena is not baked again";
+    expectADeployedFighterWalks();
 }
 
 }  // namespace

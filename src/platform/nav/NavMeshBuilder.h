@@ -17,10 +17,13 @@ struct BakeInput {
     struct Obstacle {
         std::vector<glm::vec3> footprint;
         float minY = 0.0f, maxY = 0.0f;
+        friend bool operator==(const Obstacle&, const Obstacle&) = default;
     };
     std::vector<Obstacle> obstacles;
     float agentRadius = 0.5f, agentHeight = 2.0f, agentMaxClimb = 0.4f, agentMaxSlope = 45.0f;
     float cellSize = 0.15f, cellHeight = 0.1f;
+    // The same ground, obstacles and settings (the same mesh comes out).
+    friend bool operator==(const BakeInput&, const BakeInput&) = default;
 };
 
 struct BakeResult {

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavigationSystem.h"
 
 namespace platform {
@@ -69,12 +69,13 @@ bool NavMeshSurface::bake() {
     in.cellSize = cellSize;
     in.cellHeight = cellHeight;
 
-    nav::BakeResult r = nav::bake(in);
-    if (!r.data) {
+    // The same ground as an earlier bake of the run walks on the mesh kept from then.
+    nav::KeptMesh r = nav::NavMeshCache::get(in);
+    if (!r.mesh) {
         log("NavMeshSurface '" + name() + "' was not baked: " + r.error);
         return false;
     }
-    if (!system_->setMeshData(r.data, r.size)) {
+    if (!system_->setMesh(r.mesh)) {
         log("NavMeshSurface '" + name() + "' was not baked: Detour refused the mesh");
         return false;
     }

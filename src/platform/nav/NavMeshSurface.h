@@ -6,7 +6,8 @@
 // Boxes are in the surface object's local space, so moving the object moves the ground. The
 // mesh is baked in Start unless bakeOnStart is false, or whenever bake() is called; agents that
 // exist then are placed on it. One surface serves a scene: the last one baked is the one agents
-// walk on.
+// walk on. A ground baked before in the run (same boxes where they were, same settings) is not
+// baked again: the mesh kept from then is used (see NavMeshCache).
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -50,9 +51,9 @@ public:
     void AddGround(const glm::vec3& center, const glm::vec3& size, float yaw = 0.0f);
     void AddObstacle(const glm::vec3& center, const glm::vec3& size, float yaw = 0.0f);
 
-    // Builds the navigation mesh from the lists now and hands it to the scene's agents. Returns
-    // false (and logs why) when there is no ground or Recast could not build a mesh; the old
-    // mesh, if any, then stays in use.
+    // Builds the navigation mesh from the lists now (or takes the one kept for the same input)
+    // and hands it to the scene's agents. Returns false (and logs why) when there is no ground
+    // or Recast could not build a mesh; the old mesh, if any, then stays in use.
     bool bake();
     // Whether a mesh from this surface is in use.
     bool baked() const { return baked_; }

@@ -1,6 +1,5 @@
 #include "platform/nav/NavigationSystem.h"
 
-#include <DetourAlloc.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -77,32 +76,24 @@ NavigationSystem::~NavigationSystem() {
     for (NavMeshAgent* a : agents_) a->setCrowdIndex(-1);
     dtFreeCrowd(crowd_);
     dtFreeNavMeshQuery(query_);
-    dtFreeNavMesh(mesh_);
 }
 
 std::shared_ptr<NavigationSystem> NavigationSystem::of(Runtime& runtime) {
     return SharedSystem<NavigationSystem>::acquire(runtime);
 }
 
-bool NavigationSystem::setMeshData(unsigned char* data, int size) {
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFreeNavMesh(mesh);
-        dtFree(data);
-        return false;
-    }
+bool NavigationSystem::setMesh(std::shared_ptr<const dtNavMesh> mesh) {
+    if (!mesh) return false;
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, 2048))) {
+    if (!query || dtStatusFailed(query->init(mesh.get(), 2048))) {
         dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
         return false;
     }
     for (NavMeshAgent* a : agents_) a->setCrowdIndex(-1);
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
     dtFreeNavMeshQuery(query_);
-    dtFreeNavMesh(mesh_);
-    mesh_ = mesh;
+    mesh_ = std::move(mesh);
     query_ = query;
     crowdCapacity_ = std::max(kFirstCapacity, static_cast<int>(agents_.size()) * 2);
     rebuildCrowd();
@@ -113,7 +104,8 @@ void NavigationSystem::rebuildCrowd() {
     for (NavMeshAgent* a : agents_) a->setCrowdIndex(-1);
     dtFreeCrowd(crowd_);
     crowd_ = dtAllocCrowd();
-    if (!crowd_ || !crowd_->init(crowdCapacity_, kCrowdMaxRadius, mesh_)) {
+    // The crowd only searches the mesh (Detour asks for a mutable pointer all the same).
+    if (!crowd_ || !crowd_->init(crowdCapacity_, kCrowdMaxRadius, const_cast<dtNavMesh*>(mesh_.get()))) {
         log("Navigation: the crowd could not be made");
         dtFreeCrowd(crowd_);
         crowd_ = nullptr;

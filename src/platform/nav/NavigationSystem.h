@@ -36,9 +36,10 @@ public:
 
     void afterUpdate(float dt) override;
 
-    // Replaces the mesh with baked Detour tile data (takes ownership of the data, which must be
-    // allocated with dtAlloc). Every agent is placed again. False when Detour refuses the data.
-    bool setMeshData(unsigned char* data, int size);
+    // Replaces the mesh with a baked one (shared, read-only, with other systems walking the same
+    // ground: this system's query and crowd are its own). Every agent is placed again. False when
+    // there is no mesh or Detour cannot search it.
+    bool setMesh(std::shared_ptr<const dtNavMesh> mesh);
     bool hasMesh() const { return mesh_ != nullptr; }
     // The nearest point of the mesh within `reach` (horizontal) of a point, if any.
     std::optional<glm::vec3> samplePosition(const glm::vec3& point, float reach = 2.0f) const;
@@ -67,7 +68,7 @@ private:
     void finishMove(NavMeshAgent& agent, float dt, float ahead);
 
     Runtime& runtime_;
-    dtNavMesh* mesh_ = nullptr;
+    std::shared_ptr<const dtNavMesh> mesh_;
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;
     float sinceCrowdStep_ = 0.0f;  // seconds since the crowd last stepped

@@ -10,8 +10,13 @@
 
 namespace platform {
 
+class Runtime;
+
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the visible height, world units
@@ -22,7 +27,10 @@ public:
     // Cameras draw from the lowest depth up.
     float depth = 0.0f;
 
-    // The camera tagged "MainCamera" (or the first enabled one), or nullptr.
+    // The first enabled camera tagged "MainCamera" (or else the first enabled one), in the order
+    // the cameras were made, or nullptr. Answered from the cameras enabled now (each one joins the
+    // list when it is enabled and leaves it when disabled or destroyed), not by a look through
+    // the scene.
     static Camera* main();
 
     // Everything the renderer needs, from the current transform.
@@ -32,6 +40,16 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // The ray from the camera through a screen pixel.
     gfx::Ray ScreenPointToRay(glm::vec2 screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void unlist();
+
+    unsigned long long order_;  // when the camera was made, among every camera of the run
+    const Runtime* runtime_ = nullptr;  // the runtime whose scene it is enabled in, while listed
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -444,18 +445,39 @@ platform::gfx::Image paintSlotFrame() {
     return r.image();
 }
 
+namespace {
+// How many times each picture was painted for the sprite library.
+std::map<std::string, size_t, std::less<>>& paintCounts() {
+    static std::map<std::string, size_t, std::less<>> counts;
+    return counts;
+}
+
+// Registers a picture that is painted the first time something draws it.
+void addPainted(const std::string& name, std::function<platform::gfx::Image()> paint) {
+    platform::SpriteLibrary::addPainted(name, [name, paint = std::move(paint)] {
+        ++paintCounts()[name];
+        return platform::gfx::Texture::fromImage(name, paint());
+    });
+}
+}  // namespace
+
 void registerCardArt() {
-    static bool painted = false;
-    if (painted) return;
-    painted = true;
-    auto add = [](const std::string& name, platform::gfx::Image image) {
-        platform::SpriteLibrary::add(name, platform::gfx::Texture::fromImage(name, std::move(image)));
-    };
-    CardPainter painter;
-    for (std::string_view id : progression::kCharacterCardsNames) add(std::string(id), painter.paint(id));
-    add("unknownCard", painter.paint("unknownCard"));
-    add(kSlotFrameSprite, paintSlotFrame());
-    if (!platform::SpriteLibrary::has("btn@2x")) add("btn@2x", painter.paint("btn@2x"));
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Each portrait is painted on its own when first drawn (about 4 ms each on a build machine):
+    // keeping a painter's race frames between them would hold megabytes for a few milliseconds.
+    for (std::string_view id : progression::kCharacterCardsNames) {
+        addPainted(std::string(id), [id] { return paintCardArt(id); });
+    }
+    addPainted("unknownCard", [] { return paintCardArt("unknownCard"); });
+    addPainted(kSlotFrameSprite, [] { return paintSlotFrame(); });
+    if (!platform::SpriteLibrary::has("btn@2x")) addPainted("btn@2x", [] { return paintCardArt("btn@2x"); });
+}
+
+size_t cardArtPaintCount(std::string_view name) {
+    const auto it = paintCounts().find(name);
+    return it == paintCounts().end() ? 0 : it->second;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 // slot "unknownCard", the not-yet-chosen placeholder "btn@2x" and the deck slot's frame ring.
 // Names are left to the UI's labels (a band at the bottom of each card keeps them readable).
 // The same name always gives the same pixels.
+#include <cstddef>
 #include <string_view>
 
 #include "platform/gfx/Image.h"
@@ -26,7 +27,12 @@ platform::gfx::Image paintCardArt(std::string_view name);
 platform::gfx::Image paintSlotFrame();
 
 // Registers every card portrait in the sprite library under its card id, with "unknownCard",
-// the slot frame, and "btn@2x" unless a picture of that name is already there. Paints only once.
+// the slot frame, and "btn@2x" unless a picture of that name is already there. The menu and the
+// battle's card bar both read them from there. Each picture is painted the first time something
+// draws it and kept for the rest of the run; registering again does nothing.
 void registerCardArt();
+// How many times the picture of that name was painted for the sprite library since the start
+// of the run (tests: at most once).
+size_t cardArtPaintCount(std::string_view name);
 
 }  // namespace scenes
