@@ -11,7 +11,7 @@
 
 #include "platform/render/SpriteLibrary.h"
 #include "progression/CardCatalogue.h"
-#include "scenes/menu/CardArt.h"
+#include "scenes/art/CardArt.h"
 #include "support/HeadlessGame.h"
 
 namespace {

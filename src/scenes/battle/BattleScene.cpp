@@ -1,6 +1,6 @@
 #include "scenes/battle/BattleScene.h"
 
-#include "scenes/menu/CardArt.h"
+#include "scenes/art/CardArt.h"
 
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"

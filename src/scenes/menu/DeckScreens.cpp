@@ -14,7 +14,7 @@
 #include "progression/DragMe.h"
 #include "progression/DropMe.h"
 #include "progression/ImageLoader.h"
-#include "scenes/menu/CardArt.h"
+#include "scenes/art/CardArt.h"
 #include "scenes/menu/MenuStyle.h"
 
 namespace scenes {

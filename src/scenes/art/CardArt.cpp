@@ -1,4 +1,4 @@
-#include "scenes/menu/CardArt.h"
+#include "scenes/art/CardArt.h"
 
 #include <algorithm>
 #include <array>
