@@ -1,6 +1,7 @@
 #pragma once
-// The card portraits, shared by the menu's deck screens and the battle's card bar, painted at run time: a framed card in its race's colour (human blue, undead
-// violet, dwarf copper) with an emblem drawn from simple shapes, one per card id, plus the empty
+// The card portraits, shared by the menu's deck screens and the battle's card bar, painted at run
+// time: a framed card in its race's colour (human blue, undead violet, dwarf copper) with an
+// emblem drawn from simple shapes, one per card id, plus the empty
 // slot "unknownCard", the not-yet-chosen placeholder "btn@2x" and the deck slot's frame ring.
 // Names are left to the UI's labels (a band at the bottom of each card keeps them readable).
 // The same name always gives the same pixels.
