@@ -6,7 +6,7 @@
 namespace progression {
 
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar() {
-    return battleCardBar(platform::PlayerPrefs::GetInt("chosenDeck", 1));
+    return battleCardBar(platform::PlayerPrefs::GetInt(kChosenDeckKey, kDefaultChosenDeck));
 }
 
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar(int deckNumber) {

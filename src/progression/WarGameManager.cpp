@@ -6,6 +6,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
+#include "progression/ProfileKeys.h"
 #include "shell/StoreLinks.h"
 
 namespace progression {
@@ -34,12 +35,12 @@ void WarGameManager::Start() {
 }
 
 void WarGameManager::saveUserName() {
-    if (userNameInputField) platform::PlayerPrefs::SetString("PlayerUserName", userNameInputField->text());
+    if (userNameInputField) platform::PlayerPrefs::SetString(kPlayerUserNameKey, userNameInputField->text());
     printKey();
 }
 
 void WarGameManager::printKey() {
-    if (userName) userName->setText(platform::PlayerPrefs::GetString("PlayerUserName"));
+    if (userName) userName->setText(platform::PlayerPrefs::GetString(kPlayerUserNameKey));
 }
 
 void WarGameManager::PlayerBaseInfoSaver() {
