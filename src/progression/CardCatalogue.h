@@ -17,7 +17,7 @@
 namespace progression {
 
 // "No place" in one of the orders below.
-inline constexpr int kNone = -1;
+inline constexpr int kNoPlace = -1;
 
 // The statistics the first start writes for a fighter.
 struct FighterStatistics {
@@ -35,7 +35,7 @@ struct BattleCard {
 
 // A fighter's card in the player's collection.
 struct DeckCard {
-    int cardIndex;                 // place among the deck cards; kNone for a fighter without one
+    int cardIndex;                 // place among the deck cards; kNoPlace for a fighter without one
     std::string_view displayName;  // the name printed under the portrait
     int firstRunDeck;              // 1 or 2: the deck it starts in; 0 when in none
     int firstRunSlot;              // its slot 1-5 there; 0 when in none
@@ -67,9 +67,9 @@ struct Fighter {
     std::optional<int> levelLabel;     // rewritten at every start under `level` + card id (fighter key
                                        // when it has no deck card); none: its card shows the default
     std::optional<int> firstLevel;     // written once with its statistics under `level` + fighter key
-    BattleCard card;                   // picture "" and template kNone: no card deploys it (the king)
+    BattleCard card;                   // picture "" and template kNoPlace: no card deploys it (the king)
     DeckCard deck;
-    int computerDraw;                  // the number the computer draws to send it; kNone: never sent
+    int computerDraw;                  // the number the computer draws to send it; kNoPlace: never sent
     FighterLook look;
 };
 
@@ -80,25 +80,25 @@ inline constexpr std::string_view kKingKey = "KingBarbarian";
 inline constexpr std::array<Fighter, 15> kFighterCatalogue{{
     // key, {health, strike, speed}, level label, first level, {picture, template, cost},
     // {card index, display name, first-run deck, slot}, computer draw, {family, role, missile, emblem}
-    {"HumanCleric", {70, 15, 1}, 7, {}, {"human_cleric", 6, 7}, {1, "Human Cleric", 1, 2}, kNone,
+    {"HumanCleric", {70, 15, 1}, 7, {}, {"human_cleric", 6, 7}, {1, "Human Cleric", 1, 2}, kNoPlace,
      {Family::Human, Role::Cleric, Missile::Magic, Emblem::ShieldAndCross}},
-    {"HumanWarrior", {80, 15, 1}, 7, {}, {"human_warrior", 4, 3}, {2, "Human Warrior", 2, 3}, kNone,
+    {"HumanWarrior", {80, 15, 1}, 7, {}, {"human_warrior", 4, 3}, {2, "Human Warrior", 2, 3}, kNoPlace,
      {Family::Human, Role::Warrior, Missile::None, Emblem::Sword}},
-    {"HumanArcher", {70, 5, 3}, 10, {}, {"human_archer", 1, 11}, {7, "Human Archer", 1, 3}, kNone,
+    {"HumanArcher", {70, 5, 3}, 10, {}, {"human_archer", 1, 11}, {7, "Human Archer", 1, 3}, kNoPlace,
      {Family::Human, Role::Archer, Missile::Arrow, Emblem::Bow}},
-    {"HumanWizard", {50, 25, 3}, 11, {}, {"human_wizard", 3, 10}, {3, "Human Wizard", 2, 1}, kNone,
+    {"HumanWizard", {50, 25, 3}, 11, {}, {"human_wizard", 3, 10}, {3, "Human Wizard", 2, 1}, kNoPlace,
      {Family::Human, Role::Caster, Missile::Magic, Emblem::WizardHat}},
-    {"HumanMaster", {130, 25, 3}, 6, {}, {"HumanMaster", 5, 3}, {kNone, "", 0, 0}, kNone,
+    {"HumanMaster", {130, 25, 3}, 6, {}, {"HumanMaster", 5, 3}, {kNoPlace, "", 0, 0}, kNoPlace,
      {Family::Human, Role::Master, Missile::None, Emblem::None}},
     {"SkeletonWarrior", {70, 5, 7}, 4, {}, {"skeleton_warrior", 12, 3}, {4, "Skeleton Warrior", 2, 4}, 0,
      {Family::Skeleton, Role::Warrior, Missile::None, Emblem::Skull}},
-    {kKingKey, {2500, 20, {}}, {}, {}, {"", kNone, 0}, {kNone, "", 0, 0}, kNone,
+    {kKingKey, {2500, 20, {}}, {}, {}, {"", kNoPlace, 0}, {kNoPlace, "", 0, 0}, kNoPlace,
      {Family::King, Role::King, Missile::None, Emblem::None}},
     {"UndeadWarrior", {80, 30, 1}, 5, {}, {"undead_warrior", 10, 3}, {5, "Undead Warrior", 2, 5}, 1,
      {Family::Undead, Role::Warrior, Missile::None, Emblem::TwoSwords}},
     {"UndeadReseructer", {80, 13, 1}, 9, {}, {"reseructer", 8, 9}, {10, "Resurrecter", 1, 5}, 3,
      {Family::Undead, Role::Caster, Missile::Magic, Emblem::StaffAndOrb}},
-    {"zombie Minion", {20, 30, {}}, {}, {}, {"Skeletonking", 13, 3}, {kNone, "", 0, 0}, 5,
+    {"zombie Minion", {20, 30, {}}, {}, {}, {"Skeletonking", 13, 3}, {kNoPlace, "", 0, 0}, 5,
      {Family::Undead, Role::Warrior, Missile::None, Emblem::None}},
     {"UndeadMaster", {20, 30, 1}, {}, 3, {"undead_fighter", 9, 3}, {6, "Undead Fighter", 0, 0}, 4,
      {Family::Undead, Role::Master, Missile::None, Emblem::Mace}},
@@ -106,9 +106,9 @@ inline constexpr std::array<Fighter, 15> kFighterCatalogue{{
      {Family::Undead, Role::Archer, Missile::Bolt, Emblem::TwoArrows}},
     {"DwarfWarrior", {70, 15, 1}, 4, {}, {"angry_warrior", 0, 3}, {0, "Angry Warrior", 1, 4}, 6,
      {Family::Dwarf, Role::Warrior, Missile::None, Emblem::Axe}},
-    {"DwarfArcher", {80, 10, 5}, 11, {}, {"humanArcher", 7, 10}, {kNone, "", 0, 0}, kNone,
+    {"DwarfArcher", {80, 10, 5}, 11, {}, {"humanArcher", 7, 10}, {kNoPlace, "", 0, 0}, kNoPlace,
      {Family::Dwarf, Role::Archer, Missile::Bolt, Emblem::None}},
-    {"DwarfEngineer", {80, 10, 5}, 13, {}, {"human_engineer", 2, 13}, {8, "Human Engineer", 1, 1}, kNone,
+    {"DwarfEngineer", {80, 10, 5}, 13, {}, {"human_engineer", 2, 13}, {8, "Human Engineer", 1, 1}, kNoPlace,
      {Family::Dwarf, Role::Engineer, Missile::Bomb, Emblem::Gear}},
 }};
 
@@ -140,7 +140,7 @@ constexpr int computerPlace(const Fighter& f) { return f.computerDraw; }
 // How many fighters have a place in an order.
 constexpr std::size_t countPlaces(Place place) {
     std::size_t n = 0;
-    for (const Fighter& f : kFighterCatalogue) n += place(f) != kNone;
+    for (const Fighter& f : kFighterCatalogue) n += place(f) != kNoPlace;
     return n;
 }
 
@@ -151,7 +151,7 @@ constexpr std::array<const Fighter*, N> inOrder(Place place) {
     std::array<const Fighter*, N> out{};
     for (const Fighter& f : kFighterCatalogue) {
         const int at = place(f);
-        if (at == kNone) continue;
+        if (at == kNoPlace) continue;
         if (at < 0 || static_cast<std::size_t>(at) >= N || out[static_cast<std::size_t>(at)]) throw "bad place";
         out[static_cast<std::size_t>(at)] = &f;
     }
@@ -205,7 +205,7 @@ inline constexpr auto kFirstRunDecks = [] {
 
 // The name a fighter's level entry goes by: its card id, or its fighter key when it has no deck card.
 constexpr std::string_view levelName(const Fighter& f) {
-    return f.deck.cardIndex != kNone ? f.card.picture : f.key;
+    return f.deck.cardIndex != kNoPlace ? f.card.picture : f.key;
 }
 
 // The card index of a card id, or nothing for a name that is not a deck card.
