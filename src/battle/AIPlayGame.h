@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
@@ -29,9 +30,8 @@ public:
     // The shared spell caster.
     platform::Ref<MagicSpell> spellsCardsManager;
 
-    // The spells it picks from, by the index drawn.
-    static constexpr std::string_view kSpellChoice[5] = {
-        "LightningStrike", "ExplosionBomb2", "LightningExplosion", "ExplosionBomb5", "DeathSkullSmoke"};
+    // The spells it picks from, by the index drawn: the five spells in their order.
+    static constexpr const auto& kSpellChoice = kSpellNames;
     // Above this many red living entries a spawn turn is skipped.
     static constexpr size_t kMaxRedEntries = 32;
 

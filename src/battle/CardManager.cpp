@@ -21,31 +21,14 @@ using platform::GameObject;
 using platform::PlayerPrefs;
 using platform::Ref;
 
-const std::array<std::string, 11> CardManager::CharacterCardsNames = [] {
-    std::array<std::string, 11> names;
+const std::array<std::string, progression::kCharacterCardsNames.size()> CardManager::CharacterCardsNames = [] {
+    std::array<std::string, progression::kCharacterCardsNames.size()> names;
     for (size_t i = 0; i < names.size(); ++i) names[i] = std::string(progression::kCharacterCardsNames[i]);
     return names;
 }();
 
 std::vector<Ref<GameObject>> CardManager::characters;
 std::vector<Ref<GameObject>> CardManager::Redcharacters;
-
-const std::array<FighterCard, 14> CardManager::kFighterCards{{
-    {"angry_warrior", 0, 3},
-    {"human_archer", 1, 11},
-    {"human_engineer", 2, 13},
-    {"human_wizard", 3, 10},
-    {"human_warrior", 4, 3},
-    {"HumanMaster", 5, 3},
-    {"human_cleric", 6, 7},
-    {"humanArcher", 7, 10},
-    {"reseructer", 8, 9},
-    {"undead_fighter", 9, 3},
-    {"undead_warrior", 10, 3},
-    {"dead_archer", 11, 11},
-    {"skeleton_warrior", 12, 3},
-    {"Skeletonking", 13, 3},
-}};
 
 const std::array<SpellCard, 5> CardManager::kSpellCards{{
     {"LightningStrike", 85},
@@ -56,10 +39,7 @@ const std::array<SpellCard, 5> CardManager::kSpellCards{{
 }};
 
 const FighterCard* CardManager::findFighterCard(std::string_view picture) {
-    for (const FighterCard& c : kFighterCards) {
-        if (c.picture == picture) return &c;
-    }
-    return nullptr;
+    return progression::findBattleCard(picture);
 }
 
 const SpellCard* CardManager::findSpellCard(std::string_view button) {
@@ -119,7 +99,8 @@ void CardManager::placeTower() {
     if (!picture) return;
     const FighterCard* card = findFighterCard(picture->activeSprite());
     if (!card || bar->level < static_cast<float>(card->cost)) return;
-    if (card->index >= static_cast<int>(characterCards.size()) || !characterCards[card->index]) return;
+    const int index = card->templateIndex;
+    if (index >= static_cast<int>(characterCards.size()) || !characterCards[index]) return;
 
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -127,7 +108,7 @@ void CardManager::placeTower() {
         position = spawnPoint->transform().position();
         rotation = spawnPoint->transform().rotation();
     }
-    GameObject* fighter = scene().instantiate(characterCards[card->index], position, rotation);
+    GameObject* fighter = scene().instantiate(characterCards[index], position, rotation);
     if (!fighter) return;
     characters.emplace_back(fighter);
     bar->progress(card->cost);
@@ -148,9 +129,9 @@ void CardManager::placeMagic() {
 void CardManager::speedUpLoadingMagicBar() {
     MagicSpellsPBar* bar = spellBar();
     if (!bar || bar->currentAmount > 100.0f) return;
-    const int gold = PlayerPrefs::GetInt("goldInFight", 7000);
+    const int gold = PlayerPrefs::GetInt(progression::kGoldInFightKey, progression::kBattlePurse);
     if (gold < 200) return;
-    PlayerPrefs::SetInt("goldInFight", gold - 200);
+    PlayerPrefs::SetInt(progression::kGoldInFightKey, gold - 200);
     if (moneyBlue) moneyBlue->setText(std::to_string(gold - 200));
     bar->moneyJumpProgress();
 }
@@ -180,7 +161,9 @@ GameObject* CardManager::GetClosestEnemy(const glm::vec3& targetPosition) const 
 }
 
 int CardManager::spellDamage() {
-    return PlayerPrefs::HasKey("ExplosionBomb5") ? PlayerPrefs::GetInt("ExplosionBomb5", 0) : 10;
+    using progression::kSpellDamageKey;
+    return PlayerPrefs::HasKey(kSpellDamageKey) ? PlayerPrefs::GetInt(kSpellDamageKey, 0)
+                                                : progression::kDefaultSpellDamage;
 }
 
 void CardManager::damageUnit(GameObject& unit, int amount) {

@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Graphic.h"
+#include "progression/CardCatalogue.h"
 
 namespace battle {
 
@@ -22,12 +23,8 @@ class MagicSpellsPBar;
 class RadialProgressBar;
 
 // A fighter card: the name of its picture, its template's index in characterCards and its cost
-// in dial units.
-struct FighterCard {
-    std::string_view picture;
-    int index;
-    int cost;
-};
+// in dial units (a row of the fighter catalogue).
+using FighterCard = progression::BattleCard;
 
 // A spell card: its button's name and the spell-bar fill it needs.
 struct SpellCard {
@@ -38,13 +35,13 @@ struct SpellCard {
 class CardManager final : public platform::Component {
 public:
     // The fighter card ids in card-index order.
-    static const std::array<std::string, 11> CharacterCardsNames;
+    static const std::array<std::string, progression::kCharacterCardsNames.size()> CharacterCardsNames;
     // Living units of the blue side (the blue king and the player's fighters) and of the red side.
     static std::vector<platform::Ref<platform::GameObject>> characters;
     static std::vector<platform::Ref<platform::GameObject>> Redcharacters;
 
-    // The fighter cards placeTower knows, and the spell cards placeMagic knows.
-    static const std::array<FighterCard, 14> kFighterCards;
+    // The fighter cards placeTower knows (by template index), and the spell cards placeMagic knows.
+    static constexpr const auto& kFighterCards = progression::kBattleCards;
     static const std::array<SpellCard, 5> kSpellCards;
     static const FighterCard* findFighterCard(std::string_view picture);
     static const SpellCard* findSpellCard(std::string_view button);

@@ -15,6 +15,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Layers.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progression/ProfileKeys.h"
 
 namespace battle {
 
@@ -42,7 +43,7 @@ void CharacterManager::Start() {
         CharName = name.substr(0, name.find('('));
         fighterKey_ = CharName;
     }
-    attackdamage = PlayerPrefs::GetInt("strikeStrenght" + fighterKey_);
+    attackdamage = PlayerPrefs::GetInt(progression::strikeStrenghtKey(fighterKey_));
     drive::setAutoBraking(gameObject(), true);
 
     mainSlider = nullptr;

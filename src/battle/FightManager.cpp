@@ -10,11 +10,14 @@
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/ImageLoader.h"
+#include "progression/ProfileKeys.h"
 #include "progression/WarGameManager.h"
 
 namespace battle {
 
 using platform::PlayerPrefs;
+using progression::kEnemieKilledPlayer1Key;
+using progression::kEnemieKilledPlayer2Key;
 
 void FightManager::Start() {
     registerMethod("repetetiveOperations", [this] { repetetiveOperations(); });
@@ -24,19 +27,19 @@ void FightManager::Start() {
     registerRoutine("GameOver", [this] { return GameOver(); });
 
     if (IL) IL->setBattleCards();
-    PlayerPrefs::SetInt("goldInFight", kBattlePurse);
-    PlayerPrefs::SetInt("EnemieKilledPlayer1", 0);
-    PlayerPrefs::SetInt("EnemieKilledPlayer2", 0);
-    if (PlayerPrefs::HasKey("PlayerUserName") && playerUserName)
-        playerUserName->setText(PlayerPrefs::GetString("PlayerUserName"));
+    PlayerPrefs::SetInt(progression::kGoldInFightKey, kBattlePurse);
+    PlayerPrefs::SetInt(kEnemieKilledPlayer1Key, 0);
+    PlayerPrefs::SetInt(kEnemieKilledPlayer2Key, 0);
+    if (PlayerPrefs::HasKey(progression::kPlayerUserNameKey) && playerUserName)
+        playerUserName->setText(PlayerPrefs::GetString(progression::kPlayerUserNameKey));
     SetPlayerKingMoodImg();
     invokeRepeating("speedUpMusic", 9.0f, 25.0f);
     invokeRepeating("repetetiveOperations", 15.0f, 15.0f);
 }
 
 void FightManager::SetPlayerKingMoodImg() {
-    if (!PlayerPrefs::HasKey("profileImg") || !profileimg) return;
-    const int index = PlayerPrefs::GetInt("profileImg");
+    if (!PlayerPrefs::HasKey(progression::kProfileImgKey) || !profileimg) return;
+    const int index = PlayerPrefs::GetInt(progression::kProfileImgKey);
     if (index >= 0 && index < static_cast<int>(profileimgs.size())) profileimg->sprite = profileimgs[index];
 }
 
@@ -51,13 +54,13 @@ void FightManager::repetetiveOperations() {
 
 void FightManager::setScore(const std::string& team) {
     if (team == kBlueWarriorsTag || team == kRedKingTag) {
-        const int kills = PlayerPrefs::GetInt("EnemieKilledPlayer2") + 1;
-        PlayerPrefs::SetInt("EnemieKilledPlayer2", kills);
+        const int kills = PlayerPrefs::GetInt(kEnemieKilledPlayer2Key) + 1;
+        PlayerPrefs::SetInt(kEnemieKilledPlayer2Key, kills);
         if (RedScore) RedScore->setText(std::to_string(kills));
         return;
     }
-    const int kills = PlayerPrefs::GetInt("EnemieKilledPlayer1") + 1;
-    PlayerPrefs::SetInt("EnemieKilledPlayer1", kills);
+    const int kills = PlayerPrefs::GetInt(kEnemieKilledPlayer1Key) + 1;
+    PlayerPrefs::SetInt(kEnemieKilledPlayer1Key, kills);
     if (BlueScore) BlueScore->setText(std::to_string(kills));
     setInstantReward();
 }
@@ -78,27 +81,27 @@ void FightManager::setInstantReward() {
             scene().instantiate(InstantRewards[i], position, rotation);
     }
     if (rewardAmount && executed == 1)
-        rewardAmount->setText("+" + std::to_string(PlayerPrefs::GetInt("EnemieKilledPlayer1")));
+        rewardAmount->setText("+" + std::to_string(PlayerPrefs::GetInt(kEnemieKilledPlayer1Key)));
 }
 
 void FightManager::setReward(const std::string& team) {
-    const int gold = PlayerPrefs::GetInt("gold");
+    const int gold = PlayerPrefs::GetInt(progression::kGoldKey);
     const int amount =
         team == kPlayer1 ? platform::Random::Range(100, 290) : platform::Random::Range(130, 250);
-    PlayerPrefs::SetInt("gold", gold + amount);
+    PlayerPrefs::SetInt(progression::kGoldKey, gold + amount);
     if (rewardAmount) rewardAmount->setText("+" + std::to_string(amount));
 }
 
 platform::Routine FightManager::GameOver() {
     if (executed == 1) {
         FightOver = true;
-        const int wins = PlayerPrefs::GetInt("wins");
+        const int wins = PlayerPrefs::GetInt(progression::kWinsKey);
         executed = 0;
-        const int k1 = PlayerPrefs::GetInt("EnemieKilledPlayer1");
-        const int k2 = PlayerPrefs::GetInt("EnemieKilledPlayer2");
+        const int k1 = PlayerPrefs::GetInt(kEnemieKilledPlayer1Key);
+        const int k2 = PlayerPrefs::GetInt(kEnemieKilledPlayer2Key);
         std::string winner = kPlayer2;  // a tie is a loss
         if (k1 > k2) {
-            PlayerPrefs::SetInt("wins", wins + 1);
+            PlayerPrefs::SetInt(progression::kWinsKey, wins + 1);
             winner = kPlayer1;
         }
         setReward(winner);
@@ -120,7 +123,7 @@ platform::Routine FightManager::GameOver() {
 
 void FightManager::choosePlayersAI() {
     for (int spot = 1; spot <= 5; ++spot)
-        RedTeam.push_back(PlayerPrefs::GetInt("EnemieSpot" + std::to_string(spot)));
+        RedTeam.push_back(PlayerPrefs::GetInt(progression::enemieSpotKey(spot)));
 }
 
 }  // namespace battle

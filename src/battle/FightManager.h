@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Graphic.h"
+#include "progression/ProfileKeys.h"
 
 namespace progression {
 class ImageLoader;
@@ -81,7 +82,7 @@ public:
     void choosePlayersAI();
 
     // The gold the battle starts with in the purse "goldInFight".
-    static constexpr int kBattlePurse = 7000;
+    static constexpr int kBattlePurse = progression::kBattlePurse;
 
 protected:
     void Start() override;

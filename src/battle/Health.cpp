@@ -2,6 +2,7 @@
 
 #include "battle/CharacterManager.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progression/ProfileKeys.h"
 
 namespace battle {
 
@@ -21,7 +22,7 @@ void Health::TakeDamage(int amount) {
 void Health::HealthAmountInitializer() {
     auto* fighter = gameObject().getComponentInParent<CharacterManager>();
     if (!fighter || !platform::PlayerPrefs::HasKey(fighter->CharName)) return;
-    currentHealth = platform::PlayerPrefs::GetInt("health" + fighter->CharName);
+    currentHealth = platform::PlayerPrefs::GetInt(progression::healthKey(fighter->CharName));
 }
 
 }  // namespace battle

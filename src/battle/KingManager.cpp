@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progression/CardCatalogue.h"
 
 namespace battle {
 
@@ -19,7 +20,7 @@ void KingManager::Start() {
     registerMethod("WalkToTarget", [this] { WalkToTarget(); });
     registerMethod("Attack", [this] { Attack(); });
     kingPosition = &gameObject();
-    attackdamageEnemie = PlayerPrefs::GetInt("strikeStrenghtKingBarbarian");
+    attackdamageEnemie = PlayerPrefs::GetInt(progression::strikeStrenghtKey(progression::kKingKey));
     if (contains(toLower(gameObject().tag()), "red")) {
         tagg = "redwarriors";
         castlePosition = castlePositionRed;
@@ -104,14 +105,12 @@ void KingManager::ACollisionDetected(platform::GameObject& other) {
         if (!other.activeInHierarchy()) isAttacking = false;
         return;
     }
-    // Missiles hurt whichever king they touch, by the word in their name.
+    // Missiles hurt whichever king they touch, by the first missile word in their name.
     const std::string name = toLower(other.name());
-    if (contains(name, "magic")) {
-        progress(PlayerPrefs::GetInt("strikeStrenghtHumanWizard"));
-    } else if (contains(name, "bolt") || contains(name, "arrow")) {
-        progress(PlayerPrefs::GetInt("strikeStrenghtUndeadArcher"));
-    } else if (contains(name, "bomb")) {
-        progress(PlayerPrefs::GetInt("strikeStrenghtDwarfEngineer"));
+    for (const progression::MissileKind& missile : progression::kMissileKinds) {
+        if (!contains(name, missile.word)) continue;
+        progress(PlayerPrefs::GetInt(progression::strikeStrenghtKey(missile.kingDamageFrom)));
+        break;
     }
 }
 

@@ -11,7 +11,7 @@ int battleCardLevel(std::string_view cardId) {
 }
 
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar() {
-    return battleCardBar(platform::PlayerPrefs::GetInt("chosenDeck", 1));
+    return battleCardBar(platform::PlayerPrefs::GetInt(kChosenDeckKey, kDefaultChosenDeck));
 }
 
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar(int deckNumber) {

@@ -1,23 +1,13 @@
 #include "progression/CardCaption.h"
 
-#include <array>
-
 #include "platform/core/GameObject.h"
 #include "progression/CardCatalogue.h"
 
 namespace progression {
-namespace {
-// On-screen names by card index.
-constexpr std::array<std::string_view, 11> kDisplayNames{
-    "Angry Warrior", "Human Cleric",   "Human Warrior", "Human Wizard", "Skeleton Warrior", "Undead Warrior",
-    "Undead Fighter", "Human Archer", "Human Engineer", "Dead Archer", "Resurrecter",
-};
-static_assert(kDisplayNames.size() == kCharacterCardsNames.size());
-}  // namespace
 
 std::string_view cardDisplayName(std::string_view cardId) {
-    const std::optional<int> index = cardIndexOf(cardId);
-    return index ? kDisplayNames[static_cast<size_t>(*index)] : std::string_view{};
+    const Fighter* card = findCard(cardId);
+    return card ? card->deck.displayName : std::string_view{};
 }
 
 void CardCaption::refresh() {

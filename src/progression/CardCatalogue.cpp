@@ -2,53 +2,57 @@
 
 namespace progression {
 namespace {
-std::string join(std::string_view prefix, std::string_view name) {
-    std::string key;
-    key.reserve(prefix.size() + name.size());
-    key.append(prefix).append(name);
-    return key;
+constexpr bool isFighterKey(std::string_view key) {
+    for (const Fighter& f : kFighterCatalogue) {
+        if (f.key == key) return true;
+    }
+    return false;
 }
+
+// Every missile a king is hurt by names a fighter, and every shooter's missile has its kind.
+constexpr bool missilesAgree() {
+    for (const MissileKind& m : kMissileKinds) {
+        if (!isFighterKey(m.kingDamageFrom)) return false;
+    }
+    for (const Fighter& f : kFighterCatalogue) {
+        bool known = f.look.missile == Missile::None;
+        for (const MissileKind& m : kMissileKinds) known = known || m.missile == f.look.missile;
+        if (!known) return false;
+    }
+    return true;
+}
+static_assert(missilesAgree());
 }  // namespace
 
-std::string healthKey(std::string_view fighterKey) {
-    return join("health", fighterKey);
-}
-
-std::string strikeStrenghtKey(std::string_view fighterKey) {
-    return join("strikeStrenght", fighterKey);
-}
-
-std::string mouvementSpeedKey(std::string_view fighterKey) {
-    return join("mouvementSpeed", fighterKey);
-}
-
-std::string levelKey(std::string_view name) {
-    return join("level", name);
-}
-
-std::string deckKey(int deck) {
-    return "deck" + std::to_string(deck);
-}
-
-std::string deckSpotKey(int deck, int slot) {
-    return deckKey(deck) + "spot" + std::to_string(slot);
-}
-
 std::optional<int> cardIndexOf(std::string_view cardId) {
-    for (std::size_t i = 0; i < kCardCatalogue.size(); ++i) {
-        if (kCardCatalogue[i].cardId == cardId) return static_cast<int>(i);
+    const Fighter* fighter = findCard(cardId);
+    return fighter ? std::optional<int>(fighter->deck.cardIndex) : std::nullopt;
+}
+
+const Fighter* findCard(std::string_view cardId) {
+    for (const Fighter* f : kDeckCards) {
+        if (f->card.picture == cardId) return f;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-const CardInfo* findCard(std::string_view cardId) {
-    const auto index = cardIndexOf(cardId);
-    return index ? &kCardCatalogue[static_cast<std::size_t>(*index)] : nullptr;
-}
-
-const FighterDefaults* findFighter(std::string_view fighterKey) {
-    for (const FighterDefaults& f : kFighterCatalogue) {
+const Fighter* findFighter(std::string_view fighterKey) {
+    for (const Fighter& f : kFighterCatalogue) {
         if (f.key == fighterKey) return &f;
+    }
+    return nullptr;
+}
+
+const BattleCard* findBattleCard(std::string_view picture) {
+    for (const BattleCard& c : kBattleCards) {
+        if (c.picture == picture) return &c;
+    }
+    return nullptr;
+}
+
+const MissileKind* missileOf(Missile missile) {
+    for (const MissileKind& m : kMissileKinds) {
+        if (m.missile == missile) return &m;
     }
     return nullptr;
 }

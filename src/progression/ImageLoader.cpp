@@ -161,7 +161,7 @@ void ImageLoader::SaveDeck(int DeckNum) {
 void ImageLoader::LoadBattleCardsDeck(int deckNumber) {
     deck1 = deckNumber == 1;
     const int n = deckNumberOf(deck1);
-    PlayerPrefs::SetInt("chosenDeck", n);
+    PlayerPrefs::SetInt(kChosenDeckKey, n);
     const std::string key = deckKey(n);
     if (!deckComplete(n)) {
         platform::log("**deck " + std::to_string(n) + (PlayerPrefs::HasKey(key) ? "is empty" : "does  not exist"));
@@ -209,7 +209,7 @@ void ImageLoader::setPlayersCards(int deckNumber) {
 
 void ImageLoader::setPlayersCards() {
     std::array<std::string, 5> dropped;
-    for (int slot = 1; slot <= 5; ++slot) dropped[slot - 1] = PlayerPrefs::GetString("spot" + std::to_string(slot));
+    for (int slot = 1; slot <= 5; ++slot) dropped[slot - 1] = PlayerPrefs::GetString(droppedCardKey(slot));
     showDeck(dropped, YouCards, false);
 }
 

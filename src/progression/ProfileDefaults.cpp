@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardCatalogue.h"
+#include "progression/ProfileKeys.h"
 
 namespace progression {
 namespace {
@@ -21,46 +22,50 @@ void writeDeck(int deck) {
 }  // namespace
 
 std::optional<std::string> ProfileDefaults::PlayerBaseInfoSaver() {
-    if (!PlayerPrefs::HasKey("PlayerBaseInfo")) {
-        PlayerPrefs::SetInt("experience", 10);
-        PlayerPrefs::SetInt("level", 1);
-        PlayerPrefs::SetInt("gold", 999);
-        PlayerPrefs::SetInt("gems", 15);
-        PlayerPrefs::SetInt("wins", 0);
-        PlayerPrefs::SetInt("adsWatched", 0);
-        PlayerPrefs::SetInt("RewardGot", 0);
-        PlayerPrefs::SetInt("PlayerBaseInfo", 1);
+    if (!PlayerPrefs::HasKey(kPlayerBaseInfoKey)) {
+        PlayerPrefs::SetInt(kExperienceKey, 10);
+        PlayerPrefs::SetInt(kLevelKey, 1);
+        PlayerPrefs::SetInt(kGoldKey, 999);
+        PlayerPrefs::SetInt(kGemsKey, 15);
+        PlayerPrefs::SetInt(kWinsKey, 0);
+        PlayerPrefs::SetInt(kAdsWatchedKey, 0);
+        PlayerPrefs::SetInt(kRewardGotKey, 0);
+        PlayerPrefs::SetInt(kPlayerBaseInfoKey, 1);
     }
-    if (PlayerPrefs::HasKey("PlayerUserName")) return PlayerPrefs::GetString("PlayerUserName");
+    if (PlayerPrefs::HasKey(kPlayerUserNameKey)) return PlayerPrefs::GetString(kPlayerUserNameKey);
     return std::nullopt;
 }
 
 void ProfileDefaults::CardBaseInfoSaver() {
-    for (const FighterDefaults& fighter : kFighterCatalogue) {
+    for (const Fighter& fighter : kFighterCatalogue) {
         if (PlayerPrefs::HasKey(fighter.key)) continue;
         std::string line = "no  ";
         line.append(fighter.key).append(";");
         platform::log(line);
         PlayerPrefs::SetString(fighter.key, kFighterMarker);
-        PlayerPrefs::SetInt(healthKey(fighter.key), fighter.health);
-        PlayerPrefs::SetInt(strikeStrenghtKey(fighter.key), fighter.strikeStrenght);
-        if (fighter.mouvementSpeed)
-            PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *fighter.mouvementSpeed);
-        if (fighter.key == "UndeadMaster") PlayerPrefs::SetInt(levelKey(fighter.key), kUndeadMasterLevel);
+        const FighterStatistics& stats = fighter.firstStart;
+        PlayerPrefs::SetInt(healthKey(fighter.key), stats.health);
+        PlayerPrefs::SetInt(strikeStrenghtKey(fighter.key), stats.strikeStrenght);
+        if (stats.mouvementSpeed) PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *stats.mouvementSpeed);
+        if (fighter.firstLevel) PlayerPrefs::SetInt(levelKey(fighter.key), *fighter.firstLevel);
     }
 }
 
+// (The labels go in the catalogue's order; the whole pass is one transaction, so the order in
+// which they are written is not seen.)
 void ProfileDefaults::CardBaseLevelSaver() {
-    for (const LevelLabel& label : kLevelLabels) PlayerPrefs::SetInt(label.key, label.value);
+    for (const Fighter& fighter : kFighterCatalogue) {
+        if (fighter.levelLabel) PlayerPrefs::SetInt(levelKey(levelName(fighter)), *fighter.levelLabel);
+    }
 }
 
 void ProfileDefaults::AcheivementsBaseInfoSaver() {
-    if (PlayerPrefs::HasKey("AcheivementsBaseInfo")) return;
-    PlayerPrefs::SetInt("moneySpent", 0);
-    PlayerPrefs::SetInt("fight", 0);
-    PlayerPrefs::SetInt("cardUnlocked", 0);
-    PlayerPrefs::SetInt("cardsUpgrade", 0);
-    PlayerPrefs::SetInt("AcheivementsBaseInfo", 1);
+    if (PlayerPrefs::HasKey(kAcheivementsBaseInfoKey)) return;
+    PlayerPrefs::SetInt(kMoneySpentKey, 0);
+    PlayerPrefs::SetInt(kFightKey, 0);
+    PlayerPrefs::SetInt(kCardUnlockedKey, 0);
+    PlayerPrefs::SetInt(kCardsUpgradeKey, 0);
+    PlayerPrefs::SetInt(kAcheivementsBaseInfoKey, 1);
 }
 
 void ProfileDefaults::DeckCardsSaver() {

@@ -7,6 +7,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
+#include "progression/ProfileKeys.h"
 #include "progression/StoreLinks.h"
 
 namespace progression {
@@ -35,13 +36,13 @@ void WarGameManager::Start() {
 }
 
 void WarGameManager::saveUserName() {
-    if (userNameInputField) platform::PlayerPrefs::SetString("PlayerUserName", userNameInputField->text());
+    if (userNameInputField) platform::PlayerPrefs::SetString(kPlayerUserNameKey, userNameInputField->text());
     printKey();
 }
 
 // A name stored by an older game may hold broken bytes; they are not drawn.
 void WarGameManager::printKey() {
-    if (userName) userName->setText(platform::cleanUtf8(platform::PlayerPrefs::GetString("PlayerUserName")));
+    if (userName) userName->setText(platform::cleanUtf8(platform::PlayerPrefs::GetString(kPlayerUserNameKey)));
 }
 
 void WarGameManager::PlayerBaseInfoSaver() {

@@ -2,6 +2,7 @@
 // cast on the field, the computer at work, the end of the battle and the way back to the menu,
 // and a second battle after the first (which walks on the arena mesh the first one baked, when
 // the build's baked arena is not there to begin with).
+#include <map>
 #include <set>
 
 #include "BattleFixture.h"
@@ -15,6 +16,7 @@
 #include "battle/MagicSpellsPBar.h"
 #include "battle/RadialProgressBar.h"
 #include "battle/WarTimer.h"
+#include "battle/triggerProjectile.h"
 #include "platform/files/Assets.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMeshCache.h"
@@ -115,6 +117,40 @@ TEST_F(BattleSceneTest, FourteenFighterTemplatesNamedByTheirKeysAndShootersCarry
     EXPECT_EQ(scenes::battle::missileWord("HumanWizard"), "magic");
     EXPECT_EQ(scenes::battle::missileWord("DwarfEngineer"), "bomb");
     EXPECT_EQ(scenes::battle::computerFighterTemplates().size(), 7u);
+}
+
+// The arena's templates come in the orders the card manager and the computer index them by, and
+// each shooter's missile carries the word a king reads (typed out from what the game does).
+TEST_F(BattleSceneTest, TemplatesComeInTheOrdersTheirIndicesMeanAndShootersThrowTheirMissiles) {
+    auto namesOf = [](const std::vector<platform::PrefabRef>& templates) {
+        std::vector<std::string> names;
+        for (const auto& t : templates) names.push_back(t->name);
+        return names;
+    };
+    EXPECT_EQ(namesOf(scenes::battle::fighterCardTemplates()),
+              (std::vector<std::string>{"DwarfWarrior", "HumanArcher", "DwarfEngineer", "HumanWizard", "HumanWarrior",
+                                        "HumanMaster", "HumanCleric", "DwarfArcher", "UndeadReseructer",
+                                        "UndeadMaster", "UndeadWarrior", "UndeadArcher", "SkeletonWarrior",
+                                        "zombie Minion"}));
+    EXPECT_EQ(namesOf(scenes::battle::computerFighterTemplates()),
+              (std::vector<std::string>{"SkeletonWarrior", "UndeadWarrior", "UndeadArcher", "UndeadReseructer",
+                                        "UndeadMaster", "zombie Minion", "DwarfWarrior"}));
+    const std::map<std::string, std::string> missiles = {
+        {"HumanArcher", "HumanArcherArrow"},       {"DwarfArcher", "DwarfArcherBolt"},
+        {"UndeadArcher", "UndeadArcherBolt"},      {"HumanWizard", "HumanWizardMagicMissile"},
+        {"HumanCleric", "HumanClericMagicMissile"}, {"UndeadReseructer", "UndeadReseructerMagicMissile"},
+        {"DwarfEngineer", "DwarfEngineerBomb"},
+    };
+    for (const auto& t : scenes::battle::fighterCardTemplates()) {
+        SCOPED_TRACE(t->name);
+        GameObject* fighter = scene().instantiate(t, {}, {});
+        auto* launcher = fighter->getComponent<battle::triggerProjectile>();
+        const auto expected = missiles.find(t->name);
+        ASSERT_EQ(launcher != nullptr, expected != missiles.end());
+        if (!launcher) continue;
+        EXPECT_EQ(launcher->projectile->name, expected->second);
+        EXPECT_EQ(launcher->hitEffect->name, t->name + "Hit");
+    }
 }
 
 TEST_F(BattleSceneTest, TheCardBarShowsTheChosenDeckAndATapDeploysItsFighter) {

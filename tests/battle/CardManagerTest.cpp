@@ -136,7 +136,7 @@ TEST_F(CardManagerTest, EveryFighterCardIsRecognisedByItsPictureAndCostsItsUnits
         tapFighterCard(std::string(card.picture));
         ASSERT_EQ(CardManager::characters.size(), living + 1);
         GameObject* fighter = CardManager::characters.back().get();
-        EXPECT_EQ(fighter->name(), "Fighter" + std::to_string(card.index) + "(Clone)");
+        EXPECT_EQ(fighter->name(), "Fighter" + std::to_string(card.templateIndex) + "(Clone)");
         EXPECT_EQ(fighter->tag(), "BlueWarriors");
         EXPECT_EQ(fighter->transform().position(), spawn->transform().position());
         EXPECT_EQ(dial->level, 0.0f);

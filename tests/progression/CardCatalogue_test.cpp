@@ -23,29 +23,21 @@ TEST(CardCatalogueTest, CardIdsInCardIndexOrder) {
 }
 
 TEST(CardCatalogueTest, EveryCardsStatisticsBelongToACatalogueFighter) {
-    for (const CardInfo& card : kCardCatalogue) {
-        EXPECT_NE(findFighter(card.statisticsKey), nullptr) << card.cardId << " -> " << card.statisticsKey;
+    for (const Fighter* card : kDeckCards) {
+        EXPECT_EQ(findFighter(card->key), card) << card->card.picture << " -> " << card->key;
+        EXPECT_EQ(findCard(card->card.picture), card);
     }
-    EXPECT_EQ(findCard("human_archer")->statisticsKey, "HumanArcher");
+    EXPECT_EQ(findCard("human_archer")->key, "HumanArcher");
 }
 
 TEST(CardCatalogueTest, LevelLabelsAndDecksAgreeWithTheCards) {
     std::set<std::pair<int, int>> slots;
-    for (const CardInfo& card : kCardCatalogue) {
-        const std::string key = levelKey(card.cardId);
-        const LevelLabel* label = nullptr;
-        for (const LevelLabel& l : kLevelLabels) {
-            if (l.key == key) label = &l;
-        }
-        if (card.levelLabel) {
-            ASSERT_NE(label, nullptr) << key;
-            EXPECT_EQ(label->value, *card.levelLabel) << key;
-        } else {
-            EXPECT_EQ(label, nullptr) << key;
-        }
-        if (card.firstRunDeck != 0) {
-            EXPECT_EQ(kFirstRunDecks[card.firstRunDeck - 1][card.firstRunSlot - 1], card.cardId);
-            slots.emplace(card.firstRunDeck, card.firstRunSlot);
+    for (const Fighter* card : kDeckCards) {
+        const std::string_view cardId = card->card.picture;
+        EXPECT_EQ(levelName(*card), cardId);
+        if (card->deck.firstRunDeck != 0) {
+            EXPECT_EQ(kFirstRunDecks[card->deck.firstRunDeck - 1][card->deck.firstRunSlot - 1], cardId);
+            slots.emplace(card->deck.firstRunDeck, card->deck.firstRunSlot);
         }
     }
     EXPECT_EQ(slots.size(), 10u);  // every slot of both decks, each once
@@ -58,6 +50,8 @@ TEST(CardCatalogueTest, KeysArePlainConcatenations) {
     EXPECT_EQ(levelKey("human_warrior"), "levelhuman_warrior");
     EXPECT_EQ(deckKey(2), "deck2");
     EXPECT_EQ(deckSpotKey(1, 3), "deck1spot3");
+    EXPECT_EQ(droppedCardKey(4), "spot4");
+    EXPECT_EQ(enemieSpotKey(5), "EnemieSpot5");
 }
 
 }  // namespace

@@ -189,10 +189,17 @@ Palette paletteOf(Race race) {
     return {hex(0x5B6770), hex(0x262D32), hex(0x1A1F23), hex(0xAAB4BC), hex(0x8A949C)};
 }
 
-// Card races by card index.
-constexpr std::array<Race, 11> kRaces{Race::Dwarf,  Race::Human,  Race::Human, Race::Human,
-                                      Race::Undead, Race::Undead, Race::Undead, Race::Human,
-                                      Race::Dwarf,  Race::Undead, Race::Undead};
+// A card's race is its fighter's family; skeletons wear the undead frame.
+Race raceOf(progression::Family family) {
+    switch (family) {
+        case progression::Family::Human: return Race::Human;
+        case progression::Family::Dwarf: return Race::Dwarf;
+        case progression::Family::Skeleton:
+        case progression::Family::Undead: return Race::Undead;
+        case progression::Family::King: break;
+    }
+    return Race::None;
+}
 
 constexpr float W = static_cast<float>(kCardArtWidth);
 constexpr float H = static_cast<float>(kCardArtHeight);
@@ -372,15 +379,16 @@ void cardBack(const Emblem& e, const Palette& pal) {
     e.plain([diamond](vec2 p) { return diamond(p) + 22.0f; }, vec4(vec3(pal.trim), 0.45f));
 }
 
-void paintEmblem(Raster& r, int cardIndex, const Palette& pal) {
+void paintEmblem(Raster& r, progression::Emblem emblem, const Palette& pal) {
+    using Mark = progression::Emblem;
     Emblem e{r};
-    switch (cardIndex) {
-        case 0: e.turn = -20.0f; axe(e); break;  // angry_warrior
-        case 1: shieldCross(e); break;           // human_cleric
-        case 2: e.turn = -40.0f; sword(e); break;  // human_warrior
-        case 3: wizardHat(e); break;             // human_wizard
-        case 4: skull(e); break;                 // skeleton_warrior
-        case 5: {                                // undead_warrior
+    switch (emblem) {
+        case Mark::Axe: e.turn = -20.0f; axe(e); break;
+        case Mark::ShieldAndCross: shieldCross(e); break;
+        case Mark::Sword: e.turn = -40.0f; sword(e); break;
+        case Mark::WizardHat: wizardHat(e); break;
+        case Mark::Skull: skull(e); break;
+        case Mark::TwoSwords: {
             e.scale = 0.9f;
             e.turn = -38.0f;
             sword(e);
@@ -388,10 +396,10 @@ void paintEmblem(Raster& r, int cardIndex, const Palette& pal) {
             sword(e);
             break;
         }
-        case 6: mace(e); break;                  // undead_fighter
-        case 7: e.turn = 35.0f; bow(e); break;   // human_archer
-        case 8: gear(e); break;                  // human_engineer
-        case 9: {                                // dead_archer
+        case Mark::Mace: mace(e); break;
+        case Mark::Bow: e.turn = 35.0f; bow(e); break;
+        case Mark::Gear: gear(e); break;
+        case Mark::TwoArrows: {
             e.scale = 0.95f;
             e.turn = 45.0f;
             arrow(e, kBone, hex(0x9BE37A));
@@ -399,8 +407,8 @@ void paintEmblem(Raster& r, int cardIndex, const Palette& pal) {
             arrow(e, kBone, hex(0x9BE37A));
             break;
         }
-        case 10: staffAndOrb(e, pal); break;     // reseructer
-        default: questionMark(e); break;
+        case Mark::StaffAndOrb: staffAndOrb(e, pal); break;
+        case Mark::None: questionMark(e); break;
     }
 }
 
@@ -415,10 +423,10 @@ public:
             cardBack(back, paletteOf(Race::Back));
             return r.image();
         }
-        const std::optional<int> index = progression::cardIndexOf(name);
-        const Race race = index ? kRaces[static_cast<size_t>(*index)] : Race::None;
+        const progression::Fighter* card = progression::findCard(name);
+        const Race race = card ? raceOf(card->look.family) : Race::None;
         Raster r = frame(race);
-        paintEmblem(r, index ? *index : -1, paletteOf(race));
+        paintEmblem(r, card ? card->look.emblem : progression::Emblem::None, paletteOf(race));
         return r.image();
     }
 

@@ -64,12 +64,10 @@ const std::map<std::string, glm::vec4>& missileColours() {
 }
 
 // A missile: a small trigger ball whose name carries the word the kings read.
-PrefabRef missileTemplate(const std::string& fighterKey, const std::string& word) {
+PrefabRef missileTemplate(std::string_view fighterKey, const progression::MissileKind& kind) {
     static std::map<std::string, PrefabRef> made;
-    const std::string name = fighterKey + (word == "magic"  ? "MagicMissile"
-                                           : word == "bomb" ? "Bomb"
-                                           : word == "bolt" ? "Bolt"
-                                                            : "Arrow");
+    const std::string name = std::string(fighterKey).append(kind.nameSuffix);
+    const std::string word(kind.word);
     auto& prefab = made[name];
     if (!prefab) {
         prefab = platform::makePrefab(name, [word](GameObject& root) {
@@ -85,36 +83,25 @@ PrefabRef missileTemplate(const std::string& fighterKey, const std::string& word
     return prefab;
 }
 
-const std::vector<std::string>& cardOrderKeys() {
-    // The fighter key behind each entry of the fighter card table, by template index.
-    static const std::vector<std::string> keys = {
-        "DwarfWarrior",      // angry_warrior
-        "HumanArcher",       // human_archer
-        "DwarfEngineer",     // human_engineer
-        "HumanWizard",       // human_wizard
-        "HumanWarrior",      // human_warrior
-        "HumanMaster",       // HumanMaster
-        "HumanCleric",       // human_cleric
-        "DwarfArcher",       // humanArcher
-        "UndeadReseructer",  // reseructer
-        "UndeadMaster",      // undead_fighter
-        "UndeadWarrior",     // undead_warrior
-        "UndeadArcher",      // dead_archer
-        "SkeletonWarrior",   // skeleton_warrior
-        "zombie Minion",     // Skeletonking
-    };
-    return keys;
+// The missile a fighter throws, or null.
+const progression::MissileKind* missileOf(const progression::Fighter& fighter) {
+    return progression::missileOf(fighter.look.missile);
+}
+
+// The templates of a list of fighters, in its order.
+template <std::size_t N>
+std::vector<PrefabRef> templatesOf(const std::array<const progression::Fighter*, N>& fighters) {
+    std::vector<PrefabRef> out;
+    for (const progression::Fighter* f : fighters) out.push_back(fighterTemplate(*f));
+    return out;
 }
 
 }  // namespace
 
 std::string missileWord(const std::string& fighterKey) {
-    if (fighterKey == "HumanArcher") return "arrow";
-    if (fighterKey == "DwarfArcher" || fighterKey == "UndeadArcher") return "bolt";
-    if (fighterKey == "HumanWizard" || fighterKey == "HumanCleric" || fighterKey == "UndeadReseructer")
-        return "magic";
-    if (fighterKey == "DwarfEngineer") return "bomb";
-    return "";
+    const progression::Fighter* fighter = progression::findFighter(fighterKey);
+    const progression::MissileKind* kind = fighter ? missileOf(*fighter) : nullptr;
+    return kind ? std::string(kind->word) : std::string();
 }
 
 PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime) {
@@ -124,15 +111,17 @@ PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float 
     });
 }
 
-PrefabRef fighterTemplate(const std::string& fighterKey) {
-    static std::map<std::string, PrefabRef> made;
-    auto& prefab = made[fighterKey];
+PrefabRef fighterTemplate(const progression::Fighter& fighter) {
+    static std::map<std::string_view, PrefabRef> made;
+    auto& prefab = made[fighter.key];
     if (prefab) return prefab;
-    const std::string word = missileWord(fighterKey);
-    PrefabRef missile = word.empty() ? nullptr : missileTemplate(fighterKey, word);
+    const std::string fighterKey(fighter.key);
+    const progression::MissileKind* kind = missileOf(fighter);
+    PrefabRef missile = kind ? missileTemplate(fighter.key, *kind) : nullptr;
     PrefabRef hit =
-        word.empty() ? nullptr : effectTemplate(fighterKey + "Hit", missileColours().at(word), 1.2f);
-    prefab = platform::makePrefab(fighterKey, [fighterKey, missile, hit](GameObject& root) {
+        kind ? effectTemplate(fighterKey + "Hit", missileColours().at(std::string(kind->word)), 1.2f) : nullptr;
+    const progression::FighterLook look = fighter.look;
+    prefab = platform::makePrefab(fighterKey, [look, missile, hit](GameObject& root) {
         root.addComponent<::battle::CharacterManager>();
         auto* agent = root.addComponent<platform::NavMeshAgent>();
         agent->speed = 2.5f;
@@ -162,28 +151,23 @@ PrefabRef fighterTemplate(const std::string& fighterKey) {
             launcher->shootPoint = &point;
             launcher->attackLenght = 1.2f;
         }
-        dressFighter(root, fighterKey);
+        dressFighter(root, look);
     });
     return prefab;
 }
 
 std::vector<PrefabRef> fighterCardTemplates() {
-    std::vector<PrefabRef> out;
-    for (const std::string& key : cardOrderKeys()) out.push_back(fighterTemplate(key));
-    return out;
+    return templatesOf(progression::kCardFighters);
 }
 
 std::vector<PrefabRef> computerFighterTemplates() {
-    std::vector<PrefabRef> out;
-    for (const char* key : {"SkeletonWarrior", "UndeadWarrior", "UndeadArcher", "UndeadReseructer",
-                            "UndeadMaster", "zombie Minion", "DwarfWarrior"})
-        out.push_back(fighterTemplate(key));
-    return out;
+    return templatesOf(progression::kComputerFighters);
 }
 
 GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health,
                       GameObject& castleBlue, GameObject& castleRed) {
-    GameObject& king = scene.createObject(red ? "RedKingBarbarian" : "BlueKingBarbarian");
+    // Named after its side and the kings' fighter key ("RedKingBarbarian").
+    GameObject& king = scene.createObject(std::string(red ? "Red" : "Blue").append(progression::kKingKey));
     king.setTag(red ? "RedKing" : "BlueKing");
     king.transform().setPosition(position);
     king.transform().lookAt(position + glm::vec3(red ? -1.0f : 1.0f, 0.0f, 0.0f));

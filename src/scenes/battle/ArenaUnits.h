@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Prefab.h"
+#include "progression/CardCatalogue.h"
 
 namespace platform {
 class GameObject;
@@ -17,10 +18,10 @@ namespace scenes::battle {
 
 // The fighter templates in the order of the fighter card table (characterCards).
 std::vector<platform::PrefabRef> fighterCardTemplates();
-// The seven fighters the computer sends.
+// The seven fighters the computer sends, by the number it draws.
 std::vector<platform::PrefabRef> computerFighterTemplates();
-// One fighter template by its fighter key.
-platform::PrefabRef fighterTemplate(const std::string& fighterKey);
+// One fighter's template, named by its fighter key (made once, then shared).
+platform::PrefabRef fighterTemplate(const progression::Fighter& fighter);
 
 // The word in the name of a shooter's missile ("arrow", "bolt", "magic", "bomb"), or "" for a
 // fighter that does not shoot.

@@ -12,6 +12,7 @@
 #include "platform/ui/PanelController.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCaption.h"
+#include "progression/ProfileKeys.h"
 #include "scenes/menu/MenuStyle.h"
 
 namespace scenes::battle {
@@ -32,8 +33,9 @@ void buildTopBar(GameObject& canvas, BattleHud& hud) {
         &makeImage(canvas, "profileimg", at({0.0f, 1.0f}, {80, -60}, {100, 100}), st::gold(), "", 50.0f);
     hud.playerName = &makeText(canvas, "playerUserName", at({0.0f, 1.0f}, {330, -40}, {360, 50}), "", 36,
                                st::parchment(), Text::Align::MiddleLeft);
-    hud.moneyBlue = &makeText(canvas, "moneyBlue", at({0.0f, 1.0f}, {330, -88}, {360, 44}), "7000", 32,
-                              st::gold(), Text::Align::MiddleLeft);
+    // The battle purse, as the battle starts.
+    hud.moneyBlue = &makeText(canvas, "moneyBlue", at({0.0f, 1.0f}, {330, -88}, {360, 44}),
+                              std::to_string(progression::kBattlePurse), 32, st::gold(), Text::Align::MiddleLeft);
     makeText(canvas, "BlueScoreCaption", at({0.5f, 1.0f}, {-420, -38}, {220, 40}), "BLUE", 30, st::sky());
     hud.blueScore =
         &makeText(canvas, "BlueScore", at({0.5f, 1.0f}, {-420, -85}, {220, 56}), "0", 48, st::parchment());

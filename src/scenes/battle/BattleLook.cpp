@@ -67,28 +67,38 @@ GameObject* child(GameObject& root, const std::string& name) {
     return t ? &t->gameObject() : nullptr;
 }
 
-glm::vec4 familyColour(const std::string& key) {
-    if (key.rfind("Human", 0) == 0) return {0.78f, 0.64f, 0.48f, 1.0f};
-    if (key.rfind("Dwarf", 0) == 0) return {0.58f, 0.40f, 0.26f, 1.0f};
-    if (key.rfind("Skeleton", 0) == 0) return {0.88f, 0.86f, 0.78f, 1.0f};
+using progression::Family;
+using progression::Role;
+
+glm::vec4 familyColour(Family family) {
+    switch (family) {
+        case Family::Human: return {0.78f, 0.64f, 0.48f, 1.0f};
+        case Family::Dwarf: return {0.58f, 0.40f, 0.26f, 1.0f};
+        case Family::Skeleton: return {0.88f, 0.86f, 0.78f, 1.0f};
+        case Family::Undead:
+        case Family::King: break;
+    }
     return {0.45f, 0.58f, 0.42f, 1.0f};  // undead and the zombie minion
 }
 
-glm::vec4 kindColour(const std::string& key) {
-    if (key.find("Archer") != std::string::npos) return {0.25f, 0.5f, 0.2f, 1.0f};
-    if (key.find("Wizard") != std::string::npos || key.find("Reseructer") != std::string::npos)
-        return {0.35f, 0.25f, 0.7f, 1.0f};
-    if (key.find("Cleric") != std::string::npos) return {0.9f, 0.9f, 0.95f, 1.0f};
-    if (key.find("Engineer") != std::string::npos) return {0.8f, 0.55f, 0.15f, 1.0f};
-    if (key.find("Master") != std::string::npos) return {0.7f, 0.15f, 0.15f, 1.0f};
+glm::vec4 roleColour(Role role) {
+    switch (role) {
+        case Role::Archer: return {0.25f, 0.5f, 0.2f, 1.0f};
+        case Role::Caster: return {0.35f, 0.25f, 0.7f, 1.0f};
+        case Role::Cleric: return {0.9f, 0.9f, 0.95f, 1.0f};
+        case Role::Engineer: return {0.8f, 0.55f, 0.15f, 1.0f};
+        case Role::Master: return {0.7f, 0.15f, 0.15f, 1.0f};
+        case Role::Warrior:
+        case Role::King: break;
+    }
     return {0.5f, 0.5f, 0.55f, 1.0f};
 }
 
 }  // namespace
 
-void dressFighter(GameObject& root, const std::string& fighterKey) {
-    const glm::vec4 skin = familyColour(fighterKey);
-    const glm::vec4 cloth = kindColour(fighterKey);
+void dressFighter(GameObject& root, const progression::FighterLook& look) {
+    const glm::vec4 skin = familyColour(look.family);
+    const glm::vec4 cloth = roleColour(look.role);
     if (GameObject* body = child(root, "Body")) {
         part(*body, "BodyMesh", capsuleMesh(), litMaterial(cloth), {0, 0, 0}, {1.0f, 0.8f, 1.0f});
         part(*body, "Head", sphereMesh(), litMaterial(skin), {0, 0.75f, 0}, glm::vec3(0.5f));

@@ -5,15 +5,18 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "progression/CardCatalogue.h"
+
 namespace platform {
 class GameObject;
 }
 
 namespace scenes::battle {
 
-// A fighter's body, head and limbs, coloured by its family (human, undead, dwarf) and a hint of
-// its kind (archers, casters). Expects the children "Body", "ArmR", "LegL" and "LegR".
-void dressFighter(platform::GameObject& root, const std::string& fighterKey);
+// A fighter's body, head and limbs: the skin in its family's colour (human, dwarf, skeleton,
+// undead), the clothes in its role's (archers, casters, ...). Expects the children "Body", "ArmR",
+// "LegL" and "LegR".
+void dressFighter(platform::GameObject& root, const progression::FighterLook& look);
 // A king: a large crowned figure in the side's colour. Expects "Body" and "KickLeg".
 void dressKing(platform::GameObject& root, bool red);
 // A missile (arrow, bolt, magic orb or bomb) by the word in its name.

@@ -14,6 +14,7 @@
 #include "progression/DragMe.h"
 #include "progression/DropMe.h"
 #include "progression/ImageLoader.h"
+#include "progression/ProfileKeys.h"
 #include "scenes/art/CardArt.h"
 #include "scenes/menu/MenuStyle.h"
 
@@ -85,8 +86,9 @@ public:
         if (builder) builder->setActive(false);
         if (choice) choice->setActive(true);
         if (title) title->setText(kChoiceTitle);
-        if (loader && PlayerPrefs::HasKey("chosenDeck"))
-            loader->LoadBattleCardsDeck(PlayerPrefs::GetInt("chosenDeck", 1));
+        using progression::kChosenDeckKey;
+        if (loader && PlayerPrefs::HasKey(kChosenDeckKey))
+            loader->LoadBattleCardsDeck(PlayerPrefs::GetInt(kChosenDeckKey, progression::kDefaultChosenDeck));
     }
     // The deck-building screen, opened on the deck the player works with.
     void showBuilder() {
@@ -163,7 +165,7 @@ void buildBuilder(GameObject& screen, progression::ImageLoader& loader, DeckScre
     // lights up while a card is dragged over it.
     const float w = 168.0f, h = std::round(w * kCardAspect);
     for (int i = 0; i < 5; ++i) {
-        const std::string name = "spot" + std::to_string(i + 1);
+        const std::string name = progression::droppedCardKey(i + 1);  // DropMe stores under it
         Image& slot = makeImage(screen, name, at(-400.0f + 200.0f * static_cast<float>(i), 455, w, h), glm::vec4(1.0f),
                                 loader.emtyCard);
         auto* drop = slot.gameObject().addComponent<progression::DropMe>();
