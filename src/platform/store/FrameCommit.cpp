@@ -1,0 +1,19 @@
+#include "platform/store/FrameCommit.h"
+
+namespace platform {
+
+FrameCommit::FrameCommit(Runtime& runtime, SettingsStore& store) : runtime_(runtime), store_(store) {
+    store_.setFrameCommits(true);
+    runtime_.addSystem(this);
+}
+
+FrameCommit::~FrameCommit() {
+    runtime_.removeSystem(this);
+    store_.setFrameCommits(false);
+}
+
+void FrameCommit::frameEnd() {
+    store_.flush();
+}
+
+}  // namespace platform
