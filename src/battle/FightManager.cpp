@@ -24,9 +24,13 @@ void FightManager::Start() {
     registerRoutine("GameOver", [this] { return GameOver(); });
 
     if (IL) IL->setBattleCards();
-    PlayerPrefs::SetInt("goldInFight", kBattlePurse);
-    PlayerPrefs::SetInt("EnemieKilledPlayer1", 0);
-    PlayerPrefs::SetInt("EnemieKilledPlayer2", 0);
+    {
+        // The battle's purse and both kill counters start together.
+        PlayerPrefs::Batch battleStart;
+        PlayerPrefs::SetInt("goldInFight", kBattlePurse);
+        PlayerPrefs::SetInt("EnemieKilledPlayer1", 0);
+        PlayerPrefs::SetInt("EnemieKilledPlayer2", 0);
+    }
     if (PlayerPrefs::HasKey("PlayerUserName") && playerUserName)
         playerUserName->setText(PlayerPrefs::GetString("PlayerUserName"));
     SetPlayerKingMoodImg();
@@ -92,16 +96,20 @@ void FightManager::setReward(const std::string& team) {
 platform::Routine FightManager::GameOver() {
     if (executed == 1) {
         FightOver = true;
-        const int wins = PlayerPrefs::GetInt("wins");
         executed = 0;
         const int k1 = PlayerPrefs::GetInt("EnemieKilledPlayer1");
         const int k2 = PlayerPrefs::GetInt("EnemieKilledPlayer2");
         std::string winner = kPlayer2;  // a tie is a loss
-        if (k1 > k2) {
-            PlayerPrefs::SetInt("wins", wins + 1);
-            winner = kPlayer1;
+        {
+            // The result is one event: the win and the gold are saved together or not at all.
+            // (The batch ends before the routine waits, so it never spans two frames.)
+            PlayerPrefs::Batch result;
+            if (k1 > k2) {
+                PlayerPrefs::SetInt("wins", PlayerPrefs::GetInt("wins") + 1);
+                winner = kPlayer1;
+            }
+            setReward(winner);
         }
-        setReward(winner);
         // The result panel names each side's victims crosswise.
         if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
