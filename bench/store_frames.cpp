@@ -4,12 +4,25 @@
 // counted into the profile, the clock runs out and the game over pays the result. Reports the
 // worst frame and the mean frame in microseconds, and how many commits reached the file.
 //
-// Measured on the development machine (release build, 15 cores shared with other builds):
-//   every write its own commit (before): worst frame 2.7 ms, 129 commits (fsync'd) per battle
-//   one commit per frame (after):        worst frame see below, commits see below
+// Measured on the development machine (release build, the folder on its virtual disk, shared with
+// other builds; five runs of three battles each, before = every write its own commit):
+//                          before (commit per write)   after (one commit per frame)
+//   worst frame            2.7 - 18.1 ms               3.2 - 12.4 ms
+//   mean writing frame     0.54 - 5.2 ms               0.60 - 5.0 ms
+//   mean frame             24 - 41 us                  23 - 40 us
+//   frames that write      98.7 per battle             98.7 per battle
+//   commits                (not counted)               99.7 per battle
+//   file syncs (strace)    317 per run of this program 309 per run (three battles)
+//                          104 per tests/e2e/battle    101 per tests/e2e/battle
+// A battle writes one value in nearly every frame that writes at all (a kill counter), so one
+// commit a frame removes only the few frames that made two or three commits (the battle's start,
+// the game over); the worst frame is still a frame that commits, and it is the disk's sync time
+// (and its noise on a shared machine) that sets it.
 // Count the file syncs of a run with
 //   strace -f -c -e trace=fdatasync,fsync build/release/bench/bench_store_frames
 #include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +54,13 @@ namespace {
 
 using namespace platform;
 
+// When the file was last changed (nanoseconds), 0 when it does not exist.
+long long changedAt(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
 void BM_BattleFramesOnDisk(benchmark::State& state) {
     logsink::setEchoToStderr(false);
     const auto dir = std::filesystem::temp_directory_path() / "brambleguard-bench-store";
@@ -53,8 +73,11 @@ void BM_BattleFramesOnDisk(benchmark::State& state) {
     scenes::registerAll();
     progression::ProfileDefaults::RunFirstRunPass();  // the decks the menu would have written
 
-    double worst = 0, total = 0;
-    long long frames = 0, commits = 0;
+    // A frame that wrote to the file is told apart by the journal's change time, in the original
+    // code (a commit per write) and the new one (a commit per frame) alike.
+    const std::string journal = (dir / "settings.sqlite-wal").string();
+    double worst = 0, total = 0, worstWriting = 0, totalWriting = 0;
+    long long frames = 0, commits = 0, writingFrames = 0;
     for (auto _ : state) {
         Runtime rt;
 #ifdef BRAMBLEGUARD_FRAME_COMMIT
@@ -68,24 +91,33 @@ void BM_BattleFramesOnDisk(benchmark::State& state) {
         const double begin = Time::state().time;
         while (Time::state().time - begin < 460.0 && rt.activeSceneName() == "Battle Arena2") {
             player.beforeFrame();
+            const long long journalBefore = changedAt(journal);
             const auto start = std::chrono::steady_clock::now();
             rt.step();
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             worst = std::max(worst, took);
             total += took;
             ++frames;
+            if (changedAt(journal) != journalBefore) {
+                worstWriting = std::max(worstWriting, took);
+                totalWriting += took;
+                ++writingFrames;
+            }
         }
 #ifdef BRAMBLEGUARD_FRAME_COMMIT
         commits += static_cast<long long>(store.commitCount()) - commitsBefore;
 #endif
     }
+    const double battles = static_cast<double>(state.iterations());
     state.counters["worstFrame_us"] = worst * 1e6;
     state.counters["meanFrame_us"] = total * 1e6 / static_cast<double>(std::max(1LL, frames));
-    state.counters["commits"] = static_cast<double>(commits);
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["worstWritingFrame_us"] = worstWriting * 1e6;
+    state.counters["meanWritingFrame_us"] = totalWriting * 1e6 / static_cast<double>(std::max(1LL, writingFrames));
+    state.counters["writingFramesPerBattle"] = static_cast<double>(writingFrames) / battles;
+    state.counters["commitsPerBattle"] = static_cast<double>(commits) / battles;
     store.close();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_BattleFramesOnDisk)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BattleFramesOnDisk)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
