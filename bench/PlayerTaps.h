@@ -23,7 +23,8 @@ public:
             if (!card) continue;
             const auto* kind =
                 battle::CardManager::findFighterCard(card->getComponent<platform::ui::Image>()->activeSprite());
-            if (kind) cards_.push_back({card->getComponent<platform::ui::RectTransform>()->screenRect().center(), kind->cost});
+            if (!kind) continue;
+            cards_.push_back({card->getComponent<platform::ui::RectTransform>()->screenRect().center(), kind->cost});
         }
         platform::GameObject* dialObj = scene.findWithTag(battle::kRadialProgressBarTag);
         dial_ = dialObj ? dialObj->getComponent<battle::RadialProgressBar>() : nullptr;

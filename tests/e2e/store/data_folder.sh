@@ -32,7 +32,8 @@ start() {
 expect_refused() {  # expect_refused CASE DIR MESSAGE-PATTERN
   start "$2"
   if [ "$status" -ne 3 ]; then fail "$1: exit status $status, expected 3"; echo "$err" | tail -n 5
-  elif ! grep -q "^brambleguard: .*$3" "$work/err"; then fail "$1: no line 'brambleguard: ...$3'"; echo "$err" | tail -n 5
+  elif ! grep -q "^brambleguard: .*$3" "$work/err"; then
+    fail "$1: no line 'brambleguard: ...$3'"; echo "$err" | tail -n 5
   else echo "ok   $1: $(grep '^brambleguard: ' "$work/err")"; fi
 }
 
