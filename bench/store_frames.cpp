@@ -5,19 +5,20 @@
 // worst frame and the mean frame in microseconds, and how many commits reached the file.
 //
 // Measured on the development machine (release build, the folder on its virtual disk, shared with
-// other builds; five runs of three battles each, before = every write its own commit):
-//                          before (commit per write)   after (one commit per frame)
-//   worst frame            2.7 - 18.1 ms               3.2 - 12.4 ms
-//   mean writing frame     0.54 - 5.2 ms               0.60 - 5.0 ms
-//   mean frame             24 - 41 us                  23 - 40 us
-//   frames that write      98.7 per battle             98.7 per battle
-//   commits                (not counted)               99.7 per battle
-//   file syncs (strace)    317 per run of this program 309 per run (three battles)
-//                          104 per tests/e2e/battle    101 per tests/e2e/battle
-// A battle writes one value in nearly every frame that writes at all (a kill counter), so one
-// commit a frame removes only the few frames that made two or three commits (the battle's start,
-// the game over); the worst frame is still a frame that commits, and it is the disk's sync time
-// (and its noise on a shared machine) that sets it.
+// other builds; five runs of three battles each):
+//                        every write its own     one commit a frame,    one commit a frame,
+//                        commit (the old store)  at the frame's end     on the writer thread
+//   worst frame          2.7 - 18.1 ms           3.2 - 12.4 ms          0.15 - 0.72 ms
+//   mean writing frame   0.54 - 5.2 ms           0.60 - 5.0 ms          0.026 - 0.029 ms
+//   mean frame           24 - 41 us              23 - 40 us             20 - 23 us
+//   commits              (not counted)           99.7 per battle        99.0 - 99.7 per battle
+//   file syncs (strace)  317 per run             309 per run            (about the same)
+// ("writing frame": a frame during which the journal changed; with the writer thread that is a
+// frame during which a commit landed, not the frame that wrote.) A battle writes one value in
+// nearly every frame that writes at all (a kill counter), so one commit a frame alone removes
+// only the few frames that made two or three commits (the battle's start, the game over): such a
+// frame still waits for the disk's sync, whose time (and its noise on a shared machine) sets the
+// worst frame. Handing the commit to a thread takes the sync out of the frame.
 // Count the file syncs of a run with
 //   strace -f -c -e trace=fdatasync,fsync build/release/bench/bench_store_frames
 #include <benchmark/benchmark.h>
@@ -81,7 +82,8 @@ void BM_BattleFramesOnDisk(benchmark::State& state) {
     for (auto _ : state) {
         Runtime rt;
 #ifdef BRAMBLEGUARD_FRAME_COMMIT
-        FrameCommit commit(rt, store);
+        FrameCommit commit(rt, store,
+                           state.range(0) == 1 ? FrameCommit::Where::OnWriterThread : FrameCommit::Where::AtFrameEnd);
         const long long commitsBefore = static_cast<long long>(store.commitCount());
 #endif
         rt.loadSceneNow("Battle Arena2");
@@ -118,6 +120,13 @@ void BM_BattleFramesOnDisk(benchmark::State& state) {
     store.close();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_BattleFramesOnDisk)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+// Argument 0: each frame's commit at the frame's end; 1: handed to the writer thread (the game's way).
+BENCHMARK(BM_BattleFramesOnDisk)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("writerThread")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

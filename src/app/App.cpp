@@ -137,7 +137,7 @@ int run(int argc, char** argv) {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
         platform::Runtime runtime(simulated ? nullptr : std::make_unique<platform::WallClock>());
         runtime.setFrameRate(o.fps);
-        platform::FrameCommit commitEachFrame(runtime, store);
+        platform::FrameCommit commitEachFrame(runtime, store, platform::FrameCommit::Where::OnWriterThread);
         std::unique_ptr<platform::SceneView> view;
         if (display) {
             view = std::make_unique<platform::SceneView>(runtime, *display);

@@ -22,10 +22,12 @@ protected:
         platform::logsink::clear();
         ASSERT_TRUE(store.open(path));
         beforeFrameLoop();
-        commits = std::make_unique<platform::FrameCommit>(rt, store);
+        commits = std::make_unique<platform::FrameCommit>(rt, store, where());
     }
     // Runs on the open store before the frame loop takes it over.
     virtual void beforeFrameLoop() {}
+    // Where the frame's commits run.
+    virtual platform::FrameCommit::Where where() const { return platform::FrameCommit::Where::AtFrameEnd; }
 
     TempDir dir;
     std::string path = dir.file("settings.sqlite");

@@ -2,8 +2,9 @@
 
 namespace platform {
 
-FrameCommit::FrameCommit(Runtime& runtime, SettingsStore& store) : runtime_(runtime), store_(store) {
-    store_.setFrameCommits(true);
+FrameCommit::FrameCommit(Runtime& runtime, SettingsStore& store, Where where)
+    : runtime_(runtime), store_(store) {
+    store_.setFrameCommits(true, where == Where::OnWriterThread);
     runtime_.addSystem(this);
 }
 

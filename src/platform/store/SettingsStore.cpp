@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/StoreWriter.h"
 
 namespace platform {
 namespace {
@@ -270,6 +271,8 @@ bool SettingsStore::moveAside(const std::string& path) {
 
 std::size_t SettingsStore::close() {
     while (!batchMarks_.empty()) endBatch(true);
+    settle(true);
+    writer_.reset();
     std::size_t lost = 0;
     if (db_) {
         // The last chance for what is pending, also after earlier failures.
@@ -282,7 +285,8 @@ std::size_t SettingsStore::close() {
     pending_.clear();
     undo_.clear();
     path_.clear();
-    failing_ = writtenSinceFailure_ = saveFailed_ = false;
+    inFlight_.clear();
+    failing_ = writtenSinceFailure_ = saveFailed_ = frameCommits_ = false;
     commits_ = 0;
     ++batchEpoch_;
     return lost;
@@ -300,6 +304,7 @@ bool SettingsStore::ensureWritable(std::string& why) {
         why = openError_.empty() ? std::string("the settings file is not open") : openError_;
         return false;
     }
+    settle(true);
     // A read-only file opens without an error (read-only); only this tells.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         why = path_ + " is read-only";
@@ -376,40 +381,98 @@ bool SettingsStore::set(std::string_view key, Value value) {
 }
 
 bool SettingsStore::commit() {
+    settle(true);
     if (pending_.empty()) return true;
     if (!db_) return false;
-    bool ok = runOnce(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
-    for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
-        if (auto it = values_.find(*key); it != values_.end()) ok = writeRow(it->first, it->second);
+    std::string why;
+    const Rows rows = pendingRows();
+    const bool ok = writeRows(rows, why);
+    if (ok) pending_.clear();
+    noteCommit(ok, why, rows.size());
+    if (!ok) writtenSinceFailure_ = false;
+    return ok;
+}
+
+SettingsStore::Rows SettingsStore::pendingRows() const {
+    Rows rows;
+    rows.reserve(pending_.size());
+    for (const std::string& key : pending_) {
+        if (auto it = values_.find(key); it != values_.end()) rows.emplace_back(key, it->second);
     }
+    return rows;
+}
+
+// One transaction of rows: all of them or none. Runs on the writer thread when there is one.
+bool SettingsStore::writeRows(const Rows& rows, std::string& why) {
+    bool ok = runOnce(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = writeRow(row->first, row->second);
     ok = ok && runOnce(db_, "COMMIT") == SQLITE_OK;
     if (!ok) {
-        const std::string why = sqliteError();
+        why = sqliteError();
         if (sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
+    }
+    return ok;
+}
+
+void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t count) {
+    if (!ok) {
         // One line for a run of failures, not one a frame.
         if (!failing_) {
             log(fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
                             "saved as soon as the file takes writes again",
-                            pending_.size(), path_, why));
+                            count, path_, why));
         }
         failing_ = saveFailed_ = true;
-        writtenSinceFailure_ = false;
-        return false;
+        return;
     }
     if (failing_) log(fmt::format("settings store: {} takes writes again; everything is saved", path_));
     failing_ = false;
-    pending_.clear();
     ++commits_;
-    return true;
+}
+
+void SettingsStore::settle(bool wait) {
+    if (!writer_ || writer_->idle()) return;
+    if (!wait && !writer_->finished()) return;
+    std::string why;
+    const bool ok = writer_->take(why);
+    if (!ok) {
+        // Back to pending; a later write (already there, or still to come) brings the next try.
+        writtenSinceFailure_ = !pending_.empty();
+        for (const std::string& key : inFlight_) pending_.insert(key);
+    }
+    noteCommit(ok, why, ok ? inFlight_.size() : pending_.size());
+    inFlight_.clear();
+}
+
+void SettingsStore::waitForWrites() {
+    settle(true);
+}
+
+std::size_t SettingsStore::unsavedCount() const {
+    std::size_t count = pending_.size();
+    for (const std::string& key : inFlight_) count += pending_.count(key) == 0 ? 1 : 0;
+    return count;
 }
 
 bool SettingsStore::flush() {
-    if (!batchMarks_.empty() || pending_.empty()) return pending_.empty();
+    settle(false);
+    if (!batchMarks_.empty() || pending_.empty()) return pending_.empty() && inFlight_.empty();
     if (failing_ && !writtenSinceFailure_) return false;
-    return commit();
+    if (!writer_) return commit();
+    if (!writer_->idle()) return false;  // one transaction at a time: these writes go with the next
+    Rows rows = pendingRows();
+    inFlight_ = std::move(pending_);
+    pending_.clear();
+    writer_->start([this, rows = std::move(rows)](std::string& why) { return writeRows(rows, why); });
+    return true;
 }
 
-void SettingsStore::setFrameCommits(bool on) {
+void SettingsStore::setFrameCommits(bool on, bool writerThread) {
+    if (on && writerThread && db_ && !writer_) writer_ = std::make_unique<StoreWriter>();
+    if (!on || !writerThread) {
+        settle(true);
+        writer_.reset();
+    }
     frameCommits_ = on;
     if (!on) flush();
 }

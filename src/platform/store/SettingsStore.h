@@ -15,6 +15,11 @@
 //       writes wait in memory, marked pending, and flush() commits every pending write as ONE
 //       transaction at the end of the frame. A frame never pays more than one commit, and what a
 //       frame wrote is durable once that frame has ended. close() flushes.
+//     * frame commits on a writer thread (setFrameCommits(true, true), the game's choice): the
+//       same one transaction a frame, handed at the frame's end to a thread that commits it, so
+//       the frame does not wait for the disk's sync either. One transaction is in hand at a time;
+//       writes made meanwhile go with the next. What a frame wrote is durable a moment after the
+//       frame (a kill can lose the transaction in hand, whole: never part of it).
 // - A batch (beginBatch/endBatch, or the RAII PlayerPrefs::Batch) groups writes that must land
 //   together: they are never split between two commits (a flush while a batch is open waits for
 //   the next one). Reads inside see the batch's writes. A batch ended without commit (an
@@ -34,6 +39,7 @@
 //   Other failures (no permission, input/output errors) leave the file untouched and the store
 //   runs in memory only.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +52,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+class StoreWriter;
 
 // Name of the settings file inside the application's data directory.
 inline constexpr const char* kSettingsFileName = "settings.sqlite";
@@ -118,16 +126,21 @@ public:
     // tell that its batch no longer exists.
     unsigned batchEpoch() const { return batchEpoch_; }
 
-    // Frame commits on (writes wait for flush()) or off (write-through); off by default.
-    void setFrameCommits(bool on);
+    // Frame commits on (writes wait for flush(); on a writer thread when `writerThread`) or off
+    // (write-through, after committing what is pending); off by default and after close().
+    void setFrameCommits(bool on, bool writerThread = false);
     // True while writes wait for flush().
     bool frameCommits() const { return frameCommits_; }
-    // Commits every pending write as one transaction. Does nothing while a batch is open, when
-    // nothing is pending, or when the last commit failed and nothing was written since (the next
-    // write, or close(), tries again). Returns true when nothing is left pending.
+    // Commits every pending write as one transaction (handed to the writer thread, when there is
+    // one and it is free). Does nothing while a batch is open, when nothing is pending, or when
+    // the last commit failed and nothing was written since (the next write, or close(), tries
+    // again). Returns true when nothing is left pending.
     bool flush();
-    // Number of keys whose latest value is not in the file yet (pending, or kept after a failure).
-    std::size_t unsavedCount() const { return pending_.size(); }
+    // Waits for the writer thread's transaction in hand, if any, and takes its result.
+    void waitForWrites();
+    // Number of keys whose latest value is not in the file yet (pending, in the writer's hand, or
+    // kept after a failure).
+    std::size_t unsavedCount() const;
     // True once a commit failed since the file was opened (even if a later one succeeded).
     bool saveFailed() const { return saveFailed_; }
     // Number of transactions committed to the file since it was opened.
@@ -144,9 +157,14 @@ private:
         bool previousPending = false;
     };
     enum class OpenResult { Ok, Unusable, Failed };
+    using Rows = std::vector<std::pair<std::string, Value>>;
 
     bool set(std::string_view key, Value value);
     bool commit();
+    Rows pendingRows() const;
+    bool writeRows(const Rows& rows, std::string& why);
+    void noteCommit(bool ok, const std::string& why, std::size_t count);
+    void settle(bool wait);
     bool writeRow(std::string_view key, const Value& value);
     OpenResult openFile(const std::string& path, std::string& error);
     std::vector<std::pair<std::string, Value>> salvage();
@@ -156,6 +174,7 @@ private:
 
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
     std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> inFlight_;  // in the writer thread's hand
     std::vector<Undo> undo_;
     std::vector<std::size_t> batchMarks_;
     unsigned batchEpoch_ = 0;
@@ -169,6 +188,7 @@ private:
     std::string path_;
     std::string setAsidePath_;
     std::string openError_;
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 }  // namespace platform
