@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
+#include "PlayerTaps.h"
 
 namespace {
 
@@ -52,22 +53,8 @@ void BM_FullBattle(benchmark::State& state) {
         rt.step();
         // Measuring each phase costs clock reads; the speed figure comes from the run without it.
         rt.setProfiling(state.range(0) == 1);
-        struct Card {
-            glm::vec2 at;
-            int cost;
-        };
-        std::vector<Card> cards;
-        for (int i = 1; i <= 5; ++i) {
-            GameObject* card = rt.scene().find("Card" + std::to_string(i));
-            if (!card) continue;
-            const auto* kind = battle::CardManager::findFighterCard(card->getComponent<ui::Image>()->activeSprite());
-            if (kind) cards.push_back({card->getComponent<ui::RectTransform>()->screenRect().center(), kind->cost});
-        }
-        GameObject* dialObj = rt.scene().findWithTag(battle::kRadialProgressBarTag);
-        battle::RadialProgressBar* dial = dialObj ? dialObj->getComponent<battle::RadialProgressBar>() : nullptr;
-        if (cards.empty() || !dial) state.SkipWithError("the battle screen has no card bar or no dial");
-        size_t next = 0;
-        bool fingerDown = false;
+        bench::PlayerTaps player(rt.scene());
+        if (!player.ready()) state.SkipWithError("the battle screen has no card bar or no dial");
         const auto start = std::chrono::steady_clock::now();
         const double begin = Time::state().time;
         long long frame = 0;
@@ -78,18 +65,11 @@ void BM_FullBattle(benchmark::State& state) {
                 }
             }
             peakRed = std::max(peakRed, battle::CardManager::Redcharacters.size());
-            if (fingerDown) {
-                Input::injectPointer(0, Input::PointerEvent::Up, cards[next].at);
-                fingerDown = false;
-                next = (next + 1) % cards.size();
-            } else if (!cards.empty() && dial && dial->level >= static_cast<float>(cards[next].cost)) {
-                Input::injectPointer(0, Input::PointerEvent::Down, cards[next].at);
-                fingerDown = true;
-                ++taps;
-            }
+            player.beforeFrame();
             rt.step();
             ++frame;
         }
+        taps += player.taps;
         deployed += static_cast<long long>(battle::CardManager::characters.size());
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += Time::state().time - begin;

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/DataDir.h"
+#include "platform/files/DataDirLock.h"
+#include "platform/store/FrameCommit.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/Scenes.h"
@@ -26,9 +30,14 @@
 namespace app {
 namespace {
 
-int failStart(const std::string& message) {
+// Exit statuses beyond 0 (done) and 1 (a script line failed); the README lists them.
+constexpr int kStatusBadStart = 2;      // the command line or the set-up is wrong
+constexpr int kStatusDataFolder = 3;    // the data folder is in use by another copy, or cannot be written
+constexpr int kStatusProgressLost = 4;  // values written while running could not be saved
+
+int failStart(const std::string& message, int status = kStatusBadStart) {
     std::fprintf(stderr, "brambleguard: %s\n", message.c_str());
-    return 2;
+    return status;
 }
 
 // The folder for the profile and the village: --data-dir, else the user's data folder.
@@ -78,8 +87,21 @@ int run(int argc, char** argv) {
     if (dataDir.empty()) return failStart(error);
     platform::files::setDataDir(dataDir);
 
+    // One copy of the game per data folder, and only on a folder and a store that take writes:
+    // progress the game could not keep must not be played for.
+    platform::files::DataDirLock lock;
+    switch (lock.acquire(dataDir, error)) {
+        case platform::files::DataDirLock::Result::Held:
+            break;
+        case platform::files::DataDirLock::Result::Busy:
+            return failStart("another copy of the game is using " + dataDir, kStatusDataFolder);
+        case platform::files::DataDirLock::Result::Failed:
+            return failStart(error, kStatusDataFolder);
+    }
+    if (!platform::files::folderTakesWrites(dataDir, error)) return failStart(error, kStatusDataFolder);
     platform::SettingsStore store;
-    store.open((std::filesystem::path(dataDir) / "settings.sqlite").string());
+    store.open((std::filesystem::path(dataDir) / platform::kSettingsFileName).string());
+    if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);
     platform::PlayerPrefs::ScopedUse useStore(&store);
 
     const uint64_t seed = o.seed ? *o.seed
@@ -119,6 +141,7 @@ int run(int argc, char** argv) {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
         platform::Runtime runtime(simulated ? nullptr : std::make_unique<platform::WallClock>());
         runtime.setFrameRate(o.fps);
+        platform::FrameCommit commitEachFrame(runtime, store, platform::FrameCommit::Where::OnWriterThread);
         std::unique_ptr<platform::SceneView> view;
         if (display) {
             view = std::make_unique<platform::SceneView>(runtime, *display);
@@ -165,7 +188,10 @@ int run(int argc, char** argv) {
         runtime.shutdown();
     }
     platform::audio::AudioSystem::close();
-    store.close();
+    if (const std::size_t lost = store.close(); lost > 0) {
+        platform::log(fmt::format("progress could not be saved: {} values were lost", lost));
+        status = kStatusProgressLost;
+    }
     return status;
 }
 

@@ -27,9 +27,13 @@ void FightManager::Start() {
     registerRoutine("GameOver", [this] { return GameOver(); });
 
     if (IL) IL->setBattleCards();
-    PlayerPrefs::SetInt(progression::kGoldInFightKey, kBattlePurse);
-    PlayerPrefs::SetInt(kEnemieKilledPlayer1Key, 0);
-    PlayerPrefs::SetInt(kEnemieKilledPlayer2Key, 0);
+    {
+        // The battle's purse and both kill counters start together.
+        PlayerPrefs::Batch battleStart;
+        PlayerPrefs::SetInt(progression::kGoldInFightKey, kBattlePurse);
+        PlayerPrefs::SetInt(kEnemieKilledPlayer1Key, 0);
+        PlayerPrefs::SetInt(kEnemieKilledPlayer2Key, 0);
+    }
     if (PlayerPrefs::HasKey(progression::kPlayerUserNameKey) && playerUserName)
         playerUserName->setText(PlayerPrefs::GetString(progression::kPlayerUserNameKey));
     SetPlayerKingMoodImg();
@@ -95,16 +99,20 @@ void FightManager::setReward(const std::string& team) {
 platform::Routine FightManager::GameOver() {
     if (executed == 1) {
         FightOver = true;
-        const int wins = PlayerPrefs::GetInt(progression::kWinsKey);
         executed = 0;
         const int k1 = PlayerPrefs::GetInt(kEnemieKilledPlayer1Key);
         const int k2 = PlayerPrefs::GetInt(kEnemieKilledPlayer2Key);
         std::string winner = kPlayer2;  // a tie is a loss
-        if (k1 > k2) {
-            PlayerPrefs::SetInt(progression::kWinsKey, wins + 1);
-            winner = kPlayer1;
+        {
+            // The result is one event: the win and the gold are saved together or not at all.
+            // (The batch ends before the routine waits, so it never spans two frames.)
+            PlayerPrefs::Batch result;
+            if (k1 > k2) {
+                PlayerPrefs::SetInt(progression::kWinsKey, PlayerPrefs::GetInt(progression::kWinsKey) + 1);
+                winner = kPlayer1;
+            }
+            setReward(winner);
         }
-        setReward(winner);
         // The result panel names each side's victims crosswise.
         if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));

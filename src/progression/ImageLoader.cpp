@@ -145,6 +145,8 @@ void ImageLoader::SaveCharacterDeck() {
     }
     if (complete) {
         const int n = deckNumberOf(deck1);
+        // The five slots and the deck's "complete" mark are saved together.
+        PlayerPrefs::Batch save;
         for (int slot = 1; slot <= 5; ++slot) PlayerPrefs::SetString(deckSpotKey(n, slot), deck[slot - 1]);
         for (const std::string& id : deck) platform::log("deck" + std::to_string(n) + id);
         SaveDeck(n);

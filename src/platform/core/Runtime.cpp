@@ -15,6 +15,7 @@
 //  12. end of frame: routines waiting for EndOfFrame are resumed
 //  13. destruction: objects and components asked to be destroyed (or whose delay ran out)
 //  14. scene changes: a requested load replaces the scene; background loads advance
+//  15. frame end systems (the settings store commits what this frame wrote, as one transaction)
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
@@ -149,6 +150,11 @@ void Runtime::step() {
     measured(p, profile_.destruction, [&] { scene_->runDestruction(); });
     scheduler_.sweep();
     runSceneChanges();
+
+    // 15.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        measured(p, systemSlot(systems_[i]), [&] { systems_[i]->frameEnd(); });
+    }
 }
 
 void Runtime::runFor(double seconds) {

@@ -26,6 +26,8 @@ public:
     virtual void afterUpdate(float /*dt*/) {}
     // After LateUpdate (drawing).
     virtual void render() {}
+    // Last in the frame, after destruction and scene changes (the settings store commits here).
+    virtual void frameEnd() {}
     // After a scene change destroyed the old scene's objects, before the new one is built.
     virtual void sceneUnloaded() {}
 };

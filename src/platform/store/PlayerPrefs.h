@@ -5,8 +5,10 @@
 // values live in a built-in store held in memory only.
 //
 // A key holds one type at a time: reading an int key as a string (or a string key as an int)
-// gives the reader's default. Keys are never deleted. Every write is visible and durable at once,
-// except inside a Batch, whose writes are committed together when the outermost Batch ends.
+// gives the reader's default. Keys are never deleted. Every write is visible at once. In the game
+// (frame commits, see SettingsStore.h) the writes of a frame reach the file together at the frame's
+// end; a store without a frame loop commits each write at once. A Batch's writes always land in
+// the same commit, and a Batch cut short by an exception leaves none of them.
 #include <string>
 #include <string_view>
 
@@ -33,10 +35,12 @@ public:
     // The store currently bound.
     static SettingsStore& store();
 
-    // Groups the writes made during its lifetime into one transaction, committed when it ends
-    // normally. When it ends because an exception leaves its scope, every write it made is undone
-    // (in the file and in memory), so work cut short leaves the store as it was and can simply be
-    // run again. Reads inside see the pending writes. Batches nest.
+    // Groups the writes of one game event (a result, a first run, a saved deck) so that they reach
+    // the file in one transaction, never split. When it ends because an exception leaves its
+    // scope, every write it made is undone (in memory, so none reaches the file), so work cut
+    // short leaves the store as it was and can simply be run again. Reads inside see the pending
+    // writes. Batches nest. Keep a Batch within one frame (not across a routine's wait): the
+    // frame's commit waits while a batch is open.
     class Batch {
     public:
         // Starts a batch on the store bound now.

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/StoreWriter.h"
 
 namespace platform {
 namespace {
@@ -22,9 +23,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
-constexpr const char* kSavepoint = "SAVEPOINT settings_batch";
-constexpr const char* kRelease = "RELEASE settings_batch";
-constexpr const char* kRollbackTo = "ROLLBACK TO settings_batch";
+// The stamp of the file's layout; writing it at start proves the file takes writes.
+constexpr const char* kStampLayout = "PRAGMA user_version = 1";
 
 // Primary result codes that mean the file is not a usable settings database.
 bool isDamage(int rc) {
@@ -106,6 +106,7 @@ SettingsStore::~SettingsStore() {
 bool SettingsStore::open(const std::string& path) {
     close();
     setAsidePath_.clear();
+    openError_.clear();
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -121,6 +122,7 @@ bool SettingsStore::open(const std::string& path) {
         if (!moveAside(path)) {
             log(fmt::format("settings store: could not move {} aside; settings are kept in memory only",
                             path));
+            openError_ = fmt::format("{} is damaged ({}) and could not be moved aside", path, error);
             for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
             return false;
         }
@@ -131,6 +133,7 @@ bool SettingsStore::open(const std::string& path) {
             beginBatch();
             for (auto& [key, value] : rescued) set(key, std::move(value));
             endBatch(true);
+            flush();
             log(fmt::format("settings store: carried {} readable entries over from the damaged file",
                             rescued.size()));
         }
@@ -139,6 +142,7 @@ bool SettingsStore::open(const std::string& path) {
         closeFile();
         values_.clear();
         log(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
+        if (openError_.empty()) openError_ = fmt::format("{} cannot be used: {}", path, error);
         for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
         return false;
     }
@@ -164,7 +168,9 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         closeFile();
         return r;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    // No wait on a lock held by another program: a frame must never stall on it. A locked file
+    // fails the commit at once; the values stay pending and are tried again later.
+    sqlite3_busy_timeout(db_, 0);
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
         if (code == SQLITE_OK) return OpenResult::Ok;
@@ -207,10 +213,6 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if ((rc = runOnce(db_, kSchema)) != SQLITE_OK) return fail(rc);
     if (!upsert_) {
         if (OpenResult r = prepare(kUpsert, &upsert_); r != OpenResult::Ok) return r;
-    }
-    for (auto [sql, stmt] : {std::pair{kSavepoint, &savepoint_}, std::pair{kRelease, &release_},
-                             std::pair{kRollbackTo, &rollbackTo_}}) {
-        if (OpenResult r = prepare(sql, stmt); r != OpenResult::Ok) return r;
     }
 
     sqlite3_stmt* select = nullptr;
@@ -267,33 +269,54 @@ bool SettingsStore::moveAside(const std::string& path) {
     return true;
 }
 
-void SettingsStore::close() {
+std::size_t SettingsStore::close() {
     while (!batchMarks_.empty()) endBatch(true);
-    if (db_ && !unsaved_.empty()) {
-        // One more try for values whose write failed earlier.
-        const std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
-        for (const auto& key : keys) {
-            if (auto it = values_.find(key); it != values_.end() && writeRow(key, it->second))
-                unsaved_.erase(key);
-        }
-        if (!unsaved_.empty())
-            log(fmt::format("settings store: {} values could not be saved to {}", unsaved_.size(), path_));
+    settle(true);
+    writer_.reset();
+    std::size_t lost = 0;
+    if (db_) {
+        // The last chance for what is pending, also after earlier failures.
+        if (!pending_.empty()) commit();
+        lost = pending_.size();
+        if (lost > 0) log(fmt::format("settings store: {} values could not be saved to {} and are lost", lost, path_));
     }
     closeFile();
     values_.clear();
-    unsaved_.clear();
+    pending_.clear();
     undo_.clear();
     path_.clear();
+    inFlight_.clear();
+    failing_ = writtenSinceFailure_ = saveFailed_ = frameCommits_ = false;
+    commits_ = 0;
     ++batchEpoch_;
+    return lost;
 }
 
 void SettingsStore::closeFile() {
-    for (sqlite3_stmt** stmt : {&upsert_, &savepoint_, &release_, &rollbackTo_}) {
-        sqlite3_finalize(*stmt);
-        *stmt = nullptr;
-    }
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+bool SettingsStore::ensureWritable(std::string& why) {
+    if (!db_) {
+        why = openError_.empty() ? std::string("the settings file is not open") : openError_;
+        return false;
+    }
+    settle(true);
+    // A read-only file opens without an error (read-only); only this tells.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        why = path_ + " is read-only";
+        return false;
+    }
+    int rc = runOnce(db_, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = runOnce(db_, kStampLayout);
+    if (rc == SQLITE_OK) rc = runOnce(db_, "COMMIT");
+    if (rc == SQLITE_OK) return true;
+    why = fmt::format("{} cannot be written ({})", path_, sqliteError());
+    if (sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
+    return false;
 }
 
 std::vector<std::string> SettingsStore::keys() const {
@@ -339,26 +362,119 @@ bool SettingsStore::setString(std::string_view key, std::string_view value) {
 
 bool SettingsStore::set(std::string_view key, Value value) {
     auto it = values_.find(key);
-    const auto unsavedIt = unsaved_.find(key);
-    const bool wasUnsaved = unsavedIt != unsaved_.end();
+    const bool wasPending = pending_.find(key) != pending_.end();
     // Writing the value a key already holds (and has saved) changes nothing, in memory or on disk.
-    if (it != values_.end() && it->second == value && !wasUnsaved) return db_ != nullptr;
+    if (it != values_.end() && it->second == value && !wasPending) return db_ != nullptr;
     if (!batchMarks_.empty()) {
         undo_.push_back(Undo{std::string(key),
-                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt,
-                             wasUnsaved});
+                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt, wasPending});
     }
     if (it != values_.end())
         it->second = std::move(value);
     else
         it = values_.emplace(std::string(key), std::move(value)).first;
     if (!db_) return false;
-    if (writeRow(it->first, it->second)) {
-        if (wasUnsaved) unsaved_.erase(unsavedIt);
-        return true;
+    if (!wasPending) pending_.insert(it->first);
+    writtenSinceFailure_ = failing_;
+    if (!batchMarks_.empty() || frameCommits_) return !failing_;
+    return commit();
+}
+
+bool SettingsStore::commit() {
+    settle(true);
+    if (pending_.empty()) return true;
+    if (!db_) return false;
+    std::string why;
+    const Rows rows = pendingRows();
+    const bool ok = writeRows(rows, why);
+    if (ok) pending_.clear();
+    noteCommit(ok, why, rows.size());
+    if (!ok) writtenSinceFailure_ = false;
+    return ok;
+}
+
+SettingsStore::Rows SettingsStore::pendingRows() const {
+    Rows rows;
+    rows.reserve(pending_.size());
+    for (const std::string& key : pending_) {
+        if (auto it = values_.find(key); it != values_.end()) rows.emplace_back(key, it->second);
     }
-    if (!wasUnsaved) unsaved_.insert(it->first);
-    return false;
+    return rows;
+}
+
+// One transaction of rows: all of them or none. Runs on the writer thread when there is one.
+bool SettingsStore::writeRows(const Rows& rows, std::string& why) {
+    bool ok = runOnce(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = writeRow(row->first, row->second);
+    ok = ok && runOnce(db_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        why = sqliteError();
+        if (sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
+    }
+    return ok;
+}
+
+void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t count) {
+    if (!ok) {
+        // One line for a run of failures, not one a frame.
+        if (!failing_) {
+            log(fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
+                            "saved as soon as the file takes writes again",
+                            count, path_, why));
+        }
+        failing_ = saveFailed_ = true;
+        return;
+    }
+    if (failing_) log(fmt::format("settings store: {} takes writes again; everything is saved", path_));
+    failing_ = false;
+    ++commits_;
+}
+
+void SettingsStore::settle(bool wait) {
+    if (!writer_ || writer_->idle()) return;
+    if (!wait && !writer_->finished()) return;
+    std::string why;
+    const bool ok = writer_->take(why);
+    if (!ok) {
+        // Back to pending; a later write (already there, or still to come) brings the next try.
+        writtenSinceFailure_ = !pending_.empty();
+        for (const std::string& key : inFlight_) pending_.insert(key);
+    }
+    noteCommit(ok, why, ok ? inFlight_.size() : pending_.size());
+    inFlight_.clear();
+}
+
+void SettingsStore::waitForWrites() {
+    settle(true);
+}
+
+std::size_t SettingsStore::unsavedCount() const {
+    std::size_t count = pending_.size();
+    for (const std::string& key : inFlight_) count += pending_.count(key) == 0 ? 1 : 0;
+    return count;
+}
+
+bool SettingsStore::flush() {
+    settle(false);
+    if (!batchMarks_.empty() || pending_.empty()) return pending_.empty() && inFlight_.empty();
+    if (failing_ && !writtenSinceFailure_) return false;
+    if (!writer_) return commit();
+    if (!writer_->idle()) return false;  // one transaction at a time: these writes go with the next
+    Rows rows = pendingRows();
+    inFlight_ = std::move(pending_);
+    pending_.clear();
+    writer_->start([this, rows = std::move(rows)](std::string& why) { return writeRows(rows, why); });
+    return true;
+}
+
+void SettingsStore::setFrameCommits(bool on, bool writerThread) {
+    if (on && writerThread && db_ && !writer_) writer_ = std::make_unique<StoreWriter>();
+    if (!on || !writerThread) {
+        settle(true);
+        writer_.reset();
+    }
+    frameCommits_ = on;
+    if (!on) flush();
 }
 
 bool SettingsStore::writeRow(std::string_view key, const Value& value) {
@@ -369,56 +485,43 @@ bool SettingsStore::writeRow(std::string_view key, const Value& value) {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    if (exec(upsert_)) return true;
-    logError(fmt::format("could not save \"{}\"", key));
-    return false;
-}
-
-bool SettingsStore::exec(sqlite3_stmt* stmt) {
-    const int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
     return rc == SQLITE_DONE;
 }
 
 void SettingsStore::beginBatch() {
     batchMarks_.push_back(undo_.size());
-    if (db_ && !exec(savepoint_)) logError("could not start a batch");
 }
 
 void SettingsStore::endBatch(bool commit) {
     if (batchMarks_.empty()) return;
     const std::size_t mark = batchMarks_.back();
     batchMarks_.pop_back();
-    const bool outermost = batchMarks_.empty();
     if (commit) {
-        if (db_ && !exec(release_)) {
-            logError("could not commit a batch of settings; its values are kept in memory only");
-            if (outermost && sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
-            if (outermost) {
-                for (const Undo& u : undo_) unsaved_.insert(u.key);
-            }
+        if (batchMarks_.empty()) {
+            undo_.clear();
+            if (!frameCommits_) this->commit();
         }
-        if (outermost) undo_.clear();
         return;
     }
-    if (db_ && (!exec(rollbackTo_) || !exec(release_))) logError("could not roll back a batch of settings");
     for (std::size_t i = undo_.size(); i > mark; --i) {
         Undo& u = undo_[i - 1];
         if (u.previous)
             values_.insert_or_assign(u.key, std::move(*u.previous));
         else
             values_.erase(u.key);
-        if (u.previousUnsaved)
-            unsaved_.insert(u.key);
-        else if (auto it = unsaved_.find(u.key); it != unsaved_.end())
-            unsaved_.erase(it);
+        if (u.previousPending)
+            pending_.insert(u.key);
+        else if (auto it = pending_.find(u.key); it != pending_.end())
+            pending_.erase(it);
     }
     undo_.resize(mark);
 }
 
-void SettingsStore::logError(std::string_view what) const {
-    log(fmt::format("settings store: {} ({})", what, db_ ? sqlite3_errmsg(db_) : "no file"));
+std::string SettingsStore::sqliteError() const {
+    return db_ ? sqlite3_errmsg(db_) : "no file";
 }
 
 }  // namespace platform
