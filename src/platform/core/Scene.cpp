@@ -232,47 +232,64 @@ void Scene::runDestruction() {
 }
 
 void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents) {
-    // Keep the order in which they were asked for (hooks run in a repeatable order), without
-    // repeats (an object asked twice, or under a parent also asked for).
+    // Everything that goes this round, each once, in the order it was asked for (hooks run in a
+    // repeatable order). An object may be asked for twice or under a parent also asked for, a
+    // component twice or together with its object: `seen` keeps the first request only.
     std::unordered_set<const Object*> seen;
     std::vector<GameObject*> objects;
-    for (GameObject* go : doomed) {
-        if (seen.insert(go).second) objects.push_back(go);
-    }
     std::vector<Component*> components;
-    for (GameObject* go : objects) {
+    auto takeObject = [&](GameObject* go) {
+        if (!seen.insert(go).second) return;
         go->destroyRequested_ = true;
-        for (auto& c : go->components_) {
-            if (seen.insert(c.get()).second) components.push_back(c.get());
+        objects.push_back(go);
+    };
+    // Adds what the doomed objects hold and is not taken yet: at first their components, after
+    // the hooks whatever those hooks attached or put under a doomed object.
+    auto takeContents = [&](size_t fromObject) {
+        for (size_t i = fromObject; i < objects.size(); ++i) {
+            for (auto& c : objects[i]->components_) {
+                if (seen.insert(c.get()).second) components.push_back(c.get());
+            }
+            for (Transform* child : objects[i]->transform().children()) takeObject(&child->gameObject());
         }
-    }
+    };
+    for (GameObject* go : doomed) takeObject(go);
+    takeContents(0);
+    // Components asked for alone, whose object stays.
+    std::vector<Component*> lone;
     for (Component* c : doomedComponents) {
-        if (seen.insert(c).second) components.push_back(c);
+        if (!seen.insert(c).second) continue;
+        components.push_back(c);
+        lone.push_back(c);
     }
 
-    // Hooks first, while every doomed object still exists.
-    for (Component* c : components) {
-        c->destroyed_ = true;
-        disable(*c);
-        if (c->awoken_) {
-            c->awoken_ = false;
-            c->OnDestroy();
+    // Hooks first, while every doomed object still exists. A hook may attach components to a
+    // doomed object or make objects under one; they go too, after their own hooks.
+    for (size_t hooked = 0; hooked < components.size();) {
+        for (; hooked < components.size(); ++hooked) {
+            Component* c = components[hooked];
+            c->destroyed_ = true;
+            disable(*c);
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+            runtime_.scheduler().forget(*c);
         }
-        runtime_.scheduler().forget(*c);
+        takeContents(0);
     }
     runtime_.scheduler().sweep();
 
-    // Then unlink and free.
+    // Then unlink and free, each exactly once: a component asked for alone leaves its object's
+    // list, the others go with their objects.
     for (Component* c : components) {
         behaviours_[c->behaviourIndex_] = nullptr;
         ++removedBehaviours_;
         if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
         if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
     }
-    for (Component* c : doomedComponents) {
-        GameObject& owner = c->gameObject();
-        if (owner.destroyRequested_ && seen.count(&owner)) continue;  // goes with its object
-        auto& list = owner.components_;
+    for (Component* c : lone) {
+        auto& list = c->gameObject().components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     }
     for (GameObject* go : objects) {
