@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,16 @@ public:
     // Destroys everything, running OnDisable/OnDestroy.
     void destroyAll();
 
+    // How many components a per-frame pass visits (those whose class has the hook; for tests and
+    // the frame benchmark).
+    size_t passSize(FrameHook hook) const;
+
     // --- called by GameObject and Component -------------------------------------------------------
     void componentAttached(Component& c);
     void activeChanged(Component& c, bool nowActive);
     void enabledChanged(Component& c);
+    // Component's own empty version of a per-frame hook ran: the component's class has none.
+    void hookLacking(Component& c, FrameHook hook);
 
 private:
     void wake(Component& c);
@@ -109,8 +116,9 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents);
     void compact();
+    void leavePass(Component& c, FrameHook hook);
     template <class Hook>
-    void forEachRunning(Hook hook);
+    void forEachRunning(FrameHook pass, Hook hook);
 
     struct PendingDestroy {
         ObjectId id;
@@ -122,6 +130,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; nullptr where one was removed
     size_t removedBehaviours_ = 0;
+    // The components each per-frame hook is called on, in creation order; nullptr where one left.
+    struct Pass {
+        std::vector<Component*> members;
+        size_t removed = 0;
+    };
+    std::array<Pass, kFrameHooks> passes_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<PendingDestroy> pendingDestroys_;
