@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct Mix {
     std::function<void(Scene&, Family&)> ask;
     std::set<std::string> destroyed;  // components and objects that must be gone after two seconds
 };
+
+// Test names and failure messages show the mix by its name.
+void PrintTo(const Mix& mix, std::ostream* os) { *os << mix.name; }
 
 const std::set<std::string> kChildOnly{"child", "c1", "c2"};
 const std::set<std::string> kEveryone{"parent", "p", "child", "c1", "c2"};
