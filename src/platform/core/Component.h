@@ -20,7 +20,9 @@
 //               versions are private, so no override can call them (which would teach the scene
 //               that its class has none); an override may sit in any section of the class.
 //   OnDisable   when the component stops being active and enabled, and before OnDestroy.
-//   OnDestroy   once, when the object or the component is destroyed (end of frame), if Awake ran.
+//   OnDestroy   once, when the object or the component is destroyed (end of frame), if Awake ran,
+//               however often destruction of it or of its object was asked for. What an OnDestroy
+//               attaches to a dying object, or makes under one, goes with it.
 //   OnApplicationQuit  once, when the application ends, before the scene is torn down.
 //   Contacts    after each physics step, for both objects of a contact: OnCollisionEnter/Exit for
 //               solid bodies, OnTriggerEnter/Stay/Exit when one of them is a trigger.

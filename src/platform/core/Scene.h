@@ -64,9 +64,10 @@ public:
     }
 
     // Asks for the object (with its children) to be destroyed at the end of this frame, or after
-    // delay seconds of game time.
+    // delay seconds of game time. Asking again, or for a parent or a component of it, is harmless:
+    // everything goes once, at the first request that falls due.
     void destroy(GameObject& object, float delay = 0.0f);
-    // Asks for one component to be removed at the end of this frame.
+    // Asks for one component to be removed at the end of this frame (or after delay seconds).
     void destroy(Component& component, float delay = 0.0f);
 
     // While a build runs (a scene's builder, a template copy), components wait with Awake and
