@@ -2,6 +2,11 @@
 // the next card of the bar as soon as the dial holds its price. Reports simulated
 // seconds per wall-clock second and where a frame's time goes: physics, navigation, animation
 // and the game's own code.
+//
+// Since the per-frame passes visit only components whose class has the hook (release, the shared
+// build machine, six alternating runs of each): the game's own code per frame (logic_us of the
+// profiled run) went from a median 13.5 to 6.6 us; the whole frame (frame_us, wall clock, noisy
+// under load) from a median 92 to 84 us over the three least loaded pairs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

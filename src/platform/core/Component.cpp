@@ -92,6 +92,14 @@ bool Component::call(const std::string& name) {
     return false;
 }
 
+void Component::FixedUpdate() { lacks(FrameHook::FixedUpdate); }
+void Component::Update() { lacks(FrameHook::Update); }
+void Component::LateUpdate() { lacks(FrameHook::LateUpdate); }
+
+void Component::lacks(FrameHook hook) {
+    if (gameObject_) gameObject_->scene().hookLacking(*this, hook);
+}
+
 void Lifecycle::start(Component& c) {
     c.started_ = true;
     c.Start();

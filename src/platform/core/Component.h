@@ -13,13 +13,23 @@
 //   FixedUpdate once per fixed step of 0.02 s game time (zero or more times a frame).
 //   Update      once per frame while active and enabled.
 //   LateUpdate  once per frame after every Update, routine and timer.
+//               These three per-frame hooks are called only on components whose class has its
+//               own (or inherits one from a class between it and Component): the first time
+//               Component's empty version runs for a class, the scene learns that the class has
+//               none and leaves its components out of that pass from then on. Component's own
+//               versions are private, so no override can call them (which would teach the scene
+//               that its class has none); an override may sit in any section of the class.
 //   OnDisable   when the component stops being active and enabled, and before OnDestroy.
-//   OnDestroy   once, when the object or the component is destroyed (end of frame), if Awake ran.
+//   OnDestroy   once, when the object or the component is destroyed (end of frame), if Awake ran,
+//               however often destruction of it or of its object was asked for. What an OnDestroy
+//               attaches to a dying object, or makes under one, goes with it.
 //   OnApplicationQuit  once, when the application ends, before the scene is torn down.
 //   Contacts    after each physics step, for both objects of a contact: OnCollisionEnter/Exit for
 //               solid bodies, OnTriggerEnter/Stay/Exit when one of them is a trigger.
 // Routines and timers of a component die with it; deactivating its object stops its routines.
 // The full order of a frame is written once, in Runtime.cpp.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +48,10 @@ struct Collision;
 
 // Identifies a started routine, to stop it later.
 using RoutineId = unsigned long long;
+
+// The hooks the scene calls every frame (or every fixed step), each in a pass of its own.
+enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr size_t kFrameHooks = 3;
 
 class Component : public Object {
 public:
@@ -90,9 +104,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -107,7 +118,18 @@ private:
     friend class Scene;
     friend struct Lifecycle;
 
+    // Reached only for a class without a hook of its own: each tells the scene so (see the top).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    void lacks(FrameHook hook);
+
+    // Where the component sits in each per-frame pass of its scene.
+    static constexpr uint32_t kNotInPass = UINT32_MAX;
     GameObject* gameObject_ = nullptr;
+    std::array<uint32_t, kFrameHooks> passIndex_{kNotInPass, kNotInPass, kNotInPass};
+    // The per-frame hooks the component's class is known to lack, a bit each (shared by the class).
+    uint8_t* lackedHooks_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

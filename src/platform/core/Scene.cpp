@@ -1,6 +1,8 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/core/Log.h"
@@ -102,9 +104,26 @@ void Scene::endBuild() {
     awakeQueue_.clear();
 }
 
+namespace {
+// The per-frame hooks each class of component is known to lack, a bit per hook. A class keeps
+// its hooks for the whole run, so what one scene learns holds for every later one.
+uint8_t& lackedHooksOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint8_t> known;
+    return known[std::type_index(type)];
+}
+
+uint8_t bit(FrameHook hook) { return static_cast<uint8_t>(1u << static_cast<unsigned>(hook)); }
+}  // namespace
+
 void Scene::componentAttached(Component& c) {
     c.behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(&c);
+    c.lackedHooks_ = &lackedHooksOf(typeid(c));
+    for (size_t h = 0; h < kFrameHooks; ++h) {
+        if (*c.lackedHooks_ & bit(static_cast<FrameHook>(h))) continue;
+        c.passIndex_[h] = static_cast<uint32_t>(passes_[h].members.size());
+        passes_[h].members.push_back(&c);
+    }
     if (buildDepth_ > 0) {
         awakeQueue_.push_back(&c);
     } else {
@@ -168,27 +187,48 @@ void Scene::runStarts() {
     startQueue_.clear();
 }
 
-// Calls a hook on every component that has started and is active and enabled, in creation
-// order. Components made during the pass wait for their Start.
+// Calls a hook on every component of its pass that has started and is active and enabled, in
+// creation order. Components made during the pass wait for their Start; one that leaves the pass
+// during it (its class turns out to lack the hook) leaves a hole, so the indices stay put.
 template <class Hook>
-void Scene::forEachRunning(Hook hook) {
-    const size_t count = behaviours_.size();
+void Scene::forEachRunning(FrameHook pass, Hook hook) {
+    std::vector<Component*>& members = passes_[static_cast<size_t>(pass)].members;
+    const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = members[i];
         if (c && c->started_ && c->enableCalled_) hook(*c);
     }
 }
 
 void Scene::runFixedUpdate() {
-    forEachRunning([](Component& c) { c.FixedUpdate(); });
+    forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::runUpdate() {
-    forEachRunning([](Component& c) { c.Update(); });
+    forEachRunning(FrameHook::Update, [](Component& c) { c.Update(); });
 }
 
 void Scene::runLateUpdate() {
-    forEachRunning([](Component& c) { c.LateUpdate(); });
+    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
+}
+
+size_t Scene::passSize(FrameHook hook) const {
+    const Pass& pass = passes_[static_cast<size_t>(hook)];
+    return pass.members.size() - pass.removed;
+}
+
+void Scene::hookLacking(Component& c, FrameHook hook) {
+    if (c.lackedHooks_) *c.lackedHooks_ |= bit(hook);
+    leavePass(c, hook);
+}
+
+void Scene::leavePass(Component& c, FrameHook hook) {
+    uint32_t& index = c.passIndex_[static_cast<size_t>(hook)];
+    if (index == Component::kNotInPass) return;
+    Pass& pass = passes_[static_cast<size_t>(hook)];
+    pass.members[index] = nullptr;
+    ++pass.removed;
+    index = Component::kNotInPass;
 }
 
 void Scene::runApplicationQuit() {
@@ -232,47 +272,65 @@ void Scene::runDestruction() {
 }
 
 void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents) {
-    // Keep the order in which they were asked for (hooks run in a repeatable order), without
-    // repeats (an object asked twice, or under a parent also asked for).
+    // Everything that goes this round, each once, in the order it was asked for (hooks run in a
+    // repeatable order). An object may be asked for twice or under a parent also asked for, a
+    // component twice or together with its object: `seen` keeps the first request only.
     std::unordered_set<const Object*> seen;
     std::vector<GameObject*> objects;
-    for (GameObject* go : doomed) {
-        if (seen.insert(go).second) objects.push_back(go);
-    }
     std::vector<Component*> components;
-    for (GameObject* go : objects) {
+    auto takeObject = [&](GameObject* go) {
+        if (!seen.insert(go).second) return;
         go->destroyRequested_ = true;
-        for (auto& c : go->components_) {
-            if (seen.insert(c.get()).second) components.push_back(c.get());
+        objects.push_back(go);
+    };
+    // Adds what the doomed objects hold and is not taken yet: at first their components, after
+    // the hooks whatever those hooks attached or put under a doomed object.
+    auto takeContents = [&](size_t fromObject) {
+        for (size_t i = fromObject; i < objects.size(); ++i) {
+            for (auto& c : objects[i]->components_) {
+                if (seen.insert(c.get()).second) components.push_back(c.get());
+            }
+            for (Transform* child : objects[i]->transform().children()) takeObject(&child->gameObject());
         }
-    }
+    };
+    for (GameObject* go : doomed) takeObject(go);
+    takeContents(0);
+    // Components asked for alone, whose object stays.
+    std::vector<Component*> lone;
     for (Component* c : doomedComponents) {
-        if (seen.insert(c).second) components.push_back(c);
+        if (!seen.insert(c).second) continue;
+        components.push_back(c);
+        lone.push_back(c);
     }
 
-    // Hooks first, while every doomed object still exists.
-    for (Component* c : components) {
-        c->destroyed_ = true;
-        disable(*c);
-        if (c->awoken_) {
-            c->awoken_ = false;
-            c->OnDestroy();
+    // Hooks first, while every doomed object still exists. A hook may attach components to a
+    // doomed object or make objects under one; they go too, after their own hooks.
+    for (size_t hooked = 0; hooked < components.size();) {
+        for (; hooked < components.size(); ++hooked) {
+            Component* c = components[hooked];
+            c->destroyed_ = true;
+            disable(*c);
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+            runtime_.scheduler().forget(*c);
         }
-        runtime_.scheduler().forget(*c);
+        takeContents(0);
     }
     runtime_.scheduler().sweep();
 
-    // Then unlink and free.
+    // Then unlink and free, each exactly once: a component asked for alone leaves its object's
+    // list, the others go with their objects.
     for (Component* c : components) {
         behaviours_[c->behaviourIndex_] = nullptr;
         ++removedBehaviours_;
+        for (size_t h = 0; h < kFrameHooks; ++h) leavePass(*c, static_cast<FrameHook>(h));
         if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
         if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
     }
-    for (Component* c : doomedComponents) {
-        GameObject& owner = c->gameObject();
-        if (owner.destroyRequested_ && seen.count(&owner)) continue;  // goes with its object
-        auto& list = owner.components_;
+    for (Component* c : lone) {
+        auto& list = c->gameObject().components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     }
     for (GameObject* go : objects) {
@@ -284,11 +342,25 @@ void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>
     compact();
 }
 
+namespace {
+// Closes the holes of a list once they are many (at least 64 and a quarter of it), telling each
+// component left its new place.
+template <class Reindex>
+void closeHoles(std::vector<Component*>& list, size_t& removed, Reindex reindex) {
+    if (removed < 64 || removed * 4 < list.size()) return;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) reindex(*list[i], i);
+    removed = 0;
+}
+}  // namespace
+
+// Only between passes: a pass keeps its indices while it runs.
 void Scene::compact() {
-    if (removedBehaviours_ < 64 || removedBehaviours_ * 4 < behaviours_.size()) return;
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
-    removedBehaviours_ = 0;
+    closeHoles(behaviours_, removedBehaviours_, [](Component& c, size_t i) { c.behaviourIndex_ = i; });
+    for (size_t h = 0; h < kFrameHooks; ++h) {
+        closeHoles(passes_[h].members, passes_[h].removed,
+                   [h](Component& c, size_t i) { c.passIndex_[h] = static_cast<uint32_t>(i); });
+    }
 }
 
 void Scene::beginSceneChange(const std::string& newName) {

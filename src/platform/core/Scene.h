@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,9 +64,10 @@ public:
     }
 
     // Asks for the object (with its children) to be destroyed at the end of this frame, or after
-    // delay seconds of game time.
+    // delay seconds of game time. Asking again, or for a parent or a component of it, is harmless:
+    // everything goes once, at the first request that falls due.
     void destroy(GameObject& object, float delay = 0.0f);
-    // Asks for one component to be removed at the end of this frame.
+    // Asks for one component to be removed at the end of this frame (or after delay seconds).
     void destroy(Component& component, float delay = 0.0f);
 
     // While a build runs (a scene's builder, a template copy), components wait with Awake and
@@ -97,10 +99,16 @@ public:
     // Destroys everything, running OnDisable/OnDestroy.
     void destroyAll();
 
+    // How many components a per-frame pass visits (those whose class has the hook; for tests and
+    // the frame benchmark).
+    size_t passSize(FrameHook hook) const;
+
     // --- called by GameObject and Component -------------------------------------------------------
     void componentAttached(Component& c);
     void activeChanged(Component& c, bool nowActive);
     void enabledChanged(Component& c);
+    // Component's own empty version of a per-frame hook ran: the component's class has none.
+    void hookLacking(Component& c, FrameHook hook);
 
 private:
     void wake(Component& c);
@@ -109,8 +117,9 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>& doomedComponents);
     void compact();
+    void leavePass(Component& c, FrameHook hook);
     template <class Hook>
-    void forEachRunning(Hook hook);
+    void forEachRunning(FrameHook pass, Hook hook);
 
     struct PendingDestroy {
         ObjectId id;
@@ -122,6 +131,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; nullptr where one was removed
     size_t removedBehaviours_ = 0;
+    // The components each per-frame hook is called on, in creation order; nullptr where one left.
+    struct Pass {
+        std::vector<Component*> members;
+        size_t removed = 0;
+    };
+    std::array<Pass, kFrameHooks> passes_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<PendingDestroy> pendingDestroys_;

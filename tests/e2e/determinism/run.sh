@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The same seed and script give the same answers (the scene's fingerprint included) in two
-# headless runs and in a run with an offscreen window.
+# headless runs and in a run with an offscreen window, and the fingerprints equal the ones kept
+# beside the script (NAME.hash). With UPDATE_DETERMINISM=1 the kept ones are rewritten instead.
 set -u
 bin="$1"; script="$2"
+kept="${script%.script}.hash"
+update_command="UPDATE_DETERMINISM=1 ctest --preset release -R e2e_determinism"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in a b; do
@@ -10,6 +13,22 @@ for run in a b; do
     echo "--- headless run $run failed"; cat "$work/out-$run"; tail -n 30 "$work/err-$run"; exit 1; }
 done
 if ! diff -u "$work/out-a" "$work/out-b"; then echo "--- two headless runs differ"; exit 1; fi
+
+# The answers of `hash` (a fingerprint is 16 hexadecimal digits).
+grep -E '^ok [0-9a-f]{16}$' "$work/out-a" | cut -d' ' -f2 >"$work/hashes"
+if [ ! -s "$work/hashes" ]; then echo "--- $script asks for no fingerprint (hash)"; exit 1; fi
+if [ "${UPDATE_DETERMINISM:-}" = 1 ]; then
+  { grep -E '^#' "$kept" 2>/dev/null; cat "$work/hashes"; } >"$work/kept" && cp "$work/kept" "$kept"
+  echo "the kept fingerprints in $kept are now:"; cat "$work/hashes"
+elif ! diff -u --label "$(basename "$kept")" --label "this build" <(grep -vE '^#|^$' "$kept" 2>/dev/null) "$work/hashes" >"$work/hash-diff"; then
+  echo "--- the fingerprints differ from the ones kept in $kept :"
+  cat "$work/hash-diff"
+  echo "The simulation plays differently. If that is meant, write the new fingerprints with"
+  echo "  $update_command"
+  echo "and commit $(basename "$kept") with the change."
+  exit 1
+fi
+
 if SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$bin" --seed 11 --data-dir "$work/w" --script "$script" >"$work/out-w" 2>"$work/err-w"; then
   if ! diff -u "$work/out-a" "$work/out-w"; then echo "--- the windowed run differs from the headless one"; exit 1; fi
 elif grep -q "no window could be opened" "$work/err-w"; then
