@@ -25,7 +25,7 @@ struct Tally {
 // A component that counts its OnDestroy and its destructor, and can act from OnDestroy.
 class Counted : public Component {
 public:
-    Counted(Tally& t, std::string label) : tally(t), label(std::move(label)) {}
+    Counted(Tally& t, std::string name) : tally(t), label(std::move(name)) {}
     ~Counted() override { ++tally.freed[label]; }
     Tally& tally;
     std::string label;
@@ -184,8 +184,8 @@ TEST_P(DestructionTest, EachComponentIsFreedOnceAndSeesOnDestroyOnce) {
     EXPECT_EQ(scene.findIncludingInactive("bystander"), &bystander);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixes, DestructionTest, ::testing::ValuesIn(mixes()), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Mixes, DestructionTest, ::testing::ValuesIn(mixes()), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     }

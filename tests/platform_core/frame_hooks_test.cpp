@@ -117,7 +117,7 @@ TEST_F(FrameHooksTest, EachPassVisitsOnlyTheClassesThatHaveItsHook) {
 // Notes its Update and LateUpdate under its label.
 class Noting : public Component {
 public:
-    Noting(Journal& j, std::string label) : journal(j), label(std::move(label)) {}
+    Noting(Journal& j, std::string name) : journal(j), label(std::move(name)) {}
     Journal& journal;
     std::string label;
     std::function<void(Noting&)> onUpdate;

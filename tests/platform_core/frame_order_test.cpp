@@ -45,6 +45,7 @@ public:
     }
     void afterUpdate(float) override { journal.add("afterUpdate"); }
     void render() override { journal.add("render"); }
+    void frameEnd() override { journal.add("frameEnd"); }
     void sceneUnloaded() override { journal.add("sceneUnloaded"); }
     Journal& journal;
     Ref<Component> contactFor;
@@ -54,8 +55,8 @@ public:
 // Update (a destruction, and optionally a scene load) that the end of the frame carries out.
 class FrameProbe final : public Component {
 public:
-    FrameProbe(Journal& j, Ref<Component> doomed, std::string loadScene)
-        : journal(j), doomed(doomed), loadScene(std::move(loadScene)) {}
+    FrameProbe(Journal& j, Ref<Component> victim, std::string sceneToLoad)
+        : journal(j), doomed(victim), loadScene(std::move(sceneToLoad)) {}
     Journal& journal;
     Ref<Component> doomed;
     std::string loadScene;
@@ -134,19 +135,20 @@ protected:
 
 TEST_F(FrameOrderTest, OneFrameRunsEveryPhaseInTheWrittenOrder) {
     recordOneFrame("");
-    EXPECT_EQ(journal.joined(), kFrameUpToDestruction);
+    EXPECT_EQ(journal.joined(), std::string(kFrameUpToDestruction) + " frameEnd");
 }
 
 TEST_F(FrameOrderTest, ASceneLoadAskedForDuringTheFrameIsItsLastPhase) {
     recordOneFrame("frame-order-next");
     EXPECT_EQ(journal.joined(), std::string(kFrameUpToDestruction) +
-                                    " probe.OnDestroy sceneUnloaded build next.Awake next.OnEnable");
+                                    " probe.OnDestroy sceneUnloaded build next.Awake next.OnEnable frameEnd")
+        << "the frame's end comes after the scene change, so what the new scene wrote is in its commit";
     EXPECT_EQ(rt->activeSceneName(), "frame-order-next");
 
     journal.entries.clear();
     clock->at += kFrame;
     rt->step();
-    EXPECT_EQ(journal.joined(), "time afterInput next.Start physics physics afterUpdate render")
+    EXPECT_EQ(journal.joined(), "time afterInput next.Start physics physics afterUpdate render frameEnd")
         << "the new scene starts in the next frame";
 }
 
