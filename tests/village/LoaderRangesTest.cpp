@@ -102,6 +102,8 @@ TEST(LoaderRanges, ItemEntriesWithBadNumbersAreSkipped) {
         {"/idleSprites/0", "18446744073709551615", "\"idleSprites\""},
         {"/walkSprites", "\"101\"", "\"walkSprites\""},
         {"/destroyedSprites/0", "99", "\"destroyedSprites\""},
+        // Found by fuzz_itemcatalogue: a sprite id beyond every integer type was converted to int.
+        {"/destroyedSprites/0", "10233333333333333333333333", "\"destroyedSprites\" is not a whole number"},
         {"/name", "7", "\"name\""},
         {"/thumb", "[]", "\"thumb\""},
     });
