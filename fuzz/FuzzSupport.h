@@ -25,8 +25,8 @@ inline void quietLog() {
     platform::logsink::clear();
 }
 
-// A folder of this process for input files, on /dev/shm when there is one (fsync is free there),
-// removed when the run ends.
+// A folder of this process for input files, on a memory file system when there is one (fsync is
+// free there), removed when the run ends.
 inline const std::filesystem::path& scratch() {
     struct Folder {
         std::filesystem::path dir;
@@ -36,9 +36,15 @@ inline const std::filesystem::path& scratch() {
         }
     };
     static const Folder folder = [] {
+        // scripts/fuzz names a folder of its own that it removes even after a crash (which skips
+        // the destructor below); by hand, a folder on /dev/shm or in the temporary folder.
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base = std::filesystem::temp_directory_path();
+        if (const char* given = std::getenv("BRAMBLEGUARD_FUZZ_SCRATCH"); given != nullptr && *given != '\0') {
+            base = given;
+        } else if (std::filesystem::is_directory("/dev/shm", ec)) {
+            base = "/dev/shm";
+        }
         std::string tmpl = (base / "bg-fuzz-XXXXXX").string();
         if (::mkdtemp(tmpl.data()) == nullptr) {
             std::perror("mkdtemp");
