@@ -1,5 +1,6 @@
 #include "village/CatalogueValidator.h"
 
+#include <cstdint>
 #include <map>
 
 #include "platform/files/Assets.h"
@@ -31,7 +32,7 @@ void checkTexture(std::vector<std::string>& out, const std::string& where, const
         out.push_back(where + " names the unknown texture \"" + t.texture + "\"");
     }
     if (t.numberOfColumns < 1 || t.numberOfRows < 1 || t.framesCount < 1 ||
-        t.framesCount > t.numberOfColumns * t.numberOfRows) {
+        t.framesCount > int64_t{t.numberOfColumns} * t.numberOfRows) {  // 64 bits: no overflow
         out.push_back(where + " has a sheet layout that cannot hold its frames");
     }
 }
@@ -127,10 +128,17 @@ std::vector<std::string> CheckVillage(const std::string& label, const SceneData&
         if (kind->second->configuration.isCharacter) {
             continue;  // units take no cells
         }
-        const int n = kind->second->gridSize;
-        for (int x = r.posX; x < r.posX + n; ++x) {
-            for (int z = r.posZ; z < r.posZ + n; ++z) {
-                if (!GroundGrid::Inside(x, z)) {
+        // In 64 bits, so a record near the int limits cannot overflow its far edge; a footprint
+        // that starts off the ground is reported once, not cell by cell.
+        const int64_t n = kind->second->gridSize;
+        if (!GroundGrid::Inside(r.posX, r.posZ) && n > 0) {
+            out.push_back(where + " reaches outside the ground at (" + std::to_string(r.posX) + ", " +
+                          std::to_string(r.posZ) + ")");
+            continue;
+        }
+        for (int64_t x = r.posX; x < r.posX + n; ++x) {
+            for (int64_t z = r.posZ; z < r.posZ + n; ++z) {
+                if (!GroundGrid::Inside(static_cast<int>(x), static_cast<int>(z))) {
                     out.push_back(where + " reaches outside the ground at (" + std::to_string(x) + ", " +
                                   std::to_string(z) + ")");
                     continue;

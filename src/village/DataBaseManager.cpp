@@ -7,6 +7,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataDir.h"
 #include "village/BuiltInVillages.h"
+#include "village/CatalogueLimits.h"
 #include "village/GroundGrid.h"
 #include "village/Items.h"
 
@@ -46,6 +47,9 @@ void DataBaseManager::EnsureGameDataFileExists() {
     if (ec) {
         platform::log("Cannot create " + file.parent_path().string() + ": " + ec.message());
     }
+    // The game holds its data folder alone, so a temporary copy found now is from a write that a
+    // kill or a power cut cut short; the save file itself is whole (the old one or the new one).
+    platform::files::removeLeftoverTemporaries(file);
     if (!std::filesystem::exists(file, ec)) {
         SaveDataBase();
         return;
@@ -87,12 +91,14 @@ void DataBaseManager::_DropUnplaceableRecords() {
                                  std::to_string(r.posZ) + ")";
         const ItemsCollection::ItemData* kind = Items::GetItem(r.itemId);
         std::string why;
-        if (kind == nullptr) {
+        if (r.instanceId < CatalogueLimits::kFirstInstanceId) {
+            why = "has a negative instance id";
+        } else if (kind == nullptr) {
             why = "has an unknown item id";
         } else if (seen.count(r.instanceId) != 0) {
             why = "repeats an instance id";
         } else {
-            const int size = kind->configuration.isCharacter ? 1 : kind->gridSize;
+            const int size = kind->configuration.isCharacter ? 1 : kind->gridSize;  // 1..44: no overflow below
             if (r.posX < 0 || r.posZ < 0 || r.posX > GroundGrid::nodeWidth - size ||
                 r.posZ > GroundGrid::nodeHeight - size) {
                 why = "lies outside the ground";

@@ -18,14 +18,15 @@ public:
     ~DataBaseManager() override;
 
     // Reads the save file, creating it (and its folder) with an empty village when it is missing.
+    // Temporary copies of the save file that a write cut short left beside it are removed first.
     // A file that cannot be parsed is moved aside to "<file>.broken-<n>", which is logged, and an
     // empty village is written in its place.
     void EnsureGameDataFileExists();
 
     // The player's village. On the first call its records are checked against the item
-    // catalogue and the ground; a record with an unknown kind, a repeated instance id or a
-    // footprint off the ground is dropped with a log line (the file as it was is first copied to
-    // "<file>.skipped-<n>"). An empty village is replaced by the default village and saved.
+    // catalogue and the ground; a record with a negative instance id (the ground's mark of a free
+    // cell is -1), an unknown kind, a repeated instance id or a footprint off the ground is
+    // dropped with a log line (the file as it was is first copied to "<file>.skipped-<n>"). An empty village is replaced by the default village and saved.
     SceneData& GetScene();
 
     // A fresh copy of the enemy village on every call; never saved.

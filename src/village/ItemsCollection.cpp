@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Random.h"
+#include "village/CatalogueLimits.h"
 
 using nlohmann::json;
 
@@ -42,27 +43,40 @@ int ItemsCollection::_GetUnusedId() const {
 
 namespace {
 
-bool fail(std::string* error, const std::string& why) {
-    if (error) {
-        *error = why;
+using namespace CheckedJson;
+namespace limits = CatalogueLimits;
+
+ItemsCollection::Configuration readConfiguration(const json& j) {
+    if (!j.is_object()) {
+        throw BadValue("configuration is not an object");
     }
-    return false;
+    ItemsCollection::Configuration c;
+    c.buildTime = optionalFloat(j, "buildTime", 0.0f, limits::kBuildTime);
+    c.isCharacter = optionalBool(j, "isCharacter");
+    c.speed = optionalFloat(j, "speed", 0.0f, limits::kSpeed);
+    c.attackRange = optionalFloat(j, "attackRange", 0.0f, limits::kRange);
+    c.defenceRange = optionalFloat(j, "defenceRange", 0.0f, limits::kRange);
+    c.healthPoints = optionalFloat(j, "healthPoints", 0.0f, limits::kPoints);
+    c.hitPoints = optionalFloat(j, "hitPoints", 0.0f, limits::kPoints);
+    c.productionRate = optionalFloat(j, "productionRate", 0.0f, limits::kProductionRate);
+    c.product = optionalString(j, "product");
+    return c;
 }
 
-bool readConfiguration(const json& j, ItemsCollection::Configuration& c, std::string* error) {
-    if (!j.is_object()) {
-        return fail(error, "configuration is not an object");
+ItemsCollection::ItemData readItem(const json& e) {
+    ItemsCollection::ItemData item;
+    item.id = requiredInt(e, "id", limits::kItemId);
+    item.name = optionalString(e, "name");
+    item.thumb = optionalString(e, "thumb");
+    item.gridSize = optionalInt(e, "gridSize", 4, limits::kGridSize);
+    if (e.contains("configuration")) {
+        item.configuration = readConfiguration(e["configuration"]);
     }
-    c.buildTime = j.value("buildTime", 0.0f);
-    c.isCharacter = j.value("isCharacter", false);
-    c.speed = j.value("speed", 0.0f);
-    c.attackRange = j.value("attackRange", 0.0f);
-    c.defenceRange = j.value("defenceRange", 0.0f);
-    c.healthPoints = j.value("healthPoints", 0.0f);
-    c.hitPoints = j.value("hitPoints", 0.0f);
-    c.productionRate = j.value("productionRate", 0.0f);
-    c.product = j.value("product", std::string());
-    return true;
+    item.idleSprites = optionalIntList(e, "idleSprites", limits::kSpriteId);
+    item.walkSprites = optionalIntList(e, "walkSprites", limits::kSpriteId);
+    item.attackSprites = optionalIntList(e, "attackSprites", limits::kSpriteId);
+    item.destroyedSprites = optionalIntList(e, "destroyedSprites", limits::kSpriteId);
+    return item;
 }
 
 json writeConfiguration(const ItemsCollection::Configuration& c) {
@@ -76,32 +90,7 @@ json writeConfiguration(const ItemsCollection::Configuration& c) {
 }  // namespace
 
 std::optional<ItemsCollection> ItemsCollection::FromJson(const json& doc, std::string* error) {
-    try {
-        if (!doc.is_object() || !doc.contains("list") || !doc["list"].is_array()) {
-            fail(error, "no \"list\" array");
-            return std::nullopt;
-        }
-        ItemsCollection out;
-        for (const json& e : doc["list"]) {
-            ItemData item;
-            item.id = e.at("id").get<int32_t>();
-            item.name = e.value("name", std::string());
-            item.thumb = e.value("thumb", std::string());
-            item.gridSize = e.value("gridSize", 4);
-            if (e.contains("configuration") && !readConfiguration(e["configuration"], item.configuration, error)) {
-                return std::nullopt;
-            }
-            item.idleSprites = e.value("idleSprites", std::vector<int>{});
-            item.walkSprites = e.value("walkSprites", std::vector<int>{});
-            item.attackSprites = e.value("attackSprites", std::vector<int>{});
-            item.destroyedSprites = e.value("destroyedSprites", std::vector<int>{});
-            out.list.push_back(std::move(item));
-        }
-        return out;
-    } catch (const json::exception& ex) {
-        fail(error, ex.what());
-        return std::nullopt;
-    }
+    return CheckedJson::readCatalogue<ItemsCollection>(doc, "ItemsCollection", error, readItem);
 }
 
 json ItemsCollection::ToJson() const {

@@ -53,7 +53,9 @@ public:
     // hold fewer than 8999 entries.
     int _GetUnusedId() const;
 
-    // Reads a catalogue from its data-asset form; nothing (with `error` set) when malformed.
+    // Reads a catalogue from its data-asset form. An entry with a value of the wrong kind or out of
+    // the range in CatalogueLimits.h is skipped with a log line; nothing (with `error` set) when
+    // there is no list or no entry of a non-empty list can be read.
     static std::optional<ItemsCollection> FromJson(const nlohmann::json& doc, std::string* error = nullptr);
     // The data-asset form, with "type": "ItemsCollection".
     nlohmann::json ToJson() const;

@@ -1,9 +1,10 @@
 #include "village/SceneData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "village/CatalogueLimits.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -57,16 +58,11 @@ ordered_json sceneJson(const SceneData& scene) {
     return out;
 }
 
+// A field of a record: a whole number the save file's int32 can hold. Anything else means the
+// file is not one of ours (it is then kept aside whole); whether the value makes sense on the
+// ground is judged per record later, when the catalogue is known.
 int32_t field(const json& record, const char* key) {
-    const json& v = record.at(key);
-    if (!v.is_number_integer()) {
-        throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number");
-    }
-    const auto n = v.get<int64_t>();
-    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
-        throw std::invalid_argument(std::string("\"") + key + "\" is out of range");
-    }
-    return static_cast<int32_t>(n);
+    return CheckedJson::requiredInt(record, key, CatalogueLimits::kAnyInt);
 }
 
 SceneData sceneFrom(const json& j) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Random.h"
+#include "village/CatalogueLimits.h"
 
 using nlohmann::json;
 
@@ -89,6 +90,9 @@ namespace {
 
 constexpr const char* kLayerNames[] = {"GROUND", "SHADOW", "SPRITE"};
 
+using namespace CheckedJson;
+namespace limits = CatalogueLimits;
+
 Common::RenderingLayer readLayer(const json& j) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
@@ -97,13 +101,9 @@ Common::RenderingLayer readLayer(const json& j) {
                 return static_cast<Common::RenderingLayer>(i);
             }
         }
-        throw std::invalid_argument("unknown renderingLayer \"" + s + "\"");
+        throw BadValue("unknown renderingLayer \"" + s + "\"");
     }
-    const int v = j.get<int>();
-    if (v < 0 || v > 2) {
-        throw std::invalid_argument("renderingLayer out of range: " + std::to_string(v));
-    }
-    return static_cast<Common::RenderingLayer>(v);
+    return static_cast<Common::RenderingLayer>(toInt(j, "renderingLayer", limits::kRenderingLayer));
 }
 
 void readTexture(const json& parent, const char* key, SpriteCollection::TextureData& t) {
@@ -111,14 +111,31 @@ void readTexture(const json& parent, const char* key, SpriteCollection::TextureD
         return;
     }
     const json& j = parent[key];
-    t.texture = j.value("texture", std::string());
-    t.offsetX = j.value("offsetX", 0.0f);
-    t.offsetY = j.value("offsetY", 0.0f);
-    t.scale = j.value("scale", 100.0f);
-    t.numberOfColumns = j.value("numberOfColumns", 1);
-    t.numberOfRows = j.value("numberOfRows", 1);
-    t.framesCount = j.value("framesCount", 1);
-    t.fps = j.value("fps", 1);
+    t.texture = optionalString(j, "texture");
+    t.offsetX = optionalFloat(j, "offsetX", 0.0f, limits::kOffset);
+    t.offsetY = optionalFloat(j, "offsetY", 0.0f, limits::kOffset);
+    t.scale = optionalFloat(j, "scale", 100.0f, limits::kScale);
+    t.numberOfColumns = optionalInt(j, "numberOfColumns", 1, limits::kSheetSide);
+    t.numberOfRows = optionalInt(j, "numberOfRows", 1, limits::kSheetSide);
+    t.framesCount = optionalInt(j, "framesCount", 1, limits::kFramesCount);
+    t.fps = optionalInt(j, "fps", 1, limits::kFps);
+}
+
+SpriteCollection::SpriteData readSprite(const json& e) {
+    SpriteCollection::SpriteData s;
+    s.id = requiredInt(e, "id", limits::kSpriteId);
+    s.name = optionalString(e, "name");
+    s.gridSize = optionalInt(e, "gridSize", 4, limits::kGridSize);
+    if (e.contains("renderingLayer")) {
+        s.renderingLayer = readLayer(e["renderingLayer"]);
+    }
+    s.renderingOrder = optionalInt(e, "renderingOrder", 0, limits::kRenderingOrder);
+    readTexture(e, "bottomTexture", s.bottomTexture);
+    readTexture(e, "bottomRightTexture", s.bottomRightTexture);
+    readTexture(e, "rightTexture", s.rightTexture);
+    readTexture(e, "topRightTexture", s.topRightTexture);
+    readTexture(e, "topTexture", s.topTexture);
+    return s;
 }
 
 json writeTexture(const SpriteCollection::TextureData& t) {
@@ -135,34 +152,7 @@ json writeTexture(const SpriteCollection::TextureData& t) {
 }  // namespace
 
 std::optional<SpriteCollection> SpriteCollection::FromJson(const json& doc, std::string* error) {
-    try {
-        if (!doc.is_object() || !doc.contains("list") || !doc["list"].is_array()) {
-            throw std::invalid_argument("no \"list\" array");
-        }
-        SpriteCollection out;
-        for (const json& e : doc["list"]) {
-            SpriteData s;
-            s.id = e.at("id").get<int32_t>();
-            s.name = e.value("name", std::string());
-            s.gridSize = e.value("gridSize", 4);
-            if (e.contains("renderingLayer")) {
-                s.renderingLayer = readLayer(e["renderingLayer"]);
-            }
-            s.renderingOrder = e.value("renderingOrder", 0);
-            readTexture(e, "bottomTexture", s.bottomTexture);
-            readTexture(e, "bottomRightTexture", s.bottomRightTexture);
-            readTexture(e, "rightTexture", s.rightTexture);
-            readTexture(e, "topRightTexture", s.topRightTexture);
-            readTexture(e, "topTexture", s.topTexture);
-            out.list.push_back(s);
-        }
-        return out;
-    } catch (const std::exception& ex) {
-        if (error) {
-            *error = ex.what();
-        }
-        return std::nullopt;
-    }
+    return CheckedJson::readCatalogue<SpriteCollection>(doc, "SpriteCollection", error, readSprite);
 }
 
 json SpriteCollection::ToJson() const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,4 +94,41 @@ TEST_F(TempDir, AssetsComeFromTheEnvironmentRootWhenSet) {
 TEST_F(TempDir, TheBuiltInAssetRootHoldsTheCatalogues) {
     EXPECT_TRUE(assets::exists("data/ItemsCollection.json"));
     EXPECT_TRUE(assets::exists("data/SpriteCollection.json"));
+}
+
+TEST_F(TempDir, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
+    const fs::path file = dir / "db.json";
+    write(file, "the village");
+    // One made exactly as the writer makes its copy, then left behind as a kill would leave it.
+    std::string made = (dir / "db.json.tmp-XXXXXX").string();
+    const int fd = ::mkstemp(made.data());
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const char* removed[] = {"db.json.tmp-aB3xY9", "db.json.tmp-000000"};
+    const char* kept[] = {
+        "db.json.tmp-abc",     "db.json.tmp-abcdefg",   "db.json.tmp-ab.d-f", "db.json.tmp-",
+        "other.json.tmp-abcdef", "db.json.broken-1",    "db.json.skipped-1",  "db.json.skipped-1.tmp-abcdef",
+        "xdb.json.tmp-abcdef", "db.jsontmp-abcdef",
+    };
+    for (const char* name : removed) write(dir / name, "half");
+    for (const char* name : kept) write(dir / name, "keep");
+    fs::create_directory(dir / "db.json.tmp-folder");
+    write(dir / "elsewhere" / "target", "outside");
+    fs::create_symlink(dir / "elsewhere" / "target", dir / "db.json.tmp-linkxx");
+
+    EXPECT_EQ(files::removeLeftoverTemporaries(file), 3);
+    EXPECT_FALSE(fs::exists(made));
+    for (const char* name : removed) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const char* name : kept) EXPECT_EQ(files::readWholeFile(dir / name).value_or(""), "keep") << name;
+    EXPECT_TRUE(fs::is_directory(dir / "db.json.tmp-folder"));
+    EXPECT_TRUE(fs::is_symlink(dir / "db.json.tmp-linkxx"));
+    EXPECT_EQ(files::readWholeFile(dir / "elsewhere" / "target").value_or(""), "outside");
+    EXPECT_EQ(files::readWholeFile(file).value_or(""), "the village");
+    const auto lines = logsink::takeNew();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Removed the left-over temporary file") == 0; }),
+              3);
+
+    EXPECT_EQ(files::removeLeftoverTemporaries(file), 0);
+    EXPECT_EQ(files::removeLeftoverTemporaries(dir / "missing" / "db.json"), 0);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -156,4 +157,21 @@ TEST(SceneData, AddOrUpdateAndRemoveWorkOnTheLastRecord) {
     EXPECT_EQ(s.GetItem(1)->itemId, 10);
     s.RemoveItem(3);
     EXPECT_EQ(s.items.size(), 2u);
+}
+
+TEST_F(SaveFile, OpeningTheVillageRemovesTemporaryCopiesLeftByACutShortWrite) {
+    writeFile(R"({"sceneData":{"items":[{"instanceId":5,"itemId":7666,"posX":1,"posZ":1}]}})");
+    std::string leftover = (file().string() + ".tmp-XXXXXX");
+    const int fd = ::mkstemp(leftover.data());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "{\"sceneData\":{\"it", 17), 17);  // the kill came mid-write
+    ::close(fd);
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(logged("Removed the left-over temporary file " + leftover));
+    ASSERT_EQ(db.GetScene().items.size(), 1u);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file().parent_path())) ++entries;
+    EXPECT_EQ(entries, 1);
 }

@@ -78,7 +78,7 @@ std::optional<nlohmann::json> loadData(std::string_view name, std::string_view t
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number such as 1e400 too large for a double
         platform::log("Data asset " + relative + " cannot be parsed: " + e.what());
         return std::nullopt;
     }

@@ -28,7 +28,7 @@ std::optional<std::string> readText(std::string_view relative);
 
 // Loads the data asset called `name` (the file "data/<name>.json") and checks that its "type"
 // entry is `type`. Nothing when the asset is missing, cannot be parsed (logged with the parser's
-// message) or is of another type (logged).
+// message; a number too large for a double counts as unparsable) or is of another type (logged).
 std::optional<nlohmann::json> loadData(std::string_view name, std::string_view type);
 
 }  // namespace platform::assets

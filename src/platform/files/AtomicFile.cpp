@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -48,7 +51,8 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path dir = path.parent_path();
-    std::string tmpl = (dir / (path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpl = (dir / (path.filename().string() + std::string(kTemporaryInfix) +
+                               std::string(kTemporaryTagLength, 'X'))).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         platform::log("Cannot create a temporary file for " + path.string() + ": " + errnoText());
@@ -79,6 +83,49 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     syncDirectory(dir);
     return true;
+}
+
+namespace {
+// True for "<name>.tmp-" followed by kTemporaryTagLength letters or digits (what mkstemp puts there).
+bool isTemporaryOf(const std::string& candidate, const std::string& name) {
+    const std::string prefix = name + std::string(kTemporaryInfix);
+    if (candidate.size() != prefix.size() + kTemporaryTagLength || candidate.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(candidate.begin() + static_cast<long>(prefix.size()), candidate.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+}  // namespace
+
+int removeLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) {
+        return 0;  // no folder yet: nothing was left behind in it
+    }
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : it) {
+        std::error_code typeError;
+        if (isTemporaryOf(entry.path().filename().string(), name) && entry.is_regular_file(typeError) &&
+            !entry.is_symlink(typeError)) {
+            stale.push_back(entry.path());
+        }
+    }
+    int removed = 0;
+    for (const auto& p : stale) {
+        if (std::filesystem::remove(p, ec)) {
+            platform::log("Removed the left-over temporary file " + p.string());
+            ++removed;
+        } else if (ec) {
+            platform::log("Cannot remove the left-over temporary file " + p.string() + ": " + ec.message());
+        }
+    }
+    if (removed > 0) {
+        syncDirectory(dir);
+    }
+    return removed;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 // Crash-safe whole-file writes. The text goes to a temporary file in the same directory, is
 // flushed to the disk, renamed over the old file and the directory is flushed, so a crash, a power
 // cut or a full disk leaves either the old file or the new one, never a half-written one.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,9 +10,19 @@
 
 namespace platform::files {
 
+// The temporary copy of "<name>" is "<name>" + kTemporaryInfix + six characters chosen by mkstemp.
+inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+inline constexpr std::size_t kTemporaryTagLength = 6;
+
 // Replaces the file at `path` with `contents`. Returns false (and logs why) when any step fails;
 // the old file is then left as it was and the temporary file is removed.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Removes the temporary copies of `path` that a write cut short (a kill or a power cut between
+// creating the copy and renaming it) left in its directory: regular files named "<name>.tmp-"
+// followed by exactly six letters or digits. Nothing else is touched. Call it only while no other
+// writer can be mid-write on the file. Returns how many were removed; each removal is logged.
+int removeLeftoverTemporaries(const std::filesystem::path& path);
 
 // Reads the whole file as bytes; nothing when it does not exist or cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

@@ -1,0 +1,12 @@
+// The sprite catalogue: any bytes as the data asset SpriteCollection.json (see CatalogueFuzz.h).
+#include <cstddef>
+#include <cstdint>
+
+#include "CatalogueFuzz.h"
+#include "village/Sprites.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    return fuzz::catalogueInput<SpriteCollection>(bytes, "SpriteCollection", [] { Sprites::LoadSprites(); },
+                                                  Sprites::sprites);
+}
