@@ -72,7 +72,7 @@ struct Entry {
 
 constexpr std::string_view kPointRange = " (pixels from -100000 to 100000)";
 static_assert(kMaxCoordinate == 100'000.0 && kMaxAxisValue == 1000.0 && kMaxWaitSeconds == 86400.0 &&
-                  kMaxFrames == 10'000'000,
+                  kMaxFrames == 10'000'000 && kMaxWorldCoordinate == 100'000.0,
               "the error texts name the limits");
 
 constexpr Entry kCommands[] = {
@@ -94,6 +94,7 @@ constexpr Entry kCommands[] = {
     {"hash", Kind::Hash, Shape::Nothing, "hash takes no arguments"},
     {"log", Kind::Log, Shape::Nothing, "log takes no arguments"},
     {"screenshot", Kind::Screenshot, Shape::Rest, "screenshot needs a file name"},
+    {"screenpos", Kind::ScreenPos, Shape::Special, "screenpos needs X Y Z (world units from -100000 to 100000)"},
     {"quit", Kind::Quit, Shape::Nothing, "quit takes no arguments"},
 };
 
@@ -139,6 +140,15 @@ std::string readSpecial(const Entry& e, std::string_view rest, ScriptCommand& c)
                 return "axis needs a value from -1000 to 1000";
             c.name = std::string(name);
             return "";
+        }
+        case Kind::ScreenPos: {
+            const auto world = [](std::string_view w, double& out) {
+                return toDouble(w, -kMaxWorldCoordinate, kMaxWorldCoordinate, out);
+            };
+            return args.size() == 3 && world(args[0], c.worldX) && world(args[1], c.worldY) &&
+                           world(args[2], c.worldZ)
+                       ? ""
+                       : needs;
         }
         default: return needs;
     }

@@ -15,13 +15,15 @@ inline constexpr long long kMaxFrames = 10'000'000;
 inline constexpr double kMaxCoordinate = 100'000.0;
 // The largest value an `axis` may be held at, either way.
 inline constexpr double kMaxAxisValue = 1000.0;
+// How far from the origin a `screenpos` world point may lie, in world units on each axis.
+inline constexpr double kMaxWorldCoordinate = 100'000.0;
 
 // A script command with its arguments.
 struct ScriptCommand {
     enum class Kind {
         None,  // a blank line or a comment: nothing runs, nothing is answered
         Wait, Frames, Press, Tap, Down, Move, Up, Touch, Type, Key, Axis,
-        Scene, Prefs, Text, Active, Hash, Log, Screenshot, Quit,
+        Scene, Prefs, Text, Active, Hash, Log, Screenshot, ScreenPos, Quit,
     };
     // The pointer events of `down`, `move`, `up` and `touch`.
     enum class Pointer { Down, Move, Up };
@@ -35,6 +37,7 @@ struct ScriptCommand {
     int finger = 0;            // touch (0 for tap, down, move, up)
     Pointer pointer = Pointer::Down;
     double x = 0.0, y = 0.0;   // pointer commands: screen pixels from the top-left corner
+    double worldX = 0.0, worldY = 0.0, worldZ = 0.0;  // screenpos: a point of the world
     double value = 0.0;        // axis
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -121,6 +122,18 @@ void ScriptDriver::tapAt(glm::vec2 at) {
     step();
 }
 
+// Where a world point shows through the main camera, in script coordinates (pixels from the
+// top-left corner), so that a script can tap what stands there.
+bool ScriptDriver::screenPosition(const glm::vec3& world) {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera || camera->gameObject().tag() != "MainCamera") return fail("there is no main camera");
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f %.2f", static_cast<double>(screen.x),
+                  static_cast<double>(platform::Screen::height()) - static_cast<double>(screen.y));
+    return answer(buf);
+}
+
 bool ScriptDriver::execute(const std::string& line) {
     const ParsedLine parsed = parseScriptLine(line);
     if (parsed.error.empty() && parsed.command.kind == Kind::None) return true;
@@ -211,6 +224,7 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             if (!err.empty()) return fail(err);
             return answer("");
         }
+        case Kind::ScreenPos: return screenPosition(glm::vec3(c.worldX, c.worldY, c.worldZ));
         case Kind::Quit:
             finished_ = true;
             return answer("");

@@ -4,6 +4,7 @@
 // with one final line, "ok" (with the value for queries) or "error: " and the reason. See the
 // README for the language.
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <functional>
 #include <iosfwd>
@@ -49,6 +50,7 @@ private:
     bool pointer(int finger, platform::Input::PointerEvent event, glm::vec2 at);
     bool press(const std::string& name);
     void tapAt(glm::vec2 at);
+    bool screenPosition(const glm::vec3& world);
 
     platform::Runtime& runtime_;
     std::ostream& out_;

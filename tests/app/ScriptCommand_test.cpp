@@ -89,12 +89,33 @@ TEST(ScriptCommand, PointerLinesGiveFingerEventAndPoint) {
     }
 }
 
+TEST(ScriptCommand, ScreenposLinesGiveTheWorldPoint) {
+    const struct {
+        const char* line;
+        double x, y, z;
+    } cases[] = {
+        {"screenpos 21 0 -3.5", 21, 0, -3.5},
+        {"screenpos  100000 -100000\t0.25 ", 100000, -100000, 0.25},
+        {"screenpos 1e3 2e-1 0", 1000, 0.2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const app::ParsedLine p = parseScriptLine(c.line);
+        ASSERT_EQ(p.error, "");
+        EXPECT_EQ(p.command.kind, Kind::ScreenPos);
+        EXPECT_EQ(p.command.worldX, c.x);
+        EXPECT_EQ(p.command.worldY, c.y);
+        EXPECT_EQ(p.command.worldZ, c.z);
+    }
+}
+
 TEST(ScriptCommand, BadLinesAreRefusedWithTheirReason) {
     const std::string wait = "wait needs a number of seconds from 0 to 86400";
     const std::string frames = "frames needs a whole number from 0 to 10000000";
     const std::string finger = "touch needs a finger id from 0 to 9";
     const std::string point = " needs X Y (pixels from -100000 to 100000)";
     const std::string touch = "touch needs ID down|move|up X Y (pixels from -100000 to 100000)";
+    const std::string screenpos = "screenpos needs X Y Z (world units from -100000 to 100000)";
     const struct {
         const char* line;
         std::string error;
@@ -134,6 +155,14 @@ TEST(ScriptCommand, BadLinesAreRefusedWithTheirReason) {
         {"touch 0 press 1 1", touch},
         {"touch 0 down 1", touch},
         {"touch 0 down 1 1 1", touch},
+        {"screenpos", screenpos},
+        {"screenpos 1 2", screenpos},
+        {"screenpos 1 2 3 4", screenpos},
+        {"screenpos nan 0 0", screenpos},
+        {"screenpos 0 inf 0", screenpos},
+        {"screenpos 0 0 100000.5", screenpos},
+        {"screenpos a b c", screenpos},
+        {"screenpos 1,2,3", screenpos},
         {"key", "key needs a key name"},
         {"key nope", "there is no key 'nope'"},
         {"key A", "there is no key 'A'"},

@@ -8,6 +8,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST(ScriptDriver, TheLongestWaitEnds) {
     const ScriptRun r = runScript(rt, "wait 86400\nwait 86400.5\n");
     EXPECT_EQ(r.out, "ok\nerror: wait needs a number of seconds from 0 to 86400\n");
     EXPECT_NEAR(Time::state().time - start, 86400.0, 1.0);
+}
+
+// screenpos answers where a world point shows through the camera tagged "MainCamera", in script
+// coordinates (from the top-left), and refuses when there is no such camera.
+TEST(ScriptDriver, ScreenposProjectsThroughTheMainCamera) {
+    platform::Runtime rt;
+    platform::Screen::setSize(1200, 540);
+    EXPECT_EQ(runScript(rt, "screenpos 0 0 10\n").out, "error: there is no main camera\n");
+    platform::GameObject& object = rt.scene().createObject("Camera");
+    auto* camera = object.addComponent<platform::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;  // 540 pixels show 10 units: 54 pixels a unit
+    EXPECT_EQ(runScript(rt, "screenpos 0 0 10\n").out, "error: there is no main camera\n")
+        << "an untagged camera is not the main one";
+    object.setTag("MainCamera");
+    const ScriptRun r = runScript(rt, "screenpos 0 0 10\nscreenpos 1 1 10\nscreenpos -2.5 -5 3\n");
+    EXPECT_EQ(r.out, "ok 600.00 270.00\nok 654.00 216.00\nok 465.00 540.00\n");
+    EXPECT_TRUE(r.allOk);
 }
 
 }  // namespace
