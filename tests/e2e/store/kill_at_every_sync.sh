@@ -9,6 +9,8 @@
 # that wrote something). Killed runs stop early, so the whole test takes about a minute.
 set -u
 bin="$1"; battle="$2"
+# LeakSanitizer cannot run under ptrace; the sanitizer build checks everything else here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 command -v strace >/dev/null || { echo "strace is not installed (scripts/setup installs it)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
