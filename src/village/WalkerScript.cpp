@@ -26,11 +26,15 @@ void WalkerScript::WalkToPosition(glm::vec3 position) {
     if (manager->gameMode == Common::GameMode::NORMAL) {
         WalkThePath(ground->GetPath(from, position, false));
     } else if (manager->gameMode == Common::GameMode::ATTACK) {
-        GroundPath through = ground->GetPath(from, position, false);
-        GroundPath around = ground->GetPath(from, position, true);
-        const float detour = around.GetDistanceAlongPath() - through.GetDistanceAlongPath();
-        WalkThePath(detour > 0.0f && detour <= kMaxDetour ? around : through);
+        const GroundPath through = ground->GetPath(from, position, false);
+        const GroundPath around = ground->GetPath(from, position, true);
+        WalkThePath(ChooseRaidPath(through, around));
     }
+}
+
+const GroundPath& WalkerScript::ChooseRaidPath(const GroundPath& throughWalls, const GroundPath& aroundWalls) {
+    const float detour = aroundWalls.GetDistanceAlongPath() - throughWalls.GetDistanceAlongPath();
+    return detour > 0.0f && detour <= kMaxDetour ? aroundWalls : throughWalls;
 }
 
 void WalkerScript::WalkThePath(const GroundPath& path) {

@@ -31,6 +31,9 @@ public:
     void WalkToPosition(glm::vec3 position);
     // Walks a given path; a path without nodes ends the walk at once.
     void WalkThePath(const GroundPath& path);
+    // The raid's choice: the way around the walls when it is longer by more than 0 and at most
+    // kMaxDetour, else the way through them. A path without nodes has length 0.
+    static const GroundPath& ChooseRaidPath(const GroundPath& throughWalls, const GroundPath& aroundWalls);
     // Heads straight for one point.
     void MoveToPosition(glm::vec3 position);
     // Stops where the item stands and forgets both actions; the state is left as it is.
