@@ -67,10 +67,13 @@ void WalkerScript::WalkUpdate() {
     const glm::vec3 toTarget = _targetPosition - position;
     const float distance = glm::length(toTarget);
     const float f = distance > 0.0f ? std::clamp(platform::Time::deltaTime() * _speed / distance, 0.0f, 1.0f) : 1.0f;
-    item->SetPosition(f >= 1.0f ? _targetPosition : position + f * toTarget);
+    glm::vec3 next = f >= 1.0f ? _targetPosition : position + f * toTarget;
+    const glm::vec3 left = _targetPosition - next;
+    const bool arrived = glm::dot(left, left) < 1e-10f;
+    if (arrived) next = _targetPosition;  // exactly on the node, whatever the rounding
+    item->SetPosition(next);
     item->UpdateConnectedItems();
-    const glm::vec3 left = _targetPosition - item->GetPosition();
-    if (glm::dot(left, left) < 1e-10f) _WalkNextNode();
+    if (arrived) _WalkNextNode();
 }
 
 void WalkerScript::_WalkNextNode() {
