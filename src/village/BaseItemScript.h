@@ -68,13 +68,14 @@ public:
     // A walking unit of the kind (occupies no cells).
     bool isCharacter() const;
 
+    // The position in grid coordinates (no grid update).
     void SetPosition(glm::vec3 position);
     glm::vec3 GetPosition() const;
     // The position truncated to whole cells.
     int GetPositionX() const;
     int GetPositionZ() const;
+    // The scale, the kind's gridSize on every axis; GetSize gives (scale x, 0, scale z).
     void SetSize(glm::vec3 size);
-    // (scale x, 0, scale z).
     glm::vec3 GetSize() const;
     // Position + half the size on x and z.
     glm::vec3 GetCenterPosition() const;
@@ -83,6 +84,7 @@ public:
 
     // Stores a new state (a change only) and updates the connected items.
     void SetState(Common::State newState);
+    // Stores a facing and updates the connected items.
     void SetDirection(Common::Direction newDirection);
     // Faces the entry of the facing map nearest the screen angle (no wrap-around at 360; on a tie
     // the entry earlier in the map wins).
@@ -94,11 +96,16 @@ public:
     void UpdateConnectedItems();
 
     // --- selection and dragging --------------------------------------------------------------------
+    // Shows or hides the selection and the options; a deselected item standing where it may not
+    // goes back to where its drag began.
     void SetSelected(bool isTrue);
+    // Picks the item up: its cells are freed while it is carried.
     void OnItemDragStart(const CameraEvent& evt);
+    // Moves it, snapped to whole cells, under the pointer.
     void OnItemDrag(const CameraEvent& evt);
     // Drops the item where it stands when it may stand there (marks its cells and saves it).
     void OnItemDragStop(const CameraEvent* evt = nullptr);
+    // True when the footprint fits where the item stands (its own cells count as free).
     bool _IsInPlacablePosition() const;
 
     // --- cells around the item ---------------------------------------------------------------------
@@ -117,12 +124,14 @@ public:
     void BuilderLoop();
     // Sends an idle builder home to its hut.
     void ReturnBuilder();
+    // The end of the walk home: idle.
     void _OnFinishWalkReturnBuilder();
     // Drops the builder's job at once (its building was removed) and sends it home.
     void AbandonBuilding();
     // Strolls around the parent's footprint (anywhere free on the ground without a parent).
     void WalkRandom(BaseItemScript* parentItem);
     void WalkRandom() { WalkRandom(nullptr); }
+    // Waits 3 seconds, then strolls to the next place.
     void WalkRandomLoop();
     // Picks the joint picture from the walls at (x + 1, z) and (x, z + 1).
     void UpdateWall();

@@ -51,21 +51,27 @@ public:
     platform::Ref<VillageCameraShake> cameraShake;
 
     // --- state -----------------------------------------------------------------------------------
+    // Home village or raid; changes only in the middle of a transition.
     Common::GameMode gameMode = Common::GameMode::NORMAL;
+    // The player's resources and the two storages' capacities.
     int numberOfGoldInStorage = kStartGold;
     int numberOfElixirInStorage = kStartElixir;
     int numberOfDiamondsInStorage = kStartDiamonds;
     int goldStorageCapacity = kStorageCapacity;
     int elixirStorageCapacity = kStorageCapacity;
+    // The item selected by a tap, or empty.
     platform::Ref<BaseItemScript> selectedItem;
     // The unit type a tap on the ground deploys in a raid: 0 sword man, 1 archer.
     int selectedUnit = 0;
+    // The raid army (training troops at home does not change it) and what this raid has sent.
     int _swordManCount = 10;
     int _archerCount = 10;
     int _swordManExpended = 0;
     int _archerExpended = 0;
+    // Catalogue ids of the two raid units.
     int _swordMan_ID = 6704;
     int _archer_ID = 5492;
+    // Army units fallen in this raid.
     int _diedUnitCount = 0;
 
     ~SceneManagerCBT() override;

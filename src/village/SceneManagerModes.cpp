@@ -175,7 +175,9 @@ void SceneManagerCBT::DeployUnit(glm::vec3 point) {
     const int count = archer ? _archerCount : _swordManCount;
     if (expended >= count) return;
     ++expended;
-    if (uiManager) uiManager->SetAttackCounter(archer ? "ArcherCounter" : "SwordManCounter", counterText(count - expended));
+    if (uiManager) {
+        uiManager->SetAttackCounter(archer ? "ArcherCounter" : "SwordManCounter", counterText(count - expended));
+    }
 
     const float edge = static_cast<float>(GroundGrid::nodeWidth - 1);
     point.x = std::clamp(point.x, 0.0f, edge);

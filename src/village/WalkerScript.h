@@ -43,6 +43,7 @@ public:
     // The first intact wall standing on a node of the last path that started, or nullptr.
     BaseItemScript* GetNearestWallOnPath() const;
 
+    // What the walk is doing now: under way, at what pace, along which path, toward which node.
     bool isWalking() const { return _isWalking; }
     float speed() const { return _speed; }
     const GroundPath& path() const { return _path; }

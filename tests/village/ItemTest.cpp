@@ -25,8 +25,8 @@ protected:
         build();
         manager().ClearScene();
         ground().UpdateAllNodes();
-        addKind(kDummy, "Dummy", 3, {.healthPoints = 100.0f});
-        addKind(kHitter, "Hitter", 1, {.isCharacter = true, .healthPoints = 10.0f, .hitPoints = 30.0f});
+        addKind(kDummy, "Dummy", 3, {.healthPoints = 100.0f, .product = {}});
+        addKind(kHitter, "Hitter", 1, {.isCharacter = true, .healthPoints = 10.0f, .hitPoints = 30.0f, .product = {}});
     }
     BaseItemScript& add(int kind, int x, int z, bool owned = true) {
         BaseItemScript* item = manager().AddItem(kind, -1, x, z, true, owned);

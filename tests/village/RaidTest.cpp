@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         build();
-        addKind(kBreaker, "Breaker", 1, {.isCharacter = true, .healthPoints = 1.0f, .hitPoints = 100000.0f});
+        addKind(kBreaker, "Breaker", 1,
+                {.isCharacter = true, .healthPoints = 1.0f, .hitPoints = 100000.0f, .product = {}});
         manager().EnterAttackMode();
         breaker = manager().AddItem(kBreaker, -1, 0, 0, true, true);
     }

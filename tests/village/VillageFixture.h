@@ -155,7 +155,10 @@ protected:
         kind.configuration = std::move(config);
         Items::items[id] = kind;
     }
-    std::string saveFile() { return platform::files::readWholeFile(DataBaseManager::instance->FilePath()).value_or(""); }
+    // The save file's text as it is on disk.
+    std::string saveFile() {
+        return platform::files::readWholeFile(DataBaseManager::instance->FilePath()).value_or("");
+    }
 
     platform::SettingsStore store;
     std::unique_ptr<platform::PlayerPrefs::ScopedUse> use;

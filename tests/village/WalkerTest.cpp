@@ -17,7 +17,7 @@ protected:
         build();
         manager().ClearScene();
         ground().UpdateAllNodes();
-        addKind(kRunner, "Runner", 1, {.isCharacter = true, .speed = 5.0f, .healthPoints = 10.0f});
+        addKind(kRunner, "Runner", 1, {.isCharacter = true, .speed = 5.0f, .healthPoints = 10.0f, .product = {}});
     }
     BaseItemScript& unit(int x, int z) { return *manager().AddItem(kRunner, -1, x, z, true, true); }
     void wallColumn(int x, int zFrom, int zTo) {
