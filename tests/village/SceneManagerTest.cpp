@@ -12,6 +12,16 @@ constexpr int kBarrack = 8833;
 
 using SceneManagerTest = VillageFixture;
 
+// A collector whose readiness the test sets, counting its collections.
+class CountingProduction final : public ProductionScript {
+public:
+    int collected = 0;
+    void Collect() override {
+        ++collected;
+        readyForCollection = false;
+    }
+};
+
 TEST_F(SceneManagerTest, AFirstStartHasTheStartingResources) {
     SceneManagerCBT& m = build();
     EXPECT_EQ(m.numberOfGoldInStorage, 200);
@@ -209,6 +219,49 @@ TEST_F(SceneManagerTest, AMovedHutCallsItsBuilderOnlyOnceItIsPutDown) {
     const auto front = hut->GetFrontCells();
     EXPECT_NE(std::find(front.begin(), front.end(), builder->GetPosition()), front.end());
     EXPECT_NE(saveFile().find("\"instanceId\":1,\"itemId\":3635,\"posX\":6,\"posZ\":6"), std::string::npos);
+}
+
+// A ready collector pays out on a tap and is not selected; one that is not ready is selected.
+TEST_F(SceneManagerTest, TappingAReadyCollectorCollectsInsteadOfSelecting) {
+    build();
+    BaseItemScript* mine = itemsNamed("GoldMine").front();
+    auto* production = mine->gameObject().addComponent<CountingProduction>();
+    mine->Production = production;
+    production->readyForCollection = true;
+    manager().OnItemTap(CameraEvent{{}, mine});
+    EXPECT_EQ(production->collected, 1);
+    EXPECT_FALSE(manager().selectedItem);
+    manager().OnItemTap(CameraEvent{{}, mine});
+    EXPECT_EQ(production->collected, 1);
+    EXPECT_EQ(manager().selectedItem.get(), mine);
+}
+
+TEST_F(SceneManagerTest, TheNearestCampIsTheStrictlyNearestAndTheOnlyOneNeedsNoMeasuring) {
+    build();
+    manager().ClearScene();
+    EXPECT_EQ(manager().GetNearestArmyCamp({0, 0, 0}), nullptr);
+    BaseItemScript* only = manager().AddItem(kArmyCamp, -1, 30, 30, true, true);
+    EXPECT_EQ(manager().GetNearestArmyCamp({0, 0, 0}), only);
+    BaseItemScript* first = manager().AddItem(kArmyCamp, -1, 10, 10, true, true);
+    BaseItemScript* tie = manager().AddItem(kArmyCamp, -1, 10, 20, true, true);
+    EXPECT_EQ(manager().GetNearestArmyCamp({10, 0, 15}), first);  // equally far: the earlier one
+    EXPECT_EQ(manager().GetNearestArmyCamp({10, 0, 16}), tie);
+    EXPECT_EQ(manager().GetNearestArmyCamp({29, 0, 29}), only);
+}
+
+TEST_F(SceneManagerTest, TheGridShowsForThreeSecondsAfterTheLastRequest) {
+    SceneManagerCBT& m = build();
+    platform::GameObject& grid = runtime->scene().createObject("Grid");
+    grid.setActive(false);
+    m.Grid = &grid;
+    m.ShowGrid();
+    EXPECT_TRUE(grid.activeSelf());
+    run(2.0);
+    m.ShowGrid();
+    run(2.0);
+    EXPECT_TRUE(grid.activeSelf());
+    run(1.1);
+    EXPECT_FALSE(grid.activeSelf());
 }
 
 }  // namespace
