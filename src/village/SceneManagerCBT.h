@@ -103,7 +103,9 @@ public:
     void DemolishItem(BaseItemScript& item);
     int _GetUnusedInstanceId() const;
 
+    // Every item in table order, and the table itself (instance id to item).
     std::vector<BaseItemScript*> GetAllItems() const;
+    const std::unordered_map<int, platform::Ref<BaseItemScript>>& GetItemInstances() const { return _itemInstances; }
     // The item under this instance id, or nullptr.
     BaseItemScript* GetItem(int instanceId) const;
     // The item standing in the cell of a point, or nullptr.
