@@ -4,6 +4,7 @@
 #include "scenes/Placeholders.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/village/VillageScene.h"
 #include "shell/SceneNames.h"
 
 namespace scenes {
@@ -11,7 +12,7 @@ namespace scenes {
 void registerAll() {
     platform::SceneManager::add(shell::kMainMenu, buildMenuScene);
     registerBattleScene();
-    registerPlaceholderScene(shell::kVillage, "Village");
+    registerVillageScene();
     registerPlaceholderScene(shell::kRunner, "Lane Runner");
 }
 

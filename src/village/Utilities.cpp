@@ -4,6 +4,16 @@
 #include <cmath>
 #include <regex>
 
+#include "platform/render/Camera.h"
+
+glm::vec2 Utilities::GetScreenPosition(glm::vec3 position) {
+    if (const platform::Camera* camera = platform::Camera::main()) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(position);
+        return {screen.x, screen.y};
+    }
+    return {position.x, position.z};
+}
+
 float Utilities::ClockwiseAngleOf3Points(glm::vec2 A, glm::vec2 B, glm::vec2 C) {
     const glm::vec2 a = A - B;
     const glm::vec2 c = C - B;

@@ -3,9 +3,14 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 class Utilities {
 public:
+    // A world point in screen pixels (x, y) through the main camera; without a camera, the ground
+    // seen from straight above (x, z).
+    static glm::vec2 GetScreenPosition(glm::vec3 position);
+
     // The angle at B from the ray B->A to the ray B->C, in degrees, measured clockwise, in
     // [0, 360); 0 when A or C coincides with B. Points are 2D screen coordinates.
     static float ClockwiseAngleOf3Points(glm::vec2 A, glm::vec2 B, glm::vec2 C);

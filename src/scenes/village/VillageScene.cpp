@@ -1,0 +1,113 @@
+#include "scenes/village/VillageScene.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/village/VillageScreen.h"
+#include "shell/SceneManagement.h"
+#include "shell/SceneNames.h"
+#include "village/DataBaseManager.h"
+#include "village/GroundManager.h"
+#include "village/ItemTemplate.h"
+#include "village/Main.h"
+#include "village/SceneManagerCBT.h"
+#include "village_ui/CameraBoundScript.h"
+#include "village_ui/CameraManager.h"
+#include "village_ui/CameraShakeLink.h"
+
+namespace scenes::village {
+
+using platform::GameObject;
+using platform::Scene;
+
+namespace {
+
+constexpr float kGroundSide = 44.0f;
+constexpr float kCentre = kGroundSide / 2.0f;
+
+// The one collider over the ground, which the camera's ray casts find tapped points on. Items and
+// the ground are static: the physics never needs to test them against each other.
+void buildGround(Scene& scene) {
+    const auto [itemLayer, groundLayer] = ::village::RegisterVillageLayers();
+    platform::Physics::IgnoreLayerCollision(itemLayer, itemLayer);
+    platform::Physics::IgnoreLayerCollision(itemLayer, groundLayer);
+    GameObject& ground = scene.createObject("GroundCollider");
+    ground.setLayer(groundLayer);
+    auto* box = ground.addComponent<platform::BoxCollider>();
+    box->size = {kGroundSide, 0.1f, kGroundSide};
+    box->center = {kCentre, -0.05f, kCentre};
+}
+
+// An orthographic camera looking down the world diagonal (the screen's vertical runs along x and
+// z together, -z toward the bottom right), under the camera manager's object so that its shake
+// moves the view; the bound rectangle lies in the view plane through the village's centre and
+// holds the whole ground with a margin.
+CameraManager& buildCamera(Scene& scene) {
+    GameObject& rig = scene.createObject("CameraManager");
+    auto* manager = rig.addComponent<CameraManager>();
+    GameObject& camera = scene.createObject("Main Camera", &rig.transform());
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({kCentre - 40.0f, 40.0f, kCentre - 40.0f});
+    camera.transform().lookAt({kCentre, 0.0f, kCentre});
+    auto* cam = camera.addComponent<platform::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 12.0f;
+    cam->farClipPlane = 200.0f;
+    cam->backgroundColor = {0.36f, 0.55f, 0.27f, 1.0f};
+    manager->MainCamera = cam;
+
+    GameObject& bound = scene.createObject("CameraBound");
+    bound.transform().setPosition({kCentre, 0.0f, kCentre});
+    bound.transform().setRotation(camera.transform().rotation());
+    bound.addComponent<CameraBoundScript>()->setBound({0.0f, 0.0f, 80.0f, 50.0f});
+    return *manager;
+}
+
+// The camera reports taps and drags; the scene manager decides what they mean.
+void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
+    const platform::Ref<SceneManagerCBT> sm(&manager);
+    camera.OnItemTap.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemTap(e); });
+    camera.OnItemDragStart.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDragStart(e); });
+    camera.OnItemDrag.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDrag(e); });
+    camera.OnItemDragStop.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDragStop(e); });
+    camera.OnTapGround.push_back([sm](const CameraEvent& e) { if (sm) sm->OnTapGround(e); });
+}
+
+}  // namespace
+
+void buildVillageScene(Scene& scene) {
+    addEventSystem(scene);
+    scene.createObject("SceneManagement").addComponent<shell::SceneManagement>();
+    buildGround(scene);
+    CameraManager& camera = buildCamera(scene);
+
+    // The catalogues and the save file are ready before the scene manager adds the first item.
+    GameObject& village = scene.createObject("Village");
+    village.addComponent<Main>();
+    village.addComponent<DataBaseManager>();
+    village.addComponent<GroundManager>();
+
+    VillageScreen& screen = buildVillageScreen(scene);
+    GameObject& design = scene.createObject("Design");
+    GameObject& grid = scene.createObject("Grid");
+    grid.setActive(false);
+    GameObject& items = scene.createObject("ItemsContainer");
+    GameObject& particles = scene.createObject("ParticlesContainer");
+
+    auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
+    manager->BaseItem = ::village::MakeBaseItemTemplate();
+    manager->Design = &design;
+    manager->Grid = &grid;
+    manager->ItemsContainer = &items;
+    manager->ParticlesContainer = &particles;
+    manager->uiManager = &screen;
+    manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
+    connectCameraEvents(camera, *manager);
+}
+
+}  // namespace scenes::village
+
+void registerVillageScene() { platform::SceneManager::add(shell::kVillage, scenes::village::buildVillageScene); }

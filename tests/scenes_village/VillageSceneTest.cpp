@@ -1,0 +1,90 @@
+// The village scene as built: the layers and colliders the camera's ray casts rely on, the camera,
+// the saved village loaded, and the plain buttons driving the scene manager.
+#include <gtest/gtest.h>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
+#include "shell/SceneNames.h"
+#include "support/HeadlessGame.h"
+#include "village/BaseItemScript.h"
+#include "village/CameraEvent.h"
+#include "village/SceneManagerCBT.h"
+
+namespace {
+
+using testing_support::HeadlessGame;
+
+std::string label(HeadlessGame& game, const std::string& name) {
+    return game.find(name)->getComponent<platform::ui::Text>()->text();
+}
+
+glm::vec2 screenSize() {
+    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+}
+
+TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScreenPoints) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->step();
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_TRUE(camera->gameObject().compareTag("MainCamera"));
+    const int itemMask = platform::LayerMask::GetMask({"BaseItemCollider"});
+    const int groundMask = platform::LayerMask::GetMask({"GroundCollider"});
+    ASSERT_NE(itemMask, 0);
+    ASSERT_NE(groundMask, 0);
+
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    EXPECT_EQ(manager.GetAllItems().size(), 142u);  // the default village, 4 tower tops, a builder, 20 troops
+    int checked = 0;
+    for (BaseItemScript* item : manager.GetAllItems()) {
+        EXPECT_EQ(platform::LayerMask::LayerToName(item->gameObject().layer()), "BaseItemCollider");
+        EXPECT_EQ(item->BoxCollider->enabled(), !item->isCharacter()) << item->kindName();
+        if (item->kindName() != "TownCenter" && item->kindName() != "Barrack" && item->kindName() != "Cannon") continue;
+        const glm::vec3 centre = item->GetCenterPosition() + glm::vec3(0.0f, 0.5f, 0.0f);
+        const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+        const auto hit = platform::Physics::RaycastFromScreen(camera->setup(), {screen.x, screen.y}, screenSize(),
+                                                              1000.0f, itemMask);
+        ASSERT_TRUE(hit) << item->kindName();
+        EXPECT_EQ(hit->gameObject()->getComponent<BaseItemScript>(), item);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+
+    const glm::vec3 spot = camera->WorldToScreenPoint({22.5f, 0.0f, 22.5f});
+    const auto ground =
+        platform::Physics::RaycastFromScreen(camera->setup(), {spot.x, spot.y}, screenSize(), 1000.0f, groundMask);
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(ground->point.x, 22.5f, 1e-3f);
+    EXPECT_NEAR(ground->point.z, 22.5f, 1e-3f);
+}
+
+TEST(VillageScene, TheButtonsRaidAndComeHome) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->step();
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    EXPECT_TRUE(game.active("AttackButton"));
+    game.press("AttackButton");
+    EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    EXPECT_TRUE(game.active("HomeButton"));
+    EXPECT_FALSE(game.active("AttackButton"));
+    game.press("ArcherButton");
+    EXPECT_EQ(manager.selectedUnit, 1);
+    manager.OnTapGround(CameraEvent{{3, 0, 3}, nullptr});
+    EXPECT_EQ(label(game, "ArcherCounter"), "9x");
+    game.press("NextButton");
+    EXPECT_EQ(label(game, "ArcherCounter"), "10x");
+    game.press("HomeButton");
+    EXPECT_EQ(manager.gameMode, Common::GameMode::NORMAL);
+    EXPECT_TRUE(game.active("AttackButton"));
+    manager.CollectResource("gold", 75);
+    EXPECT_EQ(label(game, "GoldInfo"), "275");
+    game.press("BackButton");
+    game.runtime->step();
+    EXPECT_EQ(game.runtime->activeSceneName(), shell::kMainMenu);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The raid: switching modes, deployments and their counters, victory and defeat, and the save
+// file left alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "VillageFixture.h"
+#include "village/CameraEvent.h"
+
+namespace {
+
+constexpr int kBreaker = 9904;  // hits for 100000: every hit fells its target
+
+class RaidTest : public VillageFixture {
+protected:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        build();
+        addKind(kBreaker, "Breaker", 1,
+                {.isCharacter = true, .healthPoints = 1.0f, .hitPoints = 100000.0f, .product = {}});
+        manager().EnterAttackMode();
+        breaker = manager().AddItem(kBreaker, -1, 0, 0, true, true);
+    }
+    void tapGround(glm::vec3 point) { manager().OnTapGround(CameraEvent{point, nullptr}); }
+    std::vector<BaseItemScript*> deployed(const std::string& name) { return itemsNamed(name); }
+    void fell(BaseItemScript& item) { item.OnReceiveHit(*breaker); }
+
+    BaseItemScript* breaker = nullptr;  // a unit standing in the corner, to strike with
+};
+
+TEST_F(RaidTest, TheRaidLoadsTheEnemyVillageWithFullCounters) {
+    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    size_t buildings = 0;
+    for (BaseItemScript* item : manager().GetAllItems()) {
+        if (item == breaker) continue;
+        EXPECT_FALSE(item->ownedItem) << item->kindName();
+        buildings += !item->isCharacter();
+    }
+    EXPECT_EQ(buildings, 44u);
+    EXPECT_TRUE(itemsNamed("BuilderHut").empty());
+    EXPECT_EQ(windows->counters["SwordManCounter"], "10x");
+    EXPECT_EQ(windows->counters["ArcherCounter"], "10x");
+}
+
+TEST_F(RaidTest, TheEleventhTapOfATypeDeploysNothingAndNextStartsAfresh) {
+    for (int i = 0; i < 11; ++i) tapGround({5.0f + i, 0, 5});
+    EXPECT_EQ(deployed("SwordMan").size(), 10u);
+    EXPECT_EQ(windows->counters["SwordManCounter"], "0x");
+    manager().selectedUnit = 1;
+    for (int i = 0; i < 3; ++i) tapGround({5, 0, 8.0f + i});
+    EXPECT_EQ(deployed("Archer").size(), 3u);
+    EXPECT_EQ(windows->counters["ArcherCounter"], "7x");
+    EXPECT_EQ(sounds->played.back(), "Yeah");
+
+    manager().EnterAttackMode();  // the next button
+    EXPECT_EQ(windows->counters["SwordManCounter"], "10x");
+    EXPECT_EQ(windows->counters["ArcherCounter"], "10x");
+    EXPECT_TRUE(deployed("Archer").empty());
+    for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
+    EXPECT_EQ(deployed("Archer").size(), 10u);
+    manager().selectedUnit = 0;
+    for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
+    EXPECT_EQ(deployed("SwordMan").size(), 10u);
+}
+
+TEST_F(RaidTest, ATapOffTheGroundDeploysAtItsNearestEdgeExactly) {
+    tapGround({-3.0f, 0.25f, 50.0f});
+    tapGround({12.3f, 0, 7.6f});
+    const auto units = deployed("SwordMan");
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->GetPosition(), glm::vec3(0.0f, 0.25f, 43.0f));
+    EXPECT_EQ(units[1]->GetPosition(), glm::vec3(12.3f, 0, 7.6f));  // not snapped to a cell
+    EXPECT_TRUE(units[0]->ownedItem);
+}
+
+TEST_F(RaidTest, VictoryOnceEveryBuildingButTheWallsHasFallen) {
+    std::vector<BaseItemScript*> buildings;
+    std::vector<BaseItemScript*> walls;
+    for (BaseItemScript* item : manager().GetAllItems()) {
+        if (item->isCharacter()) continue;
+        (item->kindName() == "Wall" ? walls : buildings).push_back(item);
+    }
+    for (BaseItemScript* wall : walls) fell(*wall);
+    EXPECT_TRUE(windows->results.empty());
+    tapGround({1, 0, 1});
+    manager().selectedUnit = 1;
+    tapGround({1, 0, 2});
+    for (size_t i = 0; i + 1 < buildings.size(); ++i) fell(*buildings[i]);
+    EXPECT_TRUE(windows->results.empty());
+    fell(*buildings.back());
+    ASSERT_EQ(windows->results.size(), 1u);
+    EXPECT_TRUE(windows->results[0].victory);
+    EXPECT_EQ(windows->results[0].swordMen, 1);
+    EXPECT_EQ(windows->results[0].archers, 1);
+    EXPECT_EQ(windows->calls.back(), "CloseAttackOverlayWindow");
+}
+
+TEST_F(RaidTest, VictoryWithTheWallsStillStanding) {
+    for (BaseItemScript* item : manager().GetAllItems()) {
+        if (!item->isCharacter() && item->kindName() != "Wall") fell(*item);
+    }
+    ASSERT_EQ(windows->results.size(), 1u);
+    EXPECT_TRUE(windows->results[0].victory);
+}
+
+TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
+    for (int i = 0; i < 10; ++i) tapGround({2, 0, 2});
+    manager().selectedUnit = 1;
+    for (int i = 0; i < 10; ++i) tapGround({2, 0, 3});
+    const auto swordMen = deployed("SwordMan");
+    const auto archers = deployed("Archer");
+    std::vector<BaseItemScript*> army(swordMen.begin(), swordMen.end());
+    army.insert(army.end(), archers.begin(), archers.end());
+    ASSERT_EQ(army.size(), 20u);
+    for (size_t i = 0; i < 19; ++i) fell(*army[i]);
+    fell(*army[0]);  // a second blow at a fallen unit counts nothing
+    EXPECT_TRUE(windows->results.empty());
+    fell(*army[19]);
+    ASSERT_EQ(windows->results.size(), 1u);
+    EXPECT_FALSE(windows->results[0].victory);
+    EXPECT_EQ(windows->results[0].swordMen, 10);
+    EXPECT_EQ(windows->results[0].archers, 10);
+}
+
+// Whatever happens in a raid, the home village's file stays as it was, byte for byte.
+TEST_F(RaidTest, ARaidNeverWritesTheHomeVillagesFile) {
+    const auto file = DataBaseManager::instance->FilePath();
+    const std::string before = saveFile();
+    const auto written = std::filesystem::last_write_time(file);
+    BaseItemScript* townCentre = itemsNamed("TownCenter").front();
+    manager().OnItemTap(CameraEvent{{}, townCentre});
+    manager().OnItemDragStart(CameraEvent{{23, 0, 23}, townCentre});
+    manager().OnItemDrag(CameraEvent{{5, 0, 5}, townCentre});
+    manager().OnItemDragStop(CameraEvent{});
+    townCentre->OnItemDragStop();
+    EXPECT_FALSE(manager().selectedItem);
+    manager().DemolishItem(*itemsNamed("Barrack").front());
+    EXPECT_EQ(manager().PlaceNewItem(3265), nullptr);  // no builder in the enemy village
+    for (int i = 0; i < 5; ++i) tapGround({3, 0, 3});
+    run(5.0);
+    EXPECT_EQ(saveFile(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+
+    manager().EnterNormalMode();  // home again: the saved village as it was
+    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(itemsNamed("BuilderHut").size(), 1u);
+    EXPECT_EQ(itemsNamed("SwordMan").size(), 10u);
+}
+
+TEST_F(RaidTest, TheModeChangesOnlyInTheMiddleOfTheTransition) {
+    windows->holdTransitions = true;
+    manager().EnterNormalMode();
+    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    tapGround({4, 0, 4});  // still a raid: a unit is deployed
+    EXPECT_EQ(deployed("SwordMan").size(), 1u);
+    windows->runTransition();
+    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(windows->calls.back(), "ShowGameOverlayWindow");
+}
+
+}  // namespace
