@@ -6,7 +6,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "village/AttackerScript.h"
 #include "village/CameraEvent.h"
+#include "village/DefenderScript.h"
 #include "village/DataBaseManager.h"
 #include "village/GroundManager.h"
 #include "village/Items.h"

@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
+#include "village/AttackerScript.h"
 #include "village/BaseItemScript.h"
 #include "village/DataBaseManager.h"
 #include "village/SceneManagerCBT.h"
