@@ -59,7 +59,7 @@ BaseItemScript* DefenderScript::_GetNearestTargetItem() const {
     return chosen;
 }
 
-// A unit that walked out of range is let go: the defence range bounds every strike.
+// A unit that has walked out of range is let go, and a strike never lands beyond the range.
 void DefenderScript::DefendLoop() {
     BaseItemScript* item = _baseItem.get();
     BaseItemScript* target = _currentTarget.get();
@@ -79,6 +79,7 @@ platform::Routine DefenderScript::StrikeRoutine() {
     if (!self) co_return;
     BaseItemScript* item = _baseItem.get();
     if (!item || item->isDestroyed) co_return;
-    if (BaseItemScript* target = _currentTarget.get()) target->OnReceiveHit(*item);
+    BaseItemScript* target = _currentTarget.get();
+    if (target && InRange(*target)) target->OnReceiveHit(*item);
     DefendLoop();
 }
