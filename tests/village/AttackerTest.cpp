@@ -10,7 +10,24 @@ using namespace combat;
 
 namespace {
 
-class AttackerTest : public CombatFixture {};
+class AttackerTest : public CombatFixture {
+protected:
+    // A barrack at (30, 20) behind a wall line along x = 25 too long to walk around, and a unit of
+    // this type deployed at (15, 21) in front of it; the unit's first target must be a wall.
+    struct LongWallRaid {
+        BaseItemScript* barrack;
+        BaseItemScript* unit;
+        BaseItemScript* wall;
+    };
+    LongWallRaid raidBehindALongWall(int unitType) {
+        LongWallRaid raid{&enemy(kBarrack, 30, 20), nullptr, nullptr};
+        wallColumn(25, 2, 41);
+        raid.unit = &deploy(unitType, {15, 0, 21});
+        raid.wall = raid.unit->Attacker->currentTarget();
+        EXPECT_TRUE(raid.wall && raid.wall->kindName() == "Wall" && raid.wall->GetPositionX() == 25);
+        return raid;
+    }
+};
 
 // The nearest building by lower corners wins; on a tie the one earlier in the table; walls,
 // fallen buildings and units are never chosen.
@@ -102,13 +119,11 @@ TEST_F(AttackerTest, TheFirstStrikeComesASecondAfterTheStopAndThenOneASecond) {
 // Behind a wall line too long to walk around, a sword man stops on the cell before the wall,
 // breaks it, then walks through the gap and fells the building; the other walls stay standing.
 TEST_F(AttackerTest, ASwordManBreaksTheWallInItsWayAndWalksThroughTheGap) {
-    BaseItemScript& barrack = enemy(kBarrack, 30, 20);
-    wallColumn(25, 2, 41);
-    BaseItemScript& unit = deploy(kSwordManType, {15, 0, 21});
-    BaseItemScript* wall = unit.Attacker->currentTarget();
-    ASSERT_NE(wall, nullptr);
-    EXPECT_EQ(wall->kindName(), "Wall");
-    EXPECT_EQ(wall->GetPositionX(), 25);
+    const LongWallRaid raid = raidBehindALongWall(kSwordManType);
+    ASSERT_NE(raid.wall, nullptr);
+    BaseItemScript& barrack = *raid.barrack;
+    BaseItemScript& unit = *raid.unit;
+    BaseItemScript* wall = raid.wall;
 
     ASSERT_TRUE(runUntil([&] { return wall->healthPoints < 300.0f; }));
     EXPECT_LT(unit.GetPosition().x, 25.0f);  // in front of the wall, not on it
@@ -138,12 +153,11 @@ TEST_F(AttackerTest, AShortWallIsWalkedAround) {
 // An archer walking at a wall stops at the first node from which the wall's centre is within its
 // range of 4, strikes the wall, and once it falls goes for the building behind it.
 TEST_F(AttackerTest, AnArcherStopsAtRangeBeforeTheWallAndThenTurnsToTheBuilding) {
-    BaseItemScript& barrack = enemy(kBarrack, 30, 20);
-    wallColumn(25, 2, 41);
-    BaseItemScript& unit = deploy(kArcherType, {15, 0, 21});
-    BaseItemScript* wall = unit.Attacker->currentTarget();
-    ASSERT_NE(wall, nullptr);
-    ASSERT_EQ(wall->kindName(), "Wall");
+    const LongWallRaid raid = raidBehindALongWall(kArcherType);
+    ASSERT_NE(raid.wall, nullptr);
+    BaseItemScript& barrack = *raid.barrack;
+    BaseItemScript& unit = *raid.unit;
+    BaseItemScript* wall = raid.wall;
 
     ASSERT_TRUE(runUntil([&] { return unit.state == Common::State::ATTACK; }));
     const float reach = distance(unit.GetPosition(), wall->GetCenterPosition());
