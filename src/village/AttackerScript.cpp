@@ -161,6 +161,8 @@ void AttackerScript::_PlayHitSound() {
     SceneManagerCBT* manager = SceneManagerCBT::instance.get();
     if (!unit || !manager) return;
     const std::string& kind = unit->kindName();
-    if (kind == "SwordMan") manager->PlaySound("Sword");
-    else if (kind == "Archer" || kind == "ArcherTower") manager->PlaySound("Bow");
+    if (kind == "SwordMan")
+        manager->PlaySound("Sword");
+    else if (kind == "Archer" || kind == "ArcherTower")
+        manager->PlaySound("Bow");
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The companions every village item carries besides its walker, attacker and defender: the
 // producer, the barrack's training, the sprite renderer, the overlays and the particles. Their
-// behaviour comes with production and training, drawing and overlays; here each one is the set of calls the item and the scene manager make on it, each a
-// hook that does nothing by itself. An item whose template carries no such companion has an empty
-// field and every call on it is skipped.
+// behaviour comes with production and training, drawing and overlays; here each one is the set of calls the item and
+// the scene manager make on it, each a hook that does nothing by itself. An item whose template carries no such
+// companion has an empty field and every call on it is skipped.
 #include <string>
 
 #include <glm/vec4.hpp>
