@@ -1,5 +1,7 @@
-// The home village headless: one frame with the twenty troops strolling around the camps and the
-// builder at work (goal: under 0.2 ms), and a load of the whole home village from its save file.
+// The village headless: one frame of the home village with the twenty troops strolling around the
+// camps and the builder at work (goal: under 0.2 ms), a load of the whole home village from its
+// save file, and a whole raid with all twenty troops deployed at once (goal: at least 500 times
+// real time), with the walks searched for during it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,11 +12,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/files/DataDir.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "shell/SceneNames.h"
+#include "village/CameraEvent.h"
+#include "village/GroundManager.h"
 #include "village/SceneManagerCBT.h"
 
 namespace {
@@ -69,5 +74,40 @@ void BM_LoadHomeVillage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadHomeVillage)->Unit(benchmark::kMicrosecond);
+
+// A raid from the moment the twenty troops land, ten sword men along the west edge and ten archers
+// along the east, to its result (or ten simulated minutes). Counters: simulated seconds per
+// wall-clock second, walks searched per wall-clock second, and how the raids ended.
+void BM_RaidAllTwentyTroops(benchmark::State& state) {
+    Village village;
+    village.runtime->runFor(2.0);
+    SceneManagerCBT& manager = village.manager();
+    const GroundGrid& ground = GroundManager::instance->grid();
+    double simulated = 0.0;
+    double paths = 0.0;
+    int won = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        manager.EnterAttackMode();
+        village.runtime->runFor(2.0);  // the transition
+        state.ResumeTiming();
+        const unsigned long long pathsBefore = ground.pathsSearched();
+        const double start = platform::Time::time();
+        for (int unit = 0; unit < 20; ++unit) {
+            manager.selectedUnit = unit % 2;
+            const float z = 2.0f + 4.0f * static_cast<float>(unit / 2);
+            manager.OnTapGround(CameraEvent{{unit % 2 == 0 ? 1.5f : 42.5f, 0.0f, z}, nullptr});
+        }
+        while (!manager.raidEnded() && platform::Time::time() - start < 600.0) village.runtime->step();
+        simulated += platform::Time::time() - start;
+        paths += static_cast<double>(ground.pathsSearched() - pathsBefore);
+        won += manager._diedUnitCount < 20 ? 1 : 0;
+    }
+    state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["paths_per_s"] = benchmark::Counter(paths, benchmark::Counter::kIsRate);
+    state.counters["simulated_s_per_raid"] = simulated / static_cast<double>(state.iterations());
+    state.counters["raids_won"] = won;
+}
+BENCHMARK(BM_RaidAllTwentyTroops)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "village/AttackerScript.h"
 #include "village/CameraEvent.h"
 #include "village/DataBaseManager.h"
+#include "village/DefenderScript.h"
 #include "village/GroundManager.h"
 #include "village/Items.h"
 #include "village/SceneManagerCBT.h"

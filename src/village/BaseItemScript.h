@@ -20,6 +20,8 @@
 #include "village/ItemsCollection.h"
 
 struct CameraEvent;
+class AttackerScript;
+class DefenderScript;
 class WalkerScript;
 
 class BaseItemScript : public platform::Component {

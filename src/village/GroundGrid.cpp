@@ -178,6 +178,7 @@ GroundPath GroundGrid::GetPath(glm::vec3 startPoint, glm::vec3 endPoint, bool co
         platform::log("The start point is out of the grid!");
         return path;
     }
+    ++pathsSearched_;
     const WalkMap map{considerWalls ? pathNodesWithWall_.data() : pathNodesWithoutWall_.data(), nodeWidth, nodeHeight};
     if (finder_.findPath(map, GridCell{sx, sz}, GridCell{ex, ez}, cells_)) {
         path.nodes.reserve(cells_.size());

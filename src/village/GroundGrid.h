@@ -73,6 +73,9 @@ public:
     // `considerWalls`. An end off the ground logs "The target point is out of the grid!".
     GroundPath GetPath(glm::vec3 startPoint, glm::vec3 endPoint, bool considerWalls);
 
+    // How many walks have been searched for on this ground (a measure for the benchmarks).
+    unsigned long long pathsSearched() const { return pathsSearched_; }
+
     // Cell accessors; (x, z) must lie on the ground.
     int instanceNode(int x, int z) const { return instanceNodes_[index(x, z)]; }
     bool pathNodeWithoutWall(int x, int z) const { return pathNodesWithoutWall_[index(x, z)]; }
@@ -93,4 +96,5 @@ private:
     std::array<bool, kCells> pathNodesWithWall_{};
     platform::pathfinding::GridPathFinder finder_;
     std::vector<platform::pathfinding::GridCell> cells_;  // reused output of the path finder
+    unsigned long long pathsSearched_ = 0;
 };

@@ -1,10 +1,9 @@
 #pragma once
-// The companions every village item carries besides its walker: the raid's attacker and
-// defender, the producer, the barrack's training, the sprite renderer, the overlays and the
-// particles. Their behaviour comes with the raid's combat, production and training, drawing and
-// overlays; here each one is the set of calls the item and the scene manager make on it, each a
-// hook that does nothing by itself. An item whose template carries no such companion has an empty
-// field and every call on it is skipped.
+// The companions every village item carries besides its walker, attacker and defender: the
+// producer, the barrack's training, the sprite renderer, the overlays and the particles. Their
+// behaviour comes with production and training, drawing and overlays; here each one is the set of calls the item and
+// the scene manager make on it, each a hook that does nothing by itself. An item whose template carries no such
+// companion has an empty field and every call on it is skipped.
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -12,22 +11,6 @@
 #include "platform/core/Component.h"
 
 class BaseItemScript;
-
-// Makes a deployed unit seek, walk to and strike the nearest building.
-class AttackerScript : public platform::Component {
-public:
-    // Gives the attacker its unit.
-    virtual void SetData(BaseItemScript& /*unit*/) {}
-    // Picks the nearest target and goes for it.
-    virtual void AttackNearestTarget() {}
-};
-
-// Makes an item with a defence range strike enemy units near it.
-class DefenderScript : public platform::Component {
-public:
-    // Gives the defender its item and starts watching for attackers.
-    virtual void SetData(BaseItemScript& /*item*/) {}
-};
 
 // Makes a collector produce gold or elixir for the player to collect.
 class ProductionScript : public platform::Component {

@@ -5,7 +5,9 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "village/AttackerScript.h"
 #include "village/BaseItemScript.h"
+#include "village/DefenderScript.h"
 #include "village/WalkerScript.h"
 
 namespace village {
@@ -20,6 +22,8 @@ platform::PrefabRef MakeBaseItemTemplate(std::function<void(platform::GameObject
         root.setLayer(itemLayer);
         auto* item = root.addComponent<BaseItemScript>();
         item->Walker = root.addComponent<WalkerScript>();
+        item->Attacker = root.addComponent<AttackerScript>();
+        item->Defender = root.addComponent<DefenderScript>();
         // The box spans the footprint: the object's scale is the kind's gridSize.
         auto* box = root.addComponent<platform::BoxCollider>();
         box->size = {1.0f, 1.0f, 1.0f};

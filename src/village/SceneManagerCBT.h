@@ -134,6 +134,8 @@ public:
     // --- raid results ----------------------------------------------------------------------------
     void OnEnemyItemDestroy(BaseItemScript& item);
     void OnUnitDied(BaseItemScript& unit);
+    // The result of the current raid has been shown (victory or defeat).
+    bool raidEnded() const { return _raidEnded; }
 
     // --- effects and presentation ----------------------------------------------------------------
     // A copy of a particle template under ParticlesContainer at a world point.
@@ -165,4 +167,6 @@ private:
     platform::Ref<BaseItemScript> _dragItem;
     platform::Ref<BaseItemScript> _unit;
     platform::RoutineId _ShowGridEnumerator = 0;
+    // The result of this raid has been shown.
+    bool _raidEnded = false;
 };

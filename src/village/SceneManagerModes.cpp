@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
+#include "village/AttackerScript.h"
 #include "village/BaseItemScript.h"
 #include "village/DataBaseManager.h"
 #include "village/SceneManagerCBT.h"
@@ -47,6 +48,7 @@ void SceneManagerCBT::EnterAttackMode() {
         self->_swordManExpended = 0;
         self->_archerExpended = 0;
         self->_diedUnitCount = 0;
+        self->_raidEnded = false;
         self->LoadEnemyScene();
         if (self->uiManager) {
             self->uiManager->SetAttackCounter("SwordManCounter", counterText(self->_swordManCount));
@@ -196,13 +198,15 @@ void SceneManagerCBT::DeployUnit(glm::vec3 point) {
 
 // --- the raid's end ----------------------------------------------------------------------------------
 
-// Victory once every enemy building other than the walls has fallen.
+// Victory once every enemy building other than the walls has fallen. A raid ends once: a wall a
+// unit was still breaking that falls after the last building brings no second result.
 void SceneManagerCBT::OnEnemyItemDestroy(BaseItemScript& /*item*/) {
     const std::vector<BaseItemScript*> items = GetAllItems();
     const bool allFallen = std::all_of(items.begin(), items.end(), [](const BaseItemScript* it) {
         return it->isCharacter() || it->kindName() == "Wall" || it->isDestroyed;
     });
-    if (!allFallen) return;
+    if (!allFallen || _raidEnded) return;
+    _raidEnded = true;
     platform::log("Raid won");
     if (uiManager) {
         uiManager->CloseAttackOverlayWindow();
@@ -213,7 +217,8 @@ void SceneManagerCBT::OnEnemyItemDestroy(BaseItemScript& /*item*/) {
 // Defeat once the whole army has fallen.
 void SceneManagerCBT::OnUnitDied(BaseItemScript& /*unit*/) {
     ++_diedUnitCount;
-    if (_diedUnitCount != _swordManCount + _archerCount) return;
+    if (_diedUnitCount != _swordManCount + _archerCount || _raidEnded) return;
+    _raidEnded = true;
     platform::log("Raid lost");
     if (uiManager) {
         uiManager->CloseAttackOverlayWindow();
