@@ -59,12 +59,13 @@ BaseItemScript* DefenderScript::_GetNearestTargetItem() const {
     return chosen;
 }
 
-// A unit that has walked out of range is let go, and a strike never lands beyond the range.
+// Once it has a target the defender stays on it until it falls, even when it walks out of range:
+// a tower that has taken aim keeps shooting.
 void DefenderScript::DefendLoop() {
     BaseItemScript* item = _baseItem.get();
     BaseItemScript* target = _currentTarget.get();
     if (!item || item->isDestroyed) return;
-    if (target && target->healthPoints > 0.0f && InRange(*target)) {
+    if (target && target->healthPoints > 0.0f) {
         item->SetState(State::ATTACK);
         item->LookAt(*target);
         startCoroutine(StrikeRoutine());
@@ -80,6 +81,6 @@ platform::Routine DefenderScript::StrikeRoutine() {
     BaseItemScript* item = _baseItem.get();
     if (!item || item->isDestroyed) co_return;
     BaseItemScript* target = _currentTarget.get();
-    if (target && InRange(*target)) target->OnReceiveHit(*item);
+    if (target) target->OnReceiveHit(*item);
     DefendLoop();
 }

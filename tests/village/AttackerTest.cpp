@@ -65,7 +65,9 @@ TEST_F(AttackerTest, TheNearestStandingBuildingIsChosenAndTiesGoToTheEarlierOne)
         BaseItemScript* chosen = unit.Attacker->_GetNearestTargetItem();
         EXPECT_EQ(chosen, c.expected < 0 ? nullptr : placed[static_cast<size_t>(c.expected)]);
         EXPECT_EQ(unit.Attacker->currentTarget(), chosen);
-        if (!chosen) EXPECT_FALSE(unit.Walker->isWalking());
+        if (!chosen) {
+            EXPECT_FALSE(unit.Walker->isWalking());
+        }
     }
 }
 

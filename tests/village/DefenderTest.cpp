@@ -47,21 +47,18 @@ TEST_F(DefenderTest, TheTowerShootsTheLastPlayerUnitInRange) {
     EXPECT_EQ(barrack.healthPoints, 400.0f);
 }
 
-// A unit that walks out of range is let go before the next strike lands, and the tower looks out
-// again; with nobody in range it stays idle.
-TEST_F(DefenderTest, AUnitLeavingTheRangeIsNoLongerStruck) {
+// A tower that has taken aim stays on its target until it falls, even once the unit has walked
+// out of its range; only then does it look out again.
+TEST_F(DefenderTest, ATowerStaysOnItsTargetWhenItWalksOutOfRange) {
     BaseItemScript& tower = enemy(kTower, 20, 20);
     BaseItemScript& unit = standing(kSwordMan, {17, 0, 20});
     run(1.55);
     EXPECT_EQ(unit.healthPoints, 108.0f);
     unit.SetPosition({5, 0, 5});
     run(3.0);
-    EXPECT_EQ(unit.healthPoints, 108.0f);
-    EXPECT_EQ(tower.Defender->currentTarget(), &unit);  // the last one it had
-    EXPECT_EQ(tower.state, Common::State::IDLE);
-    unit.SetPosition({22, 0, 24});  // back in range: found at the next look-out
-    run(1.6);
-    EXPECT_EQ(unit.healthPoints, 96.0f);
+    EXPECT_EQ(unit.healthPoints, 72.0f);  // three more strikes, out of range
+    EXPECT_EQ(tower.Defender->currentTarget(), &unit);
+    EXPECT_EQ(tower.state, Common::State::ATTACK);
 }
 
 // A fallen tower shoots no more.
