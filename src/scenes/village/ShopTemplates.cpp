@@ -40,10 +40,11 @@ PrefabRef makeShopWindow() {
     return makePrefab("ShopWindow", [](GameObject& root) {
         auto* shop = windowRoot<ShopWindowScript>(root);
         const Ref<ShopWindowScript> s(shop);
-        GameObject& box = dialogBox(root, "ShopPanel", {1700, 700});
+        // Right of the stocks' column, between the top and the bottom buttons.
+        GameObject& box = dialogBox(root, "ShopPanel", {1440, 700}, {200, 0});
         makeText(box, "ShopTitle", Placement{{0.5f, 1}, {0, -60}, {800, 90}}, "Shop", 64, st::gold());
 
-        Image& view = makeImage(box, "ScrollView", Placement{{0.5f, 0.5f}, {0, -10}, {1580, 400}}, st::moss());
+        Image& view = makeImage(box, "ScrollView", Placement{{0.5f, 0.5f}, {0, -10}, {1340, 400}}, st::moss());
         auto* scroll = view.gameObject().addComponent<ScrollRect>();
         GameObject& list = makeElement(view.gameObject(), "ItemsList", Placement{{0, 0.5f}, {0, 0}, {0, 380}, {0, 0.5f}});
         auto* row = list.addComponent<LayoutGroup>();
@@ -58,7 +59,7 @@ PrefabRef makeShopWindow() {
         Button& back = makeButton(box, "BackButton", Placement{{0, 0}, {220, 80}, kButton}, "Back", st::stone(),
                                   [s] { if (s) s->OnClickBackButton(); });
         shop->BackButton = &back.gameObject();
-        closeButton(box, "ShopCloseButton", {620, -270}, shop);
+        closeButton(box, "ShopCloseButton", {500, -270}, shop);
     });
 }
 

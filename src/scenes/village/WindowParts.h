@@ -22,10 +22,11 @@ Window* windowRoot(platform::GameObject& root) {
     return root.addComponent<Window>();
 }
 
-// A dark panel of `size` in the middle of the window, catching taps so that they stay off the
-// village behind it.
-inline platform::GameObject& dialogBox(platform::GameObject& root, const std::string& name, glm::vec2 size) {
-    return platform::ui::makeImage(root, name, platform::ui::Placement{{0.5f, 0.5f}, {0, 0}, size}, style::panel(), "",
+// A dark panel of `size` in the middle of the window (moved by `offset`), catching taps so that
+// they stay off the village behind it.
+inline platform::GameObject& dialogBox(platform::GameObject& root, const std::string& name, glm::vec2 size,
+                                       glm::vec2 offset = glm::vec2(0.0f)) {
+    return platform::ui::makeImage(root, name, platform::ui::Placement{{0.5f, 0.5f}, offset, size}, style::panel(), "",
                                    24.0f)
         .gameObject();
 }
