@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Buys a building in the village's shop, moves it by hand and checks the save file after each
-# step: the bought gems are recorded where the builder goes, and after a tap and a drag (down,
-# move, up at the screen points of the world points) they are recorded at the drop's cell, also
-# after a restart.
+# Buys a building in the village's shop (sliding the row of categories to its end first), moves
+# it by hand and checks the save file after each step: the bought gems are recorded where the
+# builder goes, and after a tap and a drag (down, move, up at the screen points of the world
+# points) they are recorded at the drop's cell, also after a restart.
 set -u
 bin="$1"; catalogue="$2"
 work=$(mktemp -d)
@@ -18,6 +18,12 @@ frames 8
 wait 1
 press ShopButton
 frames 2
+down 900 275
+move 800 275
+move 600 275
+move 400 275
+up 400 275
+wait 1
 press CategoryTREASURE
 frames 2
 press KindGEMS
@@ -26,7 +32,7 @@ active ShopTitle
 quit
 SCRIPT
 run "$work/buy.script" || fail "buying failed"
-[ "$(sed -n 11p "$work/out")" = "ok missing" ] || fail "the shop stayed open after the purchase"
+[ "$(sed -n 17p "$work/out")" = "ok missing" ] || fail "the shop stayed open after the purchase"
 [ -f "$db" ] || fail "no save file after the purchase"
 
 # The bought gems, and a free spot for them a few cells away (with a cell of room all round).

@@ -103,6 +103,8 @@ TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
     Shop shop;
     SceneManagerCBT& manager = *SceneManagerCBT::instance;
     const std::size_t before = shop.saved();
+    shop.window()->ScrollView->setHorizontalNormalizedPosition(1.0f);  // the last card comes into view
+    shop.game.runtime->step();
     shop.game.press("CategoryTREASURE");
     shop.game.press("KindGEMS");
     shop.game.runtime->step();
