@@ -70,7 +70,8 @@ TEST(VillageShop, ACategoryShowsItsKindsAndTheBackButtonReturns) {
     for (const CategoryCase& c : cases) {
         SCOPED_TRACE(c.card);
         Shop shop;
-        shop.window()->ScrollView->setHorizontalNormalizedPosition(1.0f);
+        shop.window()->ScrollView->setHorizontalNormalizedPosition(0.5f);  // every card shows at least its middle
+        shop.game.runtime->step();
         shop.game.press(c.card);
         EXPECT_EQ(shop.cards(), c.kinds);
         EXPECT_TRUE(shop.game.active("BackButton"));
