@@ -153,6 +153,7 @@ TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
     const platform::Ref<ItemOptionsWindowScript> options(ItemOptionsWindowScript::instance.get());
     v.game.runtime->runFor(0.1);  // Remove and Train are in, Upgrade and Info not yet
     v.manager->OnTapGround(CameraEvent{{0, 0, 0}, nullptr});
+    v.ui->CloseAllWindows();  // closing again while the buttons pop out starts nothing more
     ASSERT_TRUE(options);
     EXPECT_EQ(options->InfoButton->getComponent<OptionButtonMotion>()->triggers, std::vector<std::string>{"hide"});
     v.game.runtime->runFor(0.2);
