@@ -4,6 +4,7 @@
 // Nothing is paid.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
