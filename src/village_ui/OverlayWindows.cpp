@@ -45,8 +45,8 @@ void GameOverlayWindowScript::Start() {
 }
 
 void GameOverlayWindowScript::CollectResource(const std::string& resourceType, int value) {
-    const platform::Ref<platform::ui::ValuePanel>* panel = resourceType == "gold"     ? &GoldInfo
-                                                           : resourceType == "elixir" ? &ElixirInfo
+    const platform::Ref<platform::ui::ValuePanel>* panel = resourceType == "gold"      ? &GoldInfo
+                                                           : resourceType == "elixir"  ? &ElixirInfo
                                                            : resourceType == "diamond" ? &DiamondInfo
                                                                                        : nullptr;
     if (panel != nullptr && *panel) (*panel)->CountTo(static_cast<float>(value));
@@ -85,7 +85,8 @@ void AttackOverlayWindowScript::OnClickArcherButton() {
 void ResultWindowScript::Awake() { instance = this; }
 
 void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerExpended) {
-    if (ResultText) ResultText->setText(victory ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
+    if (ResultText)
+        ResultText->setText(victory ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
     if (SwordManCounter) SwordManCounter->setText(std::to_string(swordManExpended));
     if (ArcherCounter) ArcherCounter->setText(std::to_string(archerExpended));
     if (victory) return;

@@ -74,14 +74,19 @@ int ShopWindowScript::ItemId(SubCategory kind) {
 
 std::vector<SubCategory> ShopWindowScript::KindsOf(Category category) {
     switch (category) {
-        case Category::ARMY: return {SubCategory::BARRACK, SubCategory::CAMP, SubCategory::BOAT};
-        case Category::DEFENCE: return {SubCategory::CANNON, SubCategory::TOWER};
+        case Category::ARMY:
+            return {SubCategory::BARRACK, SubCategory::CAMP, SubCategory::BOAT};
+        case Category::DEFENCE:
+            return {SubCategory::CANNON, SubCategory::TOWER};
         case Category::RESOURCES:
             return {SubCategory::ELIXIR_COLLECTOR, SubCategory::ELIXIR_STORAGE, SubCategory::GOLD_MINE,
                     SubCategory::GOLD_STORAGE, SubCategory::WINDMILL};
-        case Category::OTHER: return {SubCategory::TOWN_CENTER, SubCategory::BUILDER_HUT, SubCategory::WALL};
-        case Category::TREASURE: return {SubCategory::GEMS};
-        case Category::DECORATIONS: return {SubCategory::TREE1, SubCategory::TREE2, SubCategory::TREE3};
+        case Category::OTHER:
+            return {SubCategory::TOWN_CENTER, SubCategory::BUILDER_HUT, SubCategory::WALL};
+        case Category::TREASURE:
+            return {SubCategory::GEMS};
+        case Category::DECORATIONS:
+            return {SubCategory::TREE1, SubCategory::TREE2, SubCategory::TREE3};
     }
     return {};
 }
@@ -148,6 +153,7 @@ void SubCategoryItemScript::SetSubCategory(ShopWindowScript::SubCategory kind) {
 // The scene manager places the item with a free builder and records it in the save file; with
 // every builder at work it shows the builders-busy notice and adds nothing.
 void SubCategoryItemScript::OnClick() {
-    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get()) manager->PlaceNewItem(ShopWindowScript::ItemId(_subCategory));
+    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get())
+        manager->PlaceNewItem(ShopWindowScript::ItemId(_subCategory));
     if (auto* shop = gameObject().getComponentInParent<ShopWindowScript>()) shop->Close();
 }

@@ -17,13 +17,27 @@ class ShopWindowScript final : public WindowScript {
 public:
     enum class Category { ARMY, DEFENCE, RESOURCES, OTHER, TREASURE, DECORATIONS };
     enum class SubCategory {
-        BARRACK, BOAT, BUILDER_HUT, CAMP, CANNON, ELIXIR_COLLECTOR, ELIXIR_STORAGE, GEMS, GOLD_MINE,
-        GOLD_STORAGE, TOWER, TOWN_CENTER, TREE1, TREE2, TREE3, WINDMILL, WALL
+        BARRACK,
+        BOAT,
+        BUILDER_HUT,
+        CAMP,
+        CANNON,
+        ELIXIR_COLLECTOR,
+        ELIXIR_STORAGE,
+        GEMS,
+        GOLD_MINE,
+        GOLD_STORAGE,
+        TOWER,
+        TOWN_CENTER,
+        TREE1,
+        TREE2,
+        TREE3,
+        WINDMILL,
+        WALL
     };
     // The category cards' order: alphabetical by name.
-    static constexpr std::array<Category, 6> kCategoryOrder{Category::ARMY,  Category::DECORATIONS,
-                                                            Category::DEFENCE, Category::OTHER,
-                                                            Category::RESOURCES, Category::TREASURE};
+    static constexpr std::array<Category, 6> kCategoryOrder{Category::ARMY,  Category::DECORATIONS, Category::DEFENCE,
+                                                            Category::OTHER, Category::RESOURCES,   Category::TREASURE};
     // Width of one card in the row.
     static constexpr float kCardWidth = 250.0f;
 

@@ -39,7 +39,9 @@ struct Shop {
         }
         return names;
     }
-    float rowWidth() { return window()->ItemsList->gameObject().getComponent<platform::ui::RectTransform>()->sizeDelta.x; }
+    float rowWidth() {
+        return window()->ItemsList->gameObject().getComponent<platform::ui::RectTransform>()->sizeDelta.x;
+    }
     std::size_t saved() { return DataBaseManager::instance->GetScene().items.size(); }
 };
 
@@ -61,7 +63,8 @@ struct CategoryCase {
 
 TEST(VillageShop, ACategoryShowsItsKindsAndTheBackButtonReturns) {
     const CategoryCase cases[] = {
-        {Category::RESOURCES, "CategoryRESOURCES",
+        {Category::RESOURCES,
+         "CategoryRESOURCES",
          {"KindELIXIR_COLLECTOR", "KindELIXIR_STORAGE", "KindGOLD_MINE", "KindGOLD_STORAGE", "KindWINDMILL"}},
         {Category::ARMY, "CategoryARMY", {"KindBARRACK", "KindCAMP", "KindBOAT"}},
         {Category::OTHER, "CategoryOTHER", {"KindTOWN_CENTER", "KindBUILDER_HUT", "KindWALL"}},
@@ -86,9 +89,12 @@ TEST(VillageShop, ACategoryShowsItsKindsAndTheBackButtonReturns) {
 
 TEST(VillageShop, EveryKindAddsItsCatalogueItem) {
     const std::pair<ShopWindowScript::SubCategory, const char*> kinds[] = {
-        {ShopWindowScript::SubCategory::BARRACK, "Barrack"},      {ShopWindowScript::SubCategory::GEMS, "Gems"},
-        {ShopWindowScript::SubCategory::GOLD_MINE, "GoldMine"},   {ShopWindowScript::SubCategory::WALL, "Wall"},
-        {ShopWindowScript::SubCategory::TOWN_CENTER, "TownCenter"}, {ShopWindowScript::SubCategory::WINDMILL, "Windmill"},
+        {ShopWindowScript::SubCategory::BARRACK, "Barrack"},
+        {ShopWindowScript::SubCategory::GEMS, "Gems"},
+        {ShopWindowScript::SubCategory::GOLD_MINE, "GoldMine"},
+        {ShopWindowScript::SubCategory::WALL, "Wall"},
+        {ShopWindowScript::SubCategory::TOWN_CENTER, "TownCenter"},
+        {ShopWindowScript::SubCategory::WINDMILL, "Windmill"},
     };
     HeadlessGame game(shell::kVillage);
     for (const auto& [kind, name] : kinds) {

@@ -289,8 +289,8 @@ TEST(VillageWindows, TheInfoButtonOpensTheSelectedItemsRows) {
             properties.push_back(obj->getComponent<platform::ui::Text>()->text());
         }
     }
-    EXPECT_EQ(properties, (std::vector<std::string>{"Grid Size", "Build Time", "Defence Range", "Health Points",
-                                                    "Hit Points"}));
+    EXPECT_EQ(properties,
+              (std::vector<std::string>{"Grid Size", "Build Time", "Defence Range", "Health Points", "Hit Points"}));
     v.game.press("InfoCloseButton");
     v.game.runtime->step();
     EXPECT_FALSE(v.game.active("Title"));

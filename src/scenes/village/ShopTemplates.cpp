@@ -27,7 +27,9 @@ PrefabRef makeCard(const std::string& name, glm::vec4 color) {
         Button* button = root.addComponent<Button>();
         button->targetGraphic = back;
         const Ref<Card> c(card);
-        button->addListener([c] { if (c) c->OnClick(); });
+        button->addListener([c] {
+            if (c) c->OnClick();
+        });
         card->Image = &makeImage(root, "Image", Placement{{0.5f, 1}, {0, -20}, {210, 210}, {0.5f, 1}}, st::parchment(),
                                  "", 12.0f);
         card->Name = &makeText(root, "Name", Placement{{0.5f, 0}, {0, 20}, {240, 120}, {0.5f, 0}}, "", 30);
@@ -46,7 +48,8 @@ PrefabRef makeShopWindow() {
 
         Image& view = makeImage(box, "ScrollView", Placement{{0.5f, 0.5f}, {0, -10}, {1340, 400}}, st::moss());
         auto* scroll = view.gameObject().addComponent<ScrollRect>();
-        GameObject& list = makeElement(view.gameObject(), "ItemsList", Placement{{0, 0.5f}, {0, 0}, {0, 380}, {0, 0.5f}});
+        GameObject& list =
+            makeElement(view.gameObject(), "ItemsList", Placement{{0, 0.5f}, {0, 0}, {0, 380}, {0, 0.5f}});
         auto* row = list.addComponent<LayoutGroup>();
         row->direction = LayoutGroup::Direction::Horizontal;
         row->spacing = 10;
@@ -56,8 +59,9 @@ PrefabRef makeShopWindow() {
         shop->CategoryItem = makeCard<CategoryItemScript>("CategoryItem", st::sky());
         shop->SubCategoryItem = makeCard<SubCategoryItemScript>("SubCategoryItem", st::leaf());
 
-        Button& back = makeButton(box, "BackButton", Placement{{0, 0}, {220, 80}, kButton}, "Back", st::stone(),
-                                  [s] { if (s) s->OnClickBackButton(); });
+        Button& back = makeButton(box, "BackButton", Placement{{0, 0}, {220, 80}, kButton}, "Back", st::stone(), [s] {
+            if (s) s->OnClickBackButton();
+        });
         shop->BackButton = &back.gameObject();
         closeButton(box, "ShopCloseButton", {500, -270}, shop);
     });

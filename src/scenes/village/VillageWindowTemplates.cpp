@@ -38,10 +38,12 @@ PrefabRef makeGameOverlayWindow() {
         window->GoldInfo = valuePanel(root, "GoldInfo", -30, st::gold());
         window->ElixirInfo = valuePanel(root, "ElixirInfo", -146, rgb(0xB24FC9));
         window->DiamondInfo = valuePanel(root, "DiamondInfo", -262, st::leaf());
-        makeButton(root, "ShopButton", Placement{{1, 0}, {-220, 90}, kButton}, "Shop", st::gold(),
-                   [w] { if (w) w->OnClickShopButton(); });
-        makeButton(root, "AttackButton", Placement{{0, 0}, {220, 90}, kButton}, "Attack", st::ember(),
-                   [w] { if (w) w->OnClickAttackButton(); });
+        makeButton(root, "ShopButton", Placement{{1, 0}, {-220, 90}, kButton}, "Shop", st::gold(), [w] {
+            if (w) w->OnClickShopButton();
+        });
+        makeButton(root, "AttackButton", Placement{{0, 0}, {220, 90}, kButton}, "Attack", st::ember(), [w] {
+            if (w) w->OnClickAttackButton();
+        });
         makeButton(root, "MenuButton", Placement{{1, 1}, {-220, -90}, kButton}, "Menu", st::stone(), [] {
             if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
         });
@@ -52,15 +54,20 @@ PrefabRef makeAttackOverlayWindow() {
     return makePrefab("AttackOverlayWindow", [](GameObject& root) {
         auto* window = windowRoot<AttackOverlayWindowScript>(root);
         const Ref<AttackOverlayWindowScript> w(window);
-        makeButton(root, "HomeButton", Placement{{0, 0}, {220, 90}, kButton}, "Home", st::stone(),
-                   [w] { if (w) w->OnClickHomeGoButton(); });
-        makeButton(root, "NextButton", Placement{{1, 0}, {-220, 90}, kButton}, "Next", st::gold(),
-                   [w] { if (w) w->OnClickNextButton(); });
-        makeButton(root, "SwordManButton", Placement{{0.5f, 0}, {-200, 90}, kButton}, "Sword men", st::leaf(),
-                   [w] { if (w) w->OnClickSwordManButton(); });
-        makeButton(root, "ArcherButton", Placement{{0.5f, 0}, {200, 90}, kButton}, "Archers", st::sky(),
-                   [w] { if (w) w->OnClickArcherButton(); });
-        window->SwordManCounter = &makeText(root, "SwordManCounter", Placement{{0.5f, 0}, {-200, 200}, {240, 80}}, "", 48);
+        makeButton(root, "HomeButton", Placement{{0, 0}, {220, 90}, kButton}, "Home", st::stone(), [w] {
+            if (w) w->OnClickHomeGoButton();
+        });
+        makeButton(root, "NextButton", Placement{{1, 0}, {-220, 90}, kButton}, "Next", st::gold(), [w] {
+            if (w) w->OnClickNextButton();
+        });
+        makeButton(root, "SwordManButton", Placement{{0.5f, 0}, {-200, 90}, kButton}, "Sword men", st::leaf(), [w] {
+            if (w) w->OnClickSwordManButton();
+        });
+        makeButton(root, "ArcherButton", Placement{{0.5f, 0}, {200, 90}, kButton}, "Archers", st::sky(), [w] {
+            if (w) w->OnClickArcherButton();
+        });
+        window->SwordManCounter =
+            &makeText(root, "SwordManCounter", Placement{{0.5f, 0}, {-200, 200}, {240, 80}}, "", 48);
         window->ArcherCounter = &makeText(root, "ArcherCounter", Placement{{0.5f, 0}, {200, 200}, {240, 80}}, "", 48);
     });
 }
@@ -90,16 +97,23 @@ PrefabRef makeResultWindow() {
         auto* window = windowRoot<ResultWindowScript>(root);
         const Ref<ResultWindowScript> w(window);
         GameObject& box = dialogBox(root, "ResultPanel", {1100, 760});
-        window->StarLeft = &makeImage(box, "StarLeft", Placement{{0.5f, 0.5f}, {-220, 250}, {150, 150}}, st::gold(), "", 75);
-        window->StarCentre = &makeImage(box, "StarCentre", Placement{{0.5f, 0.5f}, {0, 280}, {180, 180}}, st::gold(), "", 90);
-        window->StarRight = &makeImage(box, "StarRight", Placement{{0.5f, 0.5f}, {220, 250}, {150, 150}}, st::gold(), "", 75);
+        window->StarLeft =
+            &makeImage(box, "StarLeft", Placement{{0.5f, 0.5f}, {-220, 250}, {150, 150}}, st::gold(), "", 75);
+        window->StarCentre =
+            &makeImage(box, "StarCentre", Placement{{0.5f, 0.5f}, {0, 280}, {180, 180}}, st::gold(), "", 90);
+        window->StarRight =
+            &makeImage(box, "StarRight", Placement{{0.5f, 0.5f}, {220, 250}, {150, 150}}, st::gold(), "", 75);
         window->ResultText = &makeText(box, "ResultText", Placement{{0.5f, 0.5f}, {0, 90}, {900, 140}}, "", 96);
         makeText(box, "SwordManLabel", Placement{{0.5f, 0.5f}, {-200, -40}, {360, 60}}, "Sword men sent", 36);
         makeText(box, "ArcherLabel", Placement{{0.5f, 0.5f}, {200, -40}, {360, 60}}, "Archers sent", 36);
-        window->SwordManCounter = &makeText(box, "SwordManCounter", Placement{{0.5f, 0.5f}, {-200, -110}, {240, 80}}, "", 56);
-        window->ArcherCounter = &makeText(box, "ArcherCounter", Placement{{0.5f, 0.5f}, {200, -110}, {240, 80}}, "", 56);
+        window->SwordManCounter =
+            &makeText(box, "SwordManCounter", Placement{{0.5f, 0.5f}, {-200, -110}, {240, 80}}, "", 56);
+        window->ArcherCounter =
+            &makeText(box, "ArcherCounter", Placement{{0.5f, 0.5f}, {200, -110}, {240, 80}}, "", 56);
         makeButton(box, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -270}, kButton}, "Return home", st::gold(),
-                   [w] { if (w) w->OnClickReturnHomeButton(); });
+                   [w] {
+                       if (w) w->OnClickReturnHomeButton();
+                   });
     });
 }
 
@@ -110,15 +124,21 @@ PrefabRef makeItemOptionsWindow() {
         // A bar of four buttons along the bottom; each pops in and out on its own.
         auto option = [&root](const std::string& name, float x, const std::string& caption, glm::vec4 color,
                               std::function<void()> onClick) {
-            Button& button = makeButton(root, name, Placement{{0.5f, 0}, {x, 200}, {300, 110}}, caption, color,
-                                        std::move(onClick));
+            Button& button =
+                makeButton(root, name, Placement{{0.5f, 0}, {x, 200}, {300, 110}}, caption, color, std::move(onClick));
             button.gameObject().addComponent<OptionButtonMotion>();
             return Ref<GameObject>(&button.gameObject());
         };
-        window->InfoButton = option("InfoButton", -480, "Info", st::sky(), [w] { if (w) w->OnClickInfoButton(); });
+        window->InfoButton = option("InfoButton", -480, "Info", st::sky(), [w] {
+            if (w) w->OnClickInfoButton();
+        });
         window->UpgradeButton = option("UpgradeButton", -160, "Upgrade", st::gold(), {});
-        window->TrainButton = option("TrainButton", 160, "Train", st::leaf(), [w] { if (w) w->OnClickTrainButton(); });
-        window->RemoveButton = option("RemoveButton", 480, "Remove", st::ember(), [w] { if (w) w->OnClickRemoveButton(); });
+        window->TrainButton = option("TrainButton", 160, "Train", st::leaf(), [w] {
+            if (w) w->OnClickTrainButton();
+        });
+        window->RemoveButton = option("RemoveButton", 480, "Remove", st::ember(), [w] {
+            if (w) w->OnClickRemoveButton();
+        });
     });
 }
 
@@ -140,8 +160,8 @@ PrefabRef makeInfoWindow() {
         auto* window = windowRoot<InfoWindowScript>(root);
         GameObject& box = dialogBox(root, "InfoPanelBox", {1300, 900});
         window->Title = &makeText(box, "Title", Placement{{0.5f, 1}, {0, -70}, {1000, 100}}, "", 64, st::gold());
-        window->ThumbImage = &makeImage(box, "ThumbImage", Placement{{0, 0.5f}, {60, 40}, {340, 340}, {0, 0.5f}},
-                                        glm::vec4(1.0f));
+        window->ThumbImage =
+            &makeImage(box, "ThumbImage", Placement{{0, 0.5f}, {60, 40}, {340, 340}, {0, 0.5f}}, glm::vec4(1.0f));
         GameObject& rows = makeElement(box, "InfoPanel", Placement{{1, 0.5f}, {-60, 40}, {760, 600}, {1, 0.5f}});
         auto* column = rows.addComponent<LayoutGroup>();
         column->direction = LayoutGroup::Direction::Vertical;

@@ -35,7 +35,9 @@ inline platform::GameObject& dialogBox(platform::GameObject& root, const std::st
 inline void closeButton(platform::GameObject& box, const std::string& name, glm::vec2 at, WindowScript* window) {
     const platform::Ref<WindowScript> w(window);
     platform::ui::makeButton(box, name, platform::ui::Placement{{0.5f, 0.5f}, at, kButton}, "Close", style::stone(),
-                             [w] { if (w) w->Close(); });
+                             [w] {
+                                 if (w) w->Close();
+                             });
 }
 
 }  // namespace scenes::village
