@@ -1,5 +1,5 @@
 // The village scene as built: the layers and colliders the camera's ray casts rely on, the camera,
-// the saved village loaded, and the plain buttons driving the scene manager.
+// the saved village loaded, and the overlays' buttons driving the scene manager.
 #include <gtest/gtest.h>
 
 #include "platform/physics/Collider.h"
@@ -27,7 +27,7 @@ glm::vec2 screenSize() {
 
 TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScreenPoints) {
     HeadlessGame game(shell::kVillage);
-    game.runtime->step();
+    game.runtime->runFor(1.0);  // the entering transition covers the screen, then loads the village
     const platform::Camera* camera = platform::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->orthographic);
@@ -64,10 +64,11 @@ TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScree
 
 TEST(VillageScene, TheButtonsRaidAndComeHome) {
     HeadlessGame game(shell::kVillage);
-    game.runtime->step();
+    game.runtime->runFor(1.0);
     SceneManagerCBT& manager = *SceneManagerCBT::instance;
     EXPECT_TRUE(game.active("AttackButton"));
     game.press("AttackButton");
+    game.runtime->runFor(1.0);
     EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
     EXPECT_TRUE(game.active("HomeButton"));
     EXPECT_FALSE(game.active("AttackButton"));
@@ -76,13 +77,16 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
     manager.OnTapGround(CameraEvent{{3, 0, 3}, nullptr});
     EXPECT_EQ(label(game, "ArcherCounter"), "9x");
     game.press("NextButton");
+    game.runtime->runFor(1.0);
     EXPECT_EQ(label(game, "ArcherCounter"), "10x");
     game.press("HomeButton");
+    game.runtime->runFor(1.0);
     EXPECT_EQ(manager.gameMode, Common::GameMode::NORMAL);
     EXPECT_TRUE(game.active("AttackButton"));
     manager.CollectResource("gold", 75);
-    EXPECT_EQ(label(game, "GoldInfo"), "275");
-    game.press("BackButton");
+    game.runtime->runFrames(80);  // the stock counts up one a frame
+    EXPECT_EQ(label(game, "GoldInfoText"), "275");
+    game.press("MenuButton");
     game.runtime->step();
     EXPECT_EQ(game.runtime->activeSceneName(), shell::kMainMenu);
 }

@@ -6,7 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "scenes/menu/MenuScene.h"
-#include "scenes/village/VillageScreen.h"
+#include "scenes/village/VillageWindowTemplates.h"
 #include "shell/SceneManagement.h"
 #include "shell/SceneNames.h"
 #include "village/DataBaseManager.h"
@@ -100,7 +100,7 @@ void buildVillageScene(Scene& scene) {
     village.addComponent<DataBaseManager>();
     village.addComponent<GroundManager>();
 
-    VillageScreen& screen = buildVillageScreen(scene);
+    UIManager& ui = buildVillageUi(scene);
     GameObject& design = scene.createObject("Design");
     GameObject& grid = scene.createObject("Grid");
     grid.setActive(false);
@@ -113,7 +113,7 @@ void buildVillageScene(Scene& scene) {
     manager->Grid = &grid;
     manager->ItemsContainer = &items;
     manager->ParticlesContainer = &particles;
-    manager->uiManager = &screen;
+    manager->uiManager = &ui;
     manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
     connectCameraEvents(camera, *manager);
 }

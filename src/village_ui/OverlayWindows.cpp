@@ -1,0 +1,139 @@
+#include "village_ui/OverlayWindows.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "village/SceneManagerCBT.h"
+#include "village_ui/UIManager.h"
+
+platform::Ref<GameOverlayWindowScript> GameOverlayWindowScript::instance;
+platform::Ref<AttackOverlayWindowScript> AttackOverlayWindowScript::instance;
+platform::Ref<ResultWindowScript> ResultWindowScript::instance;
+
+namespace {
+
+// Runs a scene manager operation when the village has one.
+template <class Fn>
+void withManager(Fn fn) {
+    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get()) fn(*manager);
+}
+
+void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, int max, int value) {
+    if (!panel) return;
+    panel->SetMaxEnabled(withMax);
+    panel->SetMax(static_cast<float>(max));
+    panel->SetValue(static_cast<float>(value));
+    panel->Refresh();
+}
+
+}  // namespace
+
+// --- home overlay ---------------------------------------------------------------------------------
+
+void GameOverlayWindowScript::Awake() {
+    if (SceneManagerCBT::instance) instance = this;
+}
+
+void GameOverlayWindowScript::Start() {
+    withManager([this](SceneManagerCBT& m) {
+        fill(GoldInfo, true, m.goldStorageCapacity, m.numberOfGoldInStorage);
+        fill(ElixirInfo, true, m.elixirStorageCapacity, m.numberOfElixirInStorage);
+        fill(DiamondInfo, false, 0, m.numberOfDiamondsInStorage);
+    });
+}
+
+void GameOverlayWindowScript::CollectResource(const std::string& resourceType, int value) {
+    const platform::Ref<platform::ui::ValuePanel>* panel = resourceType == "gold"      ? &GoldInfo
+                                                           : resourceType == "elixir"  ? &ElixirInfo
+                                                           : resourceType == "diamond" ? &DiamondInfo
+                                                                                       : nullptr;
+    if (panel != nullptr && *panel) (*panel)->CountTo(static_cast<float>(value));
+}
+
+void GameOverlayWindowScript::OnClickShopButton() {
+    if (UIManager::instance) UIManager::instance->ShowShopWidow();
+}
+
+void GameOverlayWindowScript::OnClickAttackButton() {
+    withManager([](SceneManagerCBT& m) { m.EnterAttackMode(); });
+}
+
+// --- raid overlay ---------------------------------------------------------------------------------
+
+void AttackOverlayWindowScript::Awake() { instance = this; }
+
+void AttackOverlayWindowScript::OnClickNextButton() {
+    withManager([](SceneManagerCBT& m) { m.EnterAttackMode(); });
+}
+
+void AttackOverlayWindowScript::OnClickHomeGoButton() {
+    withManager([](SceneManagerCBT& m) { m.EnterNormalMode(); });
+}
+
+void AttackOverlayWindowScript::OnClickSwordManButton() {
+    withManager([](SceneManagerCBT& m) { m.selectedUnit = 0; });
+}
+
+void AttackOverlayWindowScript::OnClickArcherButton() {
+    withManager([](SceneManagerCBT& m) { m.selectedUnit = 1; });
+}
+
+// --- result ---------------------------------------------------------------------------------------
+
+void ResultWindowScript::Awake() { instance = this; }
+
+void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerExpended) {
+    if (ResultText)
+        ResultText->setText(victory ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
+    if (SwordManCounter) SwordManCounter->setText(std::to_string(swordManExpended));
+    if (ArcherCounter) ArcherCounter->setText(std::to_string(archerExpended));
+    if (victory) return;
+    for (const platform::Ref<platform::ui::Image>* star : {&StarLeft, &StarCentre, &StarRight}) {
+        if (*star) (*star)->color = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+}
+
+void ResultWindowScript::OnClickReturnHomeButton() {
+    withManager([](SceneManagerCBT& m) { m.EnterNormalMode(); });
+}
+
+// --- transition -----------------------------------------------------------------------------------
+
+void SceneEnteringWindowScript::IntermediateAction() {
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(OnIntermediate);
+    for (const std::function<void()>& callback : callbacks) {
+        if (callback) callback();
+    }
+}
+
+void SceneEnteringWindowScript::Start() {
+    SetCover(0.0f);
+    startCoroutine(Animate(), "Animate");
+}
+
+void SceneEnteringWindowScript::SetCover(float alpha) {
+    if (Cover) Cover->color.a = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+// Fades the cover in, changes the village under it, fades it out and closes the window.
+platform::Routine SceneEnteringWindowScript::Animate() {
+    for (float t = 0.0f; t < coverTime; t += platform::Time::deltaTime()) {
+        SetCover(t / coverTime);
+        co_await platform::NextFrame{};
+    }
+    SetCover(1.0f);
+    IntermediateAction();
+    for (float t = 0.0f; t < revealTime; t += platform::Time::deltaTime()) {
+        SetCover(1.0f - t / revealTime);
+        co_await platform::NextFrame{};
+    }
+    SetCover(0.0f);
+    Close();
+}
+
+// --- glow -----------------------------------------------------------------------------------------
+
+void RotateGlowScript::Update() { transform().rotate({0.0f, 0.0f, -10.0f * platform::Time::deltaTime()}); }

@@ -1,0 +1,90 @@
+#pragma once
+// The village's overlays and notices: the home overlay with its three counting stocks, the raid
+// overlay with its troop counters, the raid's result, the transition shown while the village
+// changes between home and raid, the builders-busy notice, and the slowly turning glow.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ValuePanel.h"
+#include "village_ui/WindowScript.h"
+
+// The home village's overlay: gold, elixir and diamonds, the shop and attack buttons.
+class GameOverlayWindowScript final : public WindowScript {
+public:
+    // The last overlay made while a village scene manager ran.
+    static platform::Ref<GameOverlayWindowScript> instance;
+    platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
+
+    // Counts the panel of "gold", "elixir" or "diamond" toward a new total; other names are ignored.
+    void CollectResource(const std::string& resourceType, int value);
+    void OnClickShopButton();
+    void OnClickAttackButton();
+
+protected:
+    void Awake() override;
+    // Fills the panels from the scene manager's stocks and capacities (the maxima are read only here).
+    void Start() override;
+};
+
+// The raid's overlay: the unit choice, the troops left of each kind, the home and next buttons.
+class AttackOverlayWindowScript final : public WindowScript {
+public:
+    static platform::Ref<AttackOverlayWindowScript> instance;
+    platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
+
+    void OnClickNextButton();
+    void OnClickHomeGoButton();
+    void OnClickSwordManButton();
+    void OnClickArcherButton();
+
+protected:
+    void Awake() override;
+};
+
+// The raid's result: the word, the troops sent, and three stars that turn black on a defeat.
+class ResultWindowScript final : public WindowScript {
+public:
+    static platform::Ref<ResultWindowScript> instance;
+    platform::Ref<platform::ui::Text> ResultText;
+    platform::Ref<platform::ui::Image> StarLeft, StarCentre, StarRight;
+    platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
+
+    void SetData(bool victory, int swordManExpended, int archerExpended);
+    void OnClickReturnHomeButton();
+
+protected:
+    void Awake() override;
+};
+
+// The cover drawn while the village changes. Its animation darkens the screen, calls
+// IntermediateAction once while the screen is covered, clears it again and closes the window.
+class SceneEnteringWindowScript final : public WindowScript {
+public:
+    std::vector<std::function<void()>> OnIntermediate;
+    platform::Ref<platform::ui::Image> Cover;  // the full-screen picture that fades in and out
+    float coverTime = 0.3f;                    // seconds to cover the screen, and to uncover it
+    float revealTime = 0.3f;
+
+    // Runs the callbacks; they run once, a second call finds none.
+    void IntermediateAction();
+
+protected:
+    void Start() override;
+
+private:
+    platform::Routine Animate();
+    void SetCover(float alpha);
+};
+
+// Tells the player that every builder is at work; its close button closes it.
+class BuildersBusyWindowScript final : public WindowScript {};
+
+// Turns its object about its forward axis, -10 degrees per second (a glow picture's slow spin).
+class RotateGlowScript final : public platform::Component {
+protected:
+    void Update() override;
+};

@@ -1,0 +1,105 @@
+#include "village_ui/UIManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "village/SceneManagerCBT.h"
+#include "village_ui/ItemOptionsWindowScript.h"
+#include "village_ui/OverlayWindows.h"
+
+platform::Ref<UIManager> UIManager::instance;
+
+void WindowScript::Close() { scene().destroy(gameObject()); }
+
+void UIManager::Awake() {
+    instance = this;
+    _windowInstances.clear();
+    if (Design) Design->setActive(false);
+}
+
+void UIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
+    if (!window) return nullptr;
+    platform::GameObject* object =
+        scene().instantiate(window, WindowsContainer ? &WindowsContainer->transform() : nullptr);
+    if (object == nullptr) return nullptr;
+    object->setActive(true);
+    if (auto* rect = object->getComponent<platform::ui::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
+    WindowScript* script = object->getComponent<WindowScript>();
+    if (script != nullptr) _windowInstances.emplace_back(script);
+    return script;
+}
+
+void UIManager::ShowShopWidow() {
+    ShowWindow(ShopWindow);
+    if (SceneManagerCBT::instance) SceneManagerCBT::instance->PlaySound("Tap2");
+}
+
+void UIManager::ShowTrainTroopsWindow() {
+    if (!TrainTroopsWindow) {
+        platform::log("No training window to show");
+        return;
+    }
+    ShowWindow(TrainTroopsWindow);
+}
+
+void UIManager::ShowInfoWindow() { ShowWindow(InfoWindow); }
+
+// Windows closed by their own buttons are still listed and are skipped here.
+void UIManager::CloseAllWindows() {
+    std::vector<platform::Ref<WindowScript>> open;
+    open.swap(_windowInstances);
+    for (const platform::Ref<WindowScript>& window : open) {
+        if (window && !window->gameObject().destroyRequested()) window->Close();
+    }
+}
+
+void UIManager::ShowSceneEnteringWindow(std::function<void()> onMiddle) {
+    auto* window = dynamic_cast<SceneEnteringWindowScript*>(ShowWindow(SceneEnteringWindow));
+    if (window == nullptr) {
+        // Without the transition the village changes at once.
+        if (onMiddle) onMiddle();
+        return;
+    }
+    if (onMiddle) window->OnIntermediate.push_back(std::move(onMiddle));
+}
+
+void UIManager::ShowGameOverlayWindow() { ShowWindow(GameOverlayWindow); }
+
+void UIManager::ShowAttackOverlayWindow() { ShowWindow(AttackOverlayWindow); }
+
+void UIManager::CloseAttackOverlayWindow() {
+    if (AttackOverlayWindowScript::instance) AttackOverlayWindowScript::instance->Close();
+}
+
+void UIManager::SetAttackCounter(const std::string& counterName, const std::string& text) {
+    AttackOverlayWindowScript* overlay = AttackOverlayWindowScript::instance.get();
+    if (overlay == nullptr) return;
+    const platform::Ref<platform::ui::Text>& label =
+        counterName == "ArcherCounter" ? overlay->ArcherCounter : overlay->SwordManCounter;
+    if (label) label->setText(text);
+}
+
+void UIManager::ShowResultWindow(bool victory, int swordMenSent, int archersSent) {
+    ShowWindow(ResultWindow);
+    platform::log("Raid result: " + std::string(victory ? "victory" : "defeat") + " with " +
+                  std::to_string(swordMenSent) + " sword men and " + std::to_string(archersSent) + " archers");
+    if (ResultWindowScript::instance) ResultWindowScript::instance->SetData(victory, swordMenSent, archersSent);
+}
+
+void UIManager::ShowBuildersBusyWindow() { ShowWindow(BuildersBusyWindow); }
+
+// The item has just become the selection; the window reads it from the scene manager.
+void UIManager::ShowItemOptions(BaseItemScript&) { ShowWindow(ItemOptionsWindow); }
+
+void UIManager::HideItemOptions() {
+    if (ItemOptionsWindowScript::instance) ItemOptionsWindowScript::instance->Close();
+}
+
+void UIManager::RefreshResource(const std::string& resourceType, int total) {
+    if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resourceType, total);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The base of every village window: a component on the window's root object that the window
+// manager keeps in its list of open windows. Closing a window destroys its object if it still
+// exists; a window may animate out first (the item options do).
+#include "platform/core/Component.h"
+
+class WindowScript : public platform::Component {
+public:
+    // Destroys the window's object (once it is gone, closing again does nothing).
+    virtual void Close();
+};
