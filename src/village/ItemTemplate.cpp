@@ -20,6 +20,8 @@ platform::PrefabRef MakeBaseItemTemplate(std::function<void(platform::GameObject
         root.setLayer(itemLayer);
         auto* item = root.addComponent<BaseItemScript>();
         item->Walker = root.addComponent<WalkerScript>();
+        item->Production = root.addComponent<ProductionScript>();
+        item->Training = root.addComponent<TrainingScript>();
         // The box spans the footprint: the object's scale is the kind's gridSize.
         auto* box = root.addComponent<platform::BoxCollider>();
         box->size = {1.0f, 1.0f, 1.0f};
