@@ -6,6 +6,7 @@
 #include "shell/SceneManagement.h"
 #include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/TrainingWindowScript.h"
 
 namespace scenes::village {
 
@@ -39,6 +40,8 @@ void VillageScreen::CloseAllWindows() {
     show(gameOverlay, false);
     show(attackOverlay, false);
     show(resultWindow, false);
+    show(itemOptions, false);
+    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->Close();
 }
 
 void VillageScreen::ShowSceneEnteringWindow(std::function<void()> onMiddle) {
@@ -71,14 +74,19 @@ void VillageScreen::ShowResultWindow(bool victory, int swordMenSent, int archers
 
 void VillageScreen::ShowBuildersBusyWindow() { platform::log("Builders busy window"); }
 
-void VillageScreen::ShowItemOptions(BaseItemScript& item) { platform::log("Options of " + item.kindName()); }
+void VillageScreen::ShowItemOptions(BaseItemScript& item) {
+    platform::log("Options of " + item.kindName());
+    show(itemOptions, true);
+    show(trainButton, item.kindName() == "Barrack");
+}
 
-void VillageScreen::HideItemOptions() {}
+void VillageScreen::HideItemOptions() { show(itemOptions, false); }
 
 void VillageScreen::RefreshResource(const std::string& resourceType, int total) {
     if (resourceType == "gold") setText(goldInfo, std::to_string(total));
     if (resourceType == "elixir") setText(elixirInfo, std::to_string(total));
     if (resourceType == "diamond") setText(diamondInfo, std::to_string(total));
+    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->UpdateResourcePanel();
 }
 
 VillageScreen& buildVillageScreen(Scene& scene) {
@@ -116,6 +124,14 @@ VillageScreen& buildVillageScreen(Scene& scene) {
     screen->resultText = &makeText(result, "ResultText", Placement{{0.5f, 0.5f}, {0, 100}, {800, 140}}, "", 96);
     managerButton(result, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -120}, button}, "Return home", st::gold(),
                   [](SceneManagerCBT& m) { m.EnterNormalMode(); });
+
+    GameObject& options = makeStretched(canvas, "ItemOptions");
+    screen->itemOptions = &options;
+    const Ref<GameObject> canvasRef(&canvas);
+    Button& train = makeButton(options, "TrainButton", corner({0.5f, 0}, {0, 90}, button), "Train", st::leaf(), [canvasRef] {
+        if (canvasRef) village_ui::OpenTrainingWindow(*canvasRef);
+    });
+    screen->trainButton = &train.gameObject();
 
     screen->CloseAllWindows();
     return *screen;

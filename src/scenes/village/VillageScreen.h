@@ -4,7 +4,8 @@
 // overlay ("GameOverlay": AttackButton, BackButton and the GoldInfo, ElixirInfo, DiamondInfo
 // labels), the raid overlay ("AttackOverlay": HomeButton, NextButton, SwordManButton,
 // ArcherButton and the SwordManCounter, ArcherCounter labels) and the result ("ResultWindow":
-// ResultText, ReturnHomeButton). What it has no window for goes to the log.
+// ResultText, ReturnHomeButton), and the selected item's options ("ItemOptions": TrainButton for a
+// barrack, which opens the training window). What it has no window for goes to the log.
 #include <string>
 
 #include "platform/core/Object.h"
@@ -24,6 +25,8 @@ public:
     platform::Ref<platform::GameObject> gameOverlay;
     platform::Ref<platform::GameObject> attackOverlay;
     platform::Ref<platform::GameObject> resultWindow;
+    platform::Ref<platform::GameObject> itemOptions;
+    platform::Ref<platform::GameObject> trainButton;
     platform::Ref<platform::ui::Text> goldInfo, elixirInfo, diamondInfo;
     platform::Ref<platform::ui::Text> swordManCounter, archerCounter, resultText;
 
