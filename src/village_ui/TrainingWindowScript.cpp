@@ -212,9 +212,9 @@ TrainTroopsWindowScript& OpenTrainingWindow(GameObject& canvas) {
         panel->label = &label;
         return Ref<ValuePanel>(panel);
     };
-    window->GoldInfo = stock("GoldInfo", -400.0f, rgb(0xF5C542));
-    window->ElixirInfo = stock("ElixirInfo", 0.0f, rgb(0xD070F0));
-    window->DiamondInfo = stock("DiamondInfo", 400.0f, rgb(0x6FE07A));
+    window->GoldInfo = stock("TrainingGoldInfo", -400.0f, rgb(0xF5C542));
+    window->ElixirInfo = stock("TrainingElixirInfo", 0.0f, rgb(0xD070F0));
+    window->DiamondInfo = stock("TrainingDiamondInfo", 400.0f, rgb(0x6FE07A));
 
     GameObject& row = makeElement(root, "TrainingTroopsContainer", Placement{{0.5f, 0.5f}, {0, 20}, {1400, 280}});
     auto* layout = row.addComponent<LayoutGroup>();

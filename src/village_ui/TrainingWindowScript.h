@@ -1,10 +1,10 @@
 #pragma once
-// The training window of a barrack ("TrainTroopsWindow"): the player's three stocks, a button per
-// troop kind ("TrainSwordManButton", "TrainArcherButton") that charges 10 elixir and queues one
-// troop, and the barrack's queue as a row of cards under "TrainingTroopsContainer". Consecutive
-// equal troops share one card with a count; the first card counts down the time left for the troop
-// in training. The queue and its clock belong to the barrack's TrainingScript; the window only
-// shows and edits them.
+// The training window of a barrack ("TrainTroopsWindow"): the player's three stocks (the labels
+// "TrainingGoldInfo", "TrainingElixirInfo", "TrainingDiamondInfo"), a button per troop kind
+// ("TrainSwordManButton", "TrainArcherButton") that charges 10 elixir and queues one troop, and the
+// barrack's queue as a row of cards under "TrainingTroopsContainer". Consecutive equal troops share
+// one card with a count; the first card counts down the time left for the troop in training. The
+// queue and its clock belong to the barrack's TrainingScript; the window only shows and edits them.
 #include <string>
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/TrainingWindowScript.h"
 
 namespace {
 
@@ -85,6 +86,37 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
     game.press("BackButton");
     game.runtime->step();
     EXPECT_EQ(game.runtime->activeSceneName(), shell::kMainMenu);
+}
+
+// The Train button is among the options of a barrack only; its window follows the stocks and
+// closes with every other window when the mode changes.
+TEST(VillageScene, ABarracksTrainButtonOpensItsTrainingWindow) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->step();
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    auto first = [&manager](const std::string& kind) {
+        for (BaseItemScript* item : manager.GetAllItems()) {
+            if (item->kindName() == kind) return item;
+        }
+        return static_cast<BaseItemScript*>(nullptr);
+    };
+    manager.OnItemTap(CameraEvent{{}, first("TownCenter")});
+    EXPECT_FALSE(game.active("TrainButton"));
+    BaseItemScript* barrack = first("Barrack");
+    manager.OnItemTap(CameraEvent{{}, barrack});
+    ASSERT_TRUE(game.active("TrainButton"));
+    game.press("TrainButton");
+    ASSERT_TRUE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(TrainTroopsWindowScript::instance->selectedBarrack(), barrack);
+    game.press("TrainArcherButton");
+    EXPECT_EQ(barrack->Training->trainingQueue, std::vector<int>{manager._archer_ID});
+    EXPECT_EQ(label(game, "TrainingElixirInfo"), std::to_string(manager.numberOfElixirInStorage));
+    manager.CollectResource("diamond", 5);
+    EXPECT_EQ(TrainTroopsWindowScript::instance->DiamondInfo->label->text(),
+              std::to_string(manager.numberOfDiamondsInStorage));
+    game.press("AttackButton");
+    game.runtime->step();
+    EXPECT_FALSE(TrainTroopsWindowScript::instance);
 }
 
 }  // namespace
