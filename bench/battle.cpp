@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "PlayerTaps.h"
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
-#include "PlayerTaps.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void BM_FullBattle(benchmark::State& state) {
         long long frame = 0;
         while (Time::state().time - begin < 450.0 && rt.activeSceneName() == "Battle Arena2") {
             if (battle::AIPlayGame::instance) {
-                for (int i = 0; i < 4 && battle::CardManager::Redcharacters.size() <= battle::AIPlayGame::kMaxRedEntries; ++i) {
+                for (int i = 0;
+                     i < 4 && battle::CardManager::Redcharacters.size() <= battle::AIPlayGame::kMaxRedEntries; ++i) {
                     battle::AIPlayGame::instance->spawnEnemies();
                 }
             }
@@ -81,10 +82,14 @@ void BM_FullBattle(benchmark::State& state) {
         frames += frame;
         const FrameProfile& p = rt.profile();
         for (const auto& [system, seconds] : p.systems) {
-            if (dynamic_cast<const PhysicsWorld*>(system)) physics += seconds;
-            else if (dynamic_cast<const NavigationSystem*>(system)) navigation += seconds;
-            else if (dynamic_cast<const AnimatorSystem*>(system)) animation += seconds;
-            else logic += seconds;  // UI events
+            if (dynamic_cast<const PhysicsWorld*>(system))
+                physics += seconds;
+            else if (dynamic_cast<const NavigationSystem*>(system))
+                navigation += seconds;
+            else if (dynamic_cast<const AnimatorSystem*>(system))
+                animation += seconds;
+            else
+                logic += seconds;  // UI events
         }
         logic += p.gameLogic() + p.destruction;
     }

@@ -139,7 +139,10 @@ void BM_AnimatorPass60(benchmark::State& state) {
     c->AddState("Walk", 0.8f, true);
     AnimatorState& attack = c->AddState("Attack", 1.0f, false);
     attack.events.push_back({0.5f, "strike", nullptr});
-    attack.limbs.push_back({"Arm", {{0.0f, {0.3f, 1.2f, 0}, {0, 0, 0}}, {0.5f, {0.3f, 1.2f, 0.6f}, {80, 0, 0}}, {1.0f, {0.3f, 1.2f, 0}, {0, 0, 0}}}});
+    attack.limbs.push_back({"Arm",
+                            {{0.0f, {0.3f, 1.2f, 0}, {0, 0, 0}},
+                             {0.5f, {0.3f, 1.2f, 0.6f}, {80, 0, 0}},
+                             {1.0f, {0.3f, 1.2f, 0}, {0, 0, 0}}}});
     c->AddTransition("", "Attack", {{"Attack", AnimatorConditionMode::If}});
     c->AddTransition("Attack", "Walk", {}, 1.0f);
     std::vector<Animator*> animators;

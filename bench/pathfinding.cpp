@@ -74,7 +74,8 @@ struct BoostGrid {
                         const bool diagonal = dx != 0 && dz != 0;
                         if (diagonal && !cutCorners && (!map.walkable(x + dx, z) || !map.walkable(x, z + dz))) continue;
                         boost::add_edge(static_cast<Vertex>(x * map.height + z),
-                                        static_cast<Vertex>((x + dx) * map.height + z + dz), diagonal ? kSqrt2 : 1.0, graph);
+                                        static_cast<Vertex>((x + dx) * map.height + z + dz), diagonal ? kSqrt2 : 1.0,
+                                        graph);
                     }
         const size_t n = boost::num_vertices(graph);
         pred.resize(n);
@@ -173,7 +174,9 @@ Scenario makeScenario(const std::string& name, int size, int obstaclePercent, ui
     while (static_cast<int>(sc.queries.size()) < kQueries) {
         const int a = rng.below(size * size), b = rng.below(size * size);
         if (a == b || !sc.cells[static_cast<size_t>(a)] || !sc.cells[static_cast<size_t>(b)]) continue;
-        if (region[static_cast<size_t>(a)] != region[static_cast<size_t>(b)] || regionSize[static_cast<size_t>(region[static_cast<size_t>(a)])] < 2) continue;
+        if (region[static_cast<size_t>(a)] != region[static_cast<size_t>(b)] ||
+            regionSize[static_cast<size_t>(region[static_cast<size_t>(a)])] < 2)
+            continue;
         sc.queries.push_back(Query{{a / size, a % size}, {b / size, b % size}});
     }
     sc.boostCut = std::make_unique<BoostGrid>(map, true);
@@ -200,8 +203,8 @@ void writeMovingAi(const Scenario& sc) {
         scen << "version 1\n";
         char line[256];
         for (const Query& q : sc.queries) {
-            std::snprintf(line, sizeof line, "0\t%s.map\t%d\t%d\t%d\t%d\t%d\t%d\t%.8f\n", sc.name.c_str(), sc.width, sc.height,
-                          q.start.x, q.start.z, q.end.x, q.end.z, cut ? q.cost : q.costNoCut);
+            std::snprintf(line, sizeof line, "0\t%s.map\t%d\t%d\t%d\t%d\t%d\t%d\t%.8f\n", sc.name.c_str(), sc.width,
+                          sc.height, q.start.x, q.start.z, q.end.x, q.end.z, cut ? q.cost : q.costNoCut);
             scen << line;
         }
     }

@@ -31,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+#include "PlayerTaps.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
 #include "battle/RadialProgressBar.h"
@@ -45,7 +46,6 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
-#include "PlayerTaps.h"
 #if __has_include("platform/store/FrameCommit.h")
 #include "platform/store/FrameCommit.h"
 #define BRAMBLEGUARD_FRAME_COMMIT 1

@@ -7,5 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    return fuzz::catalogueInput<ItemsCollection>(bytes, "ItemsCollection", [] { Items::LoadItems(); }, Items::items);
+    return fuzz::catalogueInput<ItemsCollection>(
+        bytes, "ItemsCollection", [] { Items::LoadItems(); }, Items::items);
 }

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::pair<const char*, int> fields[] = {
                 {"instanceId", r.instanceId}, {"itemId", r.itemId}, {"posX", r.posX}, {"posZ", r.posZ}};
             for (const auto& [key, value] : fields) {
-                fuzz::require(records[i][key].dump() == std::to_string(value), "a loaded number is the one in the file");
+                fuzz::require(records[i][key].dump() == std::to_string(value),
+                              "a loaded number is the one in the file");
             }
         }
         const std::string saved = parsed->ToJson();

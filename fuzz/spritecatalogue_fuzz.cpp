@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    return fuzz::catalogueInput<SpriteCollection>(bytes, "SpriteCollection", [] { Sprites::LoadSprites(); },
-                                                  Sprites::sprites);
+    return fuzz::catalogueInput<SpriteCollection>(
+        bytes, "SpriteCollection", [] { Sprites::LoadSprites(); }, Sprites::sprites);
 }

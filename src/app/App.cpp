@@ -13,18 +13,18 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
-#include "platform/device/Device.h"
-#include "platform/gfx/Display.h"
-#include "platform/render/SceneView.h"
-#include "platform/ui/Screen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/DataDirLock.h"
+#include "platform/gfx/Display.h"
+#include "platform/render/SceneView.h"
 #include "platform/store/FrameCommit.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Screen.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -104,10 +104,9 @@ int run(int argc, char** argv) {
     if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);
     platform::PlayerPrefs::ScopedUse useStore(&store);
 
-    const uint64_t seed = o.seed ? *o.seed
-                                 : (o.headless ? 1u
-                                               : static_cast<uint64_t>(
-                                                     std::chrono::system_clock::now().time_since_epoch().count()));
+    const uint64_t seed =
+        o.seed ? *o.seed
+               : (o.headless ? 1u : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform::Random::InitState(seed);
 
     scenes::registerAll();
@@ -145,7 +144,8 @@ int run(int argc, char** argv) {
         std::unique_ptr<platform::SceneView> view;
         if (display) {
             view = std::make_unique<platform::SceneView>(runtime, *display);
-            if (!view->init()) return failStart("the window cannot draw (see the log above); --headless runs without one");
+            if (!view->init())
+                return failStart("the window cannot draw (see the log above); --headless runs without one");
         }
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();

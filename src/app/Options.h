@@ -8,17 +8,17 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string dataDir;          // empty: the platform's per-user data directory
+    std::string dataDir;  // empty: the platform's per-user data directory
     std::optional<uint64_t> seed;
-    double fps = 60.0;            // simulated frames per second (headless)
+    double fps = 60.0;  // simulated frames per second (headless)
     std::string scene = "Main Menu";
-    std::string script;           // file, or "-" for standard input; empty: none
+    std::string script;  // file, or "-" for standard input; empty: none
     std::string logFile;
     int width = 1200;
     int height = 540;
     bool fullscreen = false;
-    std::string screenshot;       // PNG written after the script or after `frames` frames
-    std::optional<long> frames;   // run this many frames, then end
+    std::string screenshot;      // PNG written after the script or after `frames` frames
+    std::optional<long> frames;  // run this many frames, then end
     bool help = false;
 };
 

@@ -22,7 +22,8 @@ std::string_view trim(std::string_view s) {
 
 std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
-    for (size_t at = s.find_first_not_of(kBlanks); at != std::string_view::npos; at = s.find_first_not_of(kBlanks, at)) {
+    for (size_t at = s.find_first_not_of(kBlanks); at != std::string_view::npos;
+         at = s.find_first_not_of(kBlanks, at)) {
         const size_t end = std::min(s.find_first_of(kBlanks, at), s.size());
         out.push_back(s.substr(at, end - at));
         at = end;
@@ -45,10 +46,14 @@ bool toWhole(std::string_view s, long long lo, long long hi, long long& out) {
 }
 
 bool toPointer(std::string_view s, ScriptCommand::Pointer& out) {
-    if (s == "down") out = ScriptCommand::Pointer::Down;
-    else if (s == "move") out = ScriptCommand::Pointer::Move;
-    else if (s == "up") out = ScriptCommand::Pointer::Up;
-    else return false;
+    if (s == "down")
+        out = ScriptCommand::Pointer::Down;
+    else if (s == "move")
+        out = ScriptCommand::Pointer::Move;
+    else if (s == "up")
+        out = ScriptCommand::Pointer::Up;
+    else
+        return false;
     return true;
 }
 
@@ -145,12 +150,12 @@ std::string readSpecial(const Entry& e, std::string_view rest, ScriptCommand& c)
             const auto world = [](std::string_view w, double& out) {
                 return toDouble(w, -kMaxWorldCoordinate, kMaxWorldCoordinate, out);
             };
-            return args.size() == 3 && world(args[0], c.worldX) && world(args[1], c.worldY) &&
-                           world(args[2], c.worldZ)
+            return args.size() == 3 && world(args[0], c.worldX) && world(args[1], c.worldY) && world(args[2], c.worldZ)
                        ? ""
                        : needs;
         }
-        default: return needs;
+        default:
+            return needs;
     }
 }
 
@@ -182,7 +187,9 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
             if (rest.empty()) parsed.error = entry->needs;
             c.name = std::string(rest);
             break;
-        case Shape::Special: parsed.error = readSpecial(*entry, rest, c); break;
+        case Shape::Special:
+            parsed.error = readSpecial(*entry, rest, c);
+            break;
     }
     if (!parsed.error.empty()) parsed.command = ScriptCommand{};
     return parsed;

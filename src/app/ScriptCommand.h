@@ -22,8 +22,26 @@ inline constexpr double kMaxWorldCoordinate = 100'000.0;
 struct ScriptCommand {
     enum class Kind {
         None,  // a blank line or a comment: nothing runs, nothing is answered
-        Wait, Frames, Press, Tap, Down, Move, Up, Touch, Type, Key, Axis,
-        Scene, Prefs, Text, Active, Hash, Log, Screenshot, ScreenPos, Quit,
+        Wait,
+        Frames,
+        Press,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Touch,
+        Type,
+        Key,
+        Axis,
+        Scene,
+        Prefs,
+        Text,
+        Active,
+        Hash,
+        Log,
+        Screenshot,
+        ScreenPos,
+        Quit,
     };
     // The pointer events of `down`, `move`, `up` and `touch`.
     enum class Pointer { Down, Move, Up };
@@ -32,13 +50,13 @@ struct ScriptCommand {
     // The name argument: control, label or object name, key or axis name, settings key, file
     // name, or the typed text.
     std::string name;
-    double seconds = 0.0;      // wait
-    long long frames = 0;      // frames
-    int finger = 0;            // touch (0 for tap, down, move, up)
+    double seconds = 0.0;  // wait
+    long long frames = 0;  // frames
+    int finger = 0;        // touch (0 for tap, down, move, up)
     Pointer pointer = Pointer::Down;
-    double x = 0.0, y = 0.0;   // pointer commands: screen pixels from the top-left corner
+    double x = 0.0, y = 0.0;                          // pointer commands: screen pixels from the top-left corner
     double worldX = 0.0, worldY = 0.0, worldZ = 0.0;  // screenpos: a point of the world
-    double value = 0.0;        // axis
+    double value = 0.0;                               // axis
 };
 
 // A line read: the command, or the reason it was refused (then `error` is not empty).

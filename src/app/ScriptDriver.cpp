@@ -27,8 +27,10 @@ using Kind = ScriptCommand::Kind;
 std::string oneLine(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c != '\r') out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
     }
     return out;
 }
@@ -47,8 +49,10 @@ ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks 
     : runtime_(runtime), out_(out), hooks_(std::move(hooks)) {}
 
 void ScriptDriver::step() {
-    if (hooks_.stepFrame) hooks_.stepFrame();
-    else runtime_.step();
+    if (hooks_.stepFrame)
+        hooks_.stepFrame();
+    else
+        runtime_.step();
     if (runtime_.quitRequested()) finished_ = true;
 }
 
@@ -145,26 +149,36 @@ bool ScriptDriver::execute(const std::string& line) {
 namespace {
 Input::PointerEvent eventOf(ScriptCommand::Pointer p) {
     switch (p) {
-        case ScriptCommand::Pointer::Move: return Input::PointerEvent::Move;
-        case ScriptCommand::Pointer::Up: return Input::PointerEvent::Up;
-        default: return Input::PointerEvent::Down;
+        case ScriptCommand::Pointer::Move:
+            return Input::PointerEvent::Move;
+        case ScriptCommand::Pointer::Up:
+            return Input::PointerEvent::Up;
+        default:
+            return Input::PointerEvent::Down;
     }
 }
 }  // namespace
 
 bool ScriptDriver::perform(const ScriptCommand& c) {
     switch (c.kind) {
-        case Kind::None: return true;
-        case Kind::Wait: stepFor(c.seconds); return answer("");
+        case Kind::None:
+            return true;
+        case Kind::Wait:
+            stepFor(c.seconds);
+            return answer("");
         case Kind::Frames:
             for (long long i = 0; i < c.frames && !finished_; ++i) step();
             return answer("");
-        case Kind::Press: return press(c.name);
-        case Kind::Tap: tapAt(screenPoint(c.x, c.y)); return answer("");
+        case Kind::Press:
+            return press(c.name);
+        case Kind::Tap:
+            tapAt(screenPoint(c.x, c.y));
+            return answer("");
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:
-        case Kind::Touch: return pointer(c.finger, eventOf(c.pointer), screenPoint(c.x, c.y));
+        case Kind::Touch:
+            return pointer(c.finger, eventOf(c.pointer), screenPoint(c.x, c.y));
         case Kind::Type: {
             auto* es = platform::ui::EventSystem::current();
             platform::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
@@ -180,8 +194,11 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             Input::injectKey(c.name, false);
             step();
             return answer("");
-        case Kind::Axis: Input::injectAxis(c.name, static_cast<float>(c.value)); return answer("");
-        case Kind::Scene: return answer(runtime_.activeSceneName());
+        case Kind::Axis:
+            Input::injectAxis(c.name, static_cast<float>(c.value));
+            return answer("");
+        case Kind::Scene:
+            return answer(runtime_.activeSceneName());
         case Kind::Prefs: {
             const platform::SettingsStore& store = platform::PlayerPrefs::store();
             if (auto i = store.findInt(c.name)) return answer("int " + std::to_string(*i));
@@ -224,7 +241,8 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             if (!err.empty()) return fail(err);
             return answer("");
         }
-        case Kind::ScreenPos: return screenPosition(glm::vec3(c.worldX, c.worldY, c.worldZ));
+        case Kind::ScreenPos:
+            return screenPosition(glm::vec3(c.worldX, c.worldY, c.worldZ));
         case Kind::Quit:
             finished_ = true;
             return answer("");

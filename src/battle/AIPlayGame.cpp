@@ -37,9 +37,7 @@ void AIPlayGame::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-bool AIPlayGame::inBattle() const {
-    return spawnPointRed && spellsCardsManager;
-}
+bool AIPlayGame::inBattle() const { return spawnPointRed && spellsCardsManager; }
 
 void AIPlayGame::spawnEnemies() {
     if (!inBattle() || CardManager::Redcharacters.size() > kMaxRedEntries) return;

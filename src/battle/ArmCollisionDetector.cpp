@@ -7,16 +7,13 @@
 namespace battle {
 
 void ArmCollisionDetector::limbTouched(platform::GameObject& other) {
-    if (auto* fighter = gameObject().getComponentInParent<CharacterManager>())
-        fighter->ACollisionDetected(other);
+    if (auto* fighter = gameObject().getComponentInParent<CharacterManager>()) fighter->ACollisionDetected(other);
 }
 
 void ArmCollisionDetector::OnCollisionEnter(const platform::Collision& collision) {
     if (platform::GameObject* other = collision.gameObject()) limbTouched(*other);
 }
 
-void ArmCollisionDetector::OnTriggerEnter(platform::Collider& other) {
-    limbTouched(other.gameObject());
-}
+void ArmCollisionDetector::OnTriggerEnter(platform::Collider& other) { limbTouched(other.gameObject()); }
 
 }  // namespace battle

@@ -6,9 +6,8 @@ namespace battle {
 
 std::string toLower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return out;
 }
 
@@ -17,8 +16,7 @@ bool contains(std::string_view text, std::string_view fragment) {
 }
 
 bool containsAny(std::string_view text, std::initializer_list<std::string_view> fragments) {
-    return std::any_of(fragments.begin(), fragments.end(),
-                       [&](std::string_view f) { return contains(text, f); });
+    return std::any_of(fragments.begin(), fragments.end(), [&](std::string_view f) { return contains(text, f); });
 }
 
 bool isSpellName(std::string_view name) {

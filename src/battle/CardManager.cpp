@@ -180,9 +180,9 @@ void CardManager::ApplyDamageToEnemy(const glm::vec3& targetPosition3) {
 
 void CardManager::deleteFromLiving(platform::ObjectId instanceId) {
     for (auto* list : {&characters, &Redcharacters}) {
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [&](const Ref<GameObject>& r) { return r.id() == instanceId; }),
-                    list->end());
+        list->erase(
+            std::remove_if(list->begin(), list->end(), [&](const Ref<GameObject>& r) { return r.id() == instanceId; }),
+            list->end());
     }
 }
 

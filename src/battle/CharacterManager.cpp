@@ -146,9 +146,7 @@ void CharacterManager::OnCollisionEnter(const platform::Collision& collision) {
     if (platform::GameObject* other = collision.gameObject()) ACollisionDetected(*other);
 }
 
-void CharacterManager::OnTriggerEnter(platform::Collider& other) {
-    ACollisionDetected(other.gameObject());
-}
+void CharacterManager::OnTriggerEnter(platform::Collider& other) { ACollisionDetected(other.gameObject()); }
 
 void CharacterManager::die() {
     if (auto* launcher = gameObject().getComponentInChildren<triggerProjectile>(true)) launcher->clearPools();
@@ -186,8 +184,7 @@ void CharacterManager::positionDetector() {
         ++NbrTimes;
     }
     positionStayedNbrTimes = n + 1;
-    if (NbrTimes >= 20 && !containsAny(toLower(CharName), {"reseructer", "engineer", "cleric", "wizard"}))
-        die();
+    if (NbrTimes >= 20 && !containsAny(toLower(CharName), {"reseructer", "engineer", "cleric", "wizard"})) die();
 }
 
 }  // namespace battle

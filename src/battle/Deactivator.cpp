@@ -18,12 +18,8 @@ void Deactivator::Update() {
     if (trigger) expire();
 }
 
-void Deactivator::expire() {
-    gameObject().setActive(false);
-}
+void Deactivator::expire() { gameObject().setActive(false); }
 
-void Destructor::expire() {
-    scene().destroy(gameObject());
-}
+void Destructor::expire() { scene().destroy(gameObject()); }
 
 }  // namespace battle

@@ -90,8 +90,7 @@ void FightManager::setInstantReward() {
 
 void FightManager::setReward(const std::string& team) {
     const int gold = PlayerPrefs::GetInt(progression::kGoldKey);
-    const int amount =
-        team == kPlayer1 ? platform::Random::Range(100, 290) : platform::Random::Range(130, 250);
+    const int amount = team == kPlayer1 ? platform::Random::Range(100, 290) : platform::Random::Range(130, 250);
     PlayerPrefs::SetInt(progression::kGoldKey, gold + amount);
     if (rewardAmount) rewardAmount->setText("+" + std::to_string(amount));
 }
@@ -118,8 +117,10 @@ platform::Routine FightManager::GameOver() {
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
         // The result panel pops in with its panel controller (or just switches when it has none).
         if (FightResult) {
-            if (auto* pc = FightResult->getComponent<platform::ui::PanelController>()) pc->Toggle();
-            else FightResult->setActive(!FightResult->activeSelf());
+            if (auto* pc = FightResult->getComponent<platform::ui::PanelController>())
+                pc->Toggle();
+            else
+                FightResult->setActive(!FightResult->activeSelf());
         }
         if (gameOverSound) gameOverSound->Play();
         progression::WarGameManager::matchEstablished = true;
@@ -130,8 +131,7 @@ platform::Routine FightManager::GameOver() {
 }
 
 void FightManager::choosePlayersAI() {
-    for (int spot = 1; spot <= 5; ++spot)
-        RedTeam.push_back(PlayerPrefs::GetInt(progression::enemieSpotKey(spot)));
+    for (int spot = 1; spot <= 5; ++spot) RedTeam.push_back(PlayerPrefs::GetInt(progression::enemieSpotKey(spot)));
 }
 
 }  // namespace battle

@@ -43,9 +43,7 @@ void KingManager::Update() {
     }
 }
 
-void KingManager::WalkToTarget() {
-    walk(currentPositioin == 1 ? kingPosition.get() : castlePosition.get());
-}
+void KingManager::WalkToTarget() { walk(currentPositioin == 1 ? kingPosition.get() : castlePosition.get()); }
 
 // Because kingPosition is the king itself, every other leg is a pause.
 void KingManager::walk(platform::GameObject* pos) {
@@ -131,25 +129,17 @@ void KingManager::OnCollisionEnter(const platform::Collision& collision) {
     if (platform::GameObject* other = collision.gameObject()) bodyTouched(*other);
 }
 
-void KingManager::OnCollisionExit(const platform::Collision&) {
-    bodyReleased();
-}
+void KingManager::OnCollisionExit(const platform::Collision&) { bodyReleased(); }
 
-void KingManager::OnTriggerEnter(platform::Collider& other) {
-    bodyTouched(other.gameObject());
-}
+void KingManager::OnTriggerEnter(platform::Collider& other) { bodyTouched(other.gameObject()); }
 
-void KingManager::OnTriggerExit(platform::Collider&) {
-    bodyReleased();
-}
+void KingManager::OnTriggerExit(platform::Collider&) { bodyReleased(); }
 
 void KingArmCollisionDetector::OnCollisionEnter(const platform::Collision& collision) {
     if (platform::GameObject* other = collision.gameObject()) limbTouched(*other);
 }
 
-void KingArmCollisionDetector::OnTriggerEnter(platform::Collider& other) {
-    limbTouched(other.gameObject());
-}
+void KingArmCollisionDetector::OnTriggerEnter(platform::Collider& other) { limbTouched(other.gameObject()); }
 
 void KingArmCollisionDetector::limbTouched(platform::GameObject& other) {
     if (contains(toLower(other.name()), "barbarian")) return;

@@ -71,7 +71,8 @@ void MagicSpell::Update() {
     // The battlefield point under the pointer is only read when a release may cast, so the ray
     // is cast then and not every frame.
     if (camera) {
-        if (auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition))) targetPosition3 = hit->point;
+        if (auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition)))
+            targetPosition3 = hit->point;
     }
     if (!isSpellName(spellCardClicked)) {
         if (screenHit == 0) spellCardClicked.clear();
@@ -121,8 +122,8 @@ void MagicSpell::castAiMagic() {
 }
 
 void MagicSpell::deactivateMagic() {
-    for (const auto* pool : {&LightningStrike1Pool, &ExplosionBomb2Pool, &ExplosionBomb5Pool,
-                             &LightningExplosionPool, &DeathSkullSmokePool}) {
+    for (const auto* pool : {&LightningStrike1Pool, &ExplosionBomb2Pool, &ExplosionBomb5Pool, &LightningExplosionPool,
+                             &DeathSkullSmokePool}) {
         if (!*pool) continue;
         for (size_t i = 0; i < 2; ++i) {
             if (GameObject* effect = (*pool)->at(i)) effect->setActive(false);
@@ -138,8 +139,7 @@ void MagicSpell::shake(const std::string& spell, bool computer) {
     const SpellLook* look = lookOf(spell);
     platform::CameraShaker* shaker = platform::CameraShaker::Instance();
     if (!look || !shaker) return;
-    shaker->ShakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f,
-                      1.0f);
+    shaker->ShakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f, 1.0f);
 }
 
 void MagicSpell::playSound(const std::string& spell, bool computer) {

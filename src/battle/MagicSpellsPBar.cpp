@@ -10,21 +10,15 @@ void MagicSpellsPBar::Update() {
     if (LoadingBar) LoadingBar->setFillAmount(currentAmount / 100.0f);
 }
 
-void MagicSpellsPBar::TakeOutprogress(int val) {
-    currentAmount = static_cast<float>(val);
-}
+void MagicSpellsPBar::TakeOutprogress(int val) { currentAmount = static_cast<float>(val); }
 
 void MagicSpellsPBar::moneyJumpProgress() {
     if (currentAmount < 100.0f) currentAmount = 100.0f;
 }
 
-void MagicPBar::TakeOutprogress(int val) {
-    currentAmount -= static_cast<float>(val);
-}
+void MagicPBar::TakeOutprogress(int val) { currentAmount -= static_cast<float>(val); }
 
-void ProgressBar::Start() {
-    mainSlider = getComponent<platform::ui::Slider>();
-}
+void ProgressBar::Start() { mainSlider = getComponent<platform::ui::Slider>(); }
 
 void ProgressBar::Update() {
     if (trigger || !mainSlider) return;
@@ -39,8 +33,6 @@ void ProgressBar::progress(int) {
     if (mainSlider) mainSlider->setValue(5.0f);
 }
 
-float ProgressBar::getprogress() const {
-    return mainSlider ? mainSlider->value() : 0.0f;
-}
+float ProgressBar::getprogress() const { return mainSlider ? mainSlider->value() : 0.0f; }
 
 }  // namespace battle

@@ -32,9 +32,7 @@ void setAutoBraking(GameObject& unit, bool on) {
     if (auto* agent = unit.getComponent<NavMeshAgent>()) agent->autoBraking = on;
 }
 
-bool hasAgent(const GameObject& unit) {
-    return unit.getComponent<NavMeshAgent>() != nullptr;
-}
+bool hasAgent(const GameObject& unit) { return unit.getComponent<NavMeshAgent>() != nullptr; }
 
 void setFloat(GameObject& unit, const std::string& parameter, float value) {
     if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->SetFloat(parameter, value);

@@ -98,8 +98,6 @@ void triggerProjectileTower::Update() {
     if (magicMissilePool && magicMissilePool->idleCount() > 0) shoot();
 }
 
-std::string triggerProjectileTower::targetTag() const {
-    return kRedKingTag;
-}
+std::string triggerProjectileTower::targetTag() const { return kRedKingTag; }
 
 }  // namespace battle

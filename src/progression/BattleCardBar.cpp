@@ -17,8 +17,7 @@ std::array<std::optional<BattleCardSlot>, 5> battleCardBar() {
 std::array<std::optional<BattleCardSlot>, 5> battleCardBar(int deckNumber) {
     using platform::PlayerPrefs;
     std::array<std::string, 5> deck;
-    for (int slot = 1; slot <= 5; ++slot)
-        deck[slot - 1] = PlayerPrefs::GetString(deckSpotKey(deckNumber, slot));
+    for (int slot = 1; slot <= 5; ++slot) deck[slot - 1] = PlayerPrefs::GetString(deckSpotKey(deckNumber, slot));
 
     std::array<std::optional<BattleCardSlot>, 5> bar;
     // Each slot holds its own stored card, a card held twice included.

@@ -49,7 +49,18 @@ enum class Role { Warrior, Archer, Caster, Cleric, Engineer, Master, King };
 enum class Missile { None, Arrow, Bolt, Magic, Bomb };
 // The emblem painted on a deck card.
 enum class Emblem {
-    None, Axe, ShieldAndCross, Sword, WizardHat, Skull, TwoSwords, Mace, Bow, Gear, TwoArrows, StaffAndOrb
+    None,
+    Axe,
+    ShieldAndCross,
+    Sword,
+    WizardHat,
+    Skull,
+    TwoSwords,
+    Mace,
+    Bow,
+    Gear,
+    TwoArrows,
+    StaffAndOrb
 };
 
 // How a fighter and its card look.
@@ -62,14 +73,14 @@ struct FighterLook {
 
 // One fighter.
 struct Fighter {
-    std::string_view key;              // fighter key, also the kind-marker entry's key
-    FighterStatistics firstStart;      // written by the first start
-    std::optional<int> levelLabel;     // rewritten at every start under `level` + card id (fighter key
-                                       // when it has no deck card); none: its card shows the default
-    std::optional<int> firstLevel;     // written once with its statistics under `level` + fighter key
-    BattleCard card;                   // picture "" and template kNoPlace: no card deploys it (the king)
+    std::string_view key;           // fighter key, also the kind-marker entry's key
+    FighterStatistics firstStart;   // written by the first start
+    std::optional<int> levelLabel;  // rewritten at every start under `level` + card id (fighter key
+                                    // when it has no deck card); none: its card shows the default
+    std::optional<int> firstLevel;  // written once with its statistics under `level` + fighter key
+    BattleCard card;                // picture "" and template kNoPlace: no card deploys it (the king)
     DeckCard deck;
-    int computerDraw;                  // the number the computer draws to send it; kNoPlace: never sent
+    int computerDraw;  // the number the computer draws to send it; kNoPlace: never sent
     FighterLook look;
 };
 
@@ -80,35 +91,125 @@ inline constexpr std::string_view kKingKey = "KingBarbarian";
 inline constexpr std::array<Fighter, 15> kFighterCatalogue{{
     // key, {health, strike, speed}, level label, first level, {picture, template, cost},
     // {card index, display name, first-run deck, slot}, computer draw, {family, role, missile, emblem}
-    {"HumanCleric", {70, 15, 1}, 7, {}, {"human_cleric", 6, 7}, {1, "Human Cleric", 1, 2}, kNoPlace,
+    {"HumanCleric",
+     {70, 15, 1},
+     7,
+     {},
+     {"human_cleric", 6, 7},
+     {1, "Human Cleric", 1, 2},
+     kNoPlace,
      {Family::Human, Role::Cleric, Missile::Magic, Emblem::ShieldAndCross}},
-    {"HumanWarrior", {80, 15, 1}, 7, {}, {"human_warrior", 4, 3}, {2, "Human Warrior", 2, 3}, kNoPlace,
+    {"HumanWarrior",
+     {80, 15, 1},
+     7,
+     {},
+     {"human_warrior", 4, 3},
+     {2, "Human Warrior", 2, 3},
+     kNoPlace,
      {Family::Human, Role::Warrior, Missile::None, Emblem::Sword}},
-    {"HumanArcher", {70, 5, 3}, 10, {}, {"human_archer", 1, 11}, {7, "Human Archer", 1, 3}, kNoPlace,
+    {"HumanArcher",
+     {70, 5, 3},
+     10,
+     {},
+     {"human_archer", 1, 11},
+     {7, "Human Archer", 1, 3},
+     kNoPlace,
      {Family::Human, Role::Archer, Missile::Arrow, Emblem::Bow}},
-    {"HumanWizard", {50, 25, 3}, 11, {}, {"human_wizard", 3, 10}, {3, "Human Wizard", 2, 1}, kNoPlace,
+    {"HumanWizard",
+     {50, 25, 3},
+     11,
+     {},
+     {"human_wizard", 3, 10},
+     {3, "Human Wizard", 2, 1},
+     kNoPlace,
      {Family::Human, Role::Caster, Missile::Magic, Emblem::WizardHat}},
-    {"HumanMaster", {130, 25, 3}, 6, {}, {"HumanMaster", 5, 3}, {kNoPlace, "", 0, 0}, kNoPlace,
+    {"HumanMaster",
+     {130, 25, 3},
+     6,
+     {},
+     {"HumanMaster", 5, 3},
+     {kNoPlace, "", 0, 0},
+     kNoPlace,
      {Family::Human, Role::Master, Missile::None, Emblem::None}},
-    {"SkeletonWarrior", {70, 5, 7}, 4, {}, {"skeleton_warrior", 12, 3}, {4, "Skeleton Warrior", 2, 4}, 0,
+    {"SkeletonWarrior",
+     {70, 5, 7},
+     4,
+     {},
+     {"skeleton_warrior", 12, 3},
+     {4, "Skeleton Warrior", 2, 4},
+     0,
      {Family::Skeleton, Role::Warrior, Missile::None, Emblem::Skull}},
-    {kKingKey, {2500, 20, {}}, {}, {}, {"", kNoPlace, 0}, {kNoPlace, "", 0, 0}, kNoPlace,
+    {kKingKey,
+     {2500, 20, {}},
+     {},
+     {},
+     {"", kNoPlace, 0},
+     {kNoPlace, "", 0, 0},
+     kNoPlace,
      {Family::King, Role::King, Missile::None, Emblem::None}},
-    {"UndeadWarrior", {80, 30, 1}, 5, {}, {"undead_warrior", 10, 3}, {5, "Undead Warrior", 2, 5}, 1,
+    {"UndeadWarrior",
+     {80, 30, 1},
+     5,
+     {},
+     {"undead_warrior", 10, 3},
+     {5, "Undead Warrior", 2, 5},
+     1,
      {Family::Undead, Role::Warrior, Missile::None, Emblem::TwoSwords}},
-    {"UndeadReseructer", {80, 13, 1}, 9, {}, {"reseructer", 8, 9}, {10, "Resurrecter", 1, 5}, 3,
+    {"UndeadReseructer",
+     {80, 13, 1},
+     9,
+     {},
+     {"reseructer", 8, 9},
+     {10, "Resurrecter", 1, 5},
+     3,
      {Family::Undead, Role::Caster, Missile::Magic, Emblem::StaffAndOrb}},
-    {"zombie Minion", {20, 30, {}}, {}, {}, {"Skeletonking", 13, 3}, {kNoPlace, "", 0, 0}, 5,
+    {"zombie Minion",
+     {20, 30, {}},
+     {},
+     {},
+     {"Skeletonking", 13, 3},
+     {kNoPlace, "", 0, 0},
+     5,
      {Family::Undead, Role::Warrior, Missile::None, Emblem::None}},
-    {"UndeadMaster", {20, 30, 1}, {}, 3, {"undead_fighter", 9, 3}, {6, "Undead Fighter", 0, 0}, 4,
+    {"UndeadMaster",
+     {20, 30, 1},
+     {},
+     3,
+     {"undead_fighter", 9, 3},
+     {6, "Undead Fighter", 0, 0},
+     4,
      {Family::Undead, Role::Master, Missile::None, Emblem::Mace}},
-    {"UndeadArcher", {80, 10, 3}, 11, {}, {"dead_archer", 11, 11}, {9, "Dead Archer", 2, 2}, 2,
+    {"UndeadArcher",
+     {80, 10, 3},
+     11,
+     {},
+     {"dead_archer", 11, 11},
+     {9, "Dead Archer", 2, 2},
+     2,
      {Family::Undead, Role::Archer, Missile::Bolt, Emblem::TwoArrows}},
-    {"DwarfWarrior", {70, 15, 1}, 4, {}, {"angry_warrior", 0, 3}, {0, "Angry Warrior", 1, 4}, 6,
+    {"DwarfWarrior",
+     {70, 15, 1},
+     4,
+     {},
+     {"angry_warrior", 0, 3},
+     {0, "Angry Warrior", 1, 4},
+     6,
      {Family::Dwarf, Role::Warrior, Missile::None, Emblem::Axe}},
-    {"DwarfArcher", {80, 10, 5}, 11, {}, {"humanArcher", 7, 10}, {kNoPlace, "", 0, 0}, kNoPlace,
+    {"DwarfArcher",
+     {80, 10, 5},
+     11,
+     {},
+     {"humanArcher", 7, 10},
+     {kNoPlace, "", 0, 0},
+     kNoPlace,
      {Family::Dwarf, Role::Archer, Missile::Bolt, Emblem::None}},
-    {"DwarfEngineer", {80, 10, 5}, 13, {}, {"human_engineer", 2, 13}, {8, "Human Engineer", 1, 1}, kNoPlace,
+    {"DwarfEngineer",
+     {80, 10, 5},
+     13,
+     {},
+     {"human_engineer", 2, 13},
+     {8, "Human Engineer", 1, 1},
+     kNoPlace,
      {Family::Dwarf, Role::Engineer, Missile::Bomb, Emblem::Gear}},
 }};
 
@@ -164,12 +265,14 @@ inline constexpr auto kDeckCards =
     catalogue_detail::inOrder<catalogue_detail::countPlaces(catalogue_detail::cardPlace)>(catalogue_detail::cardPlace);
 
 // The fighters a card of the battle's card bar deploys, by template index (characterCards).
-inline constexpr auto kCardFighters = catalogue_detail::inOrder<catalogue_detail::countPlaces(
-    catalogue_detail::templatePlace)>(catalogue_detail::templatePlace);
+inline constexpr auto kCardFighters =
+    catalogue_detail::inOrder<catalogue_detail::countPlaces(catalogue_detail::templatePlace)>(
+        catalogue_detail::templatePlace);
 
 // The fighters the computer sends, by the number it draws.
-inline constexpr auto kComputerFighters = catalogue_detail::inOrder<catalogue_detail::countPlaces(
-    catalogue_detail::computerPlace)>(catalogue_detail::computerPlace);
+inline constexpr auto kComputerFighters =
+    catalogue_detail::inOrder<catalogue_detail::countPlaces(catalogue_detail::computerPlace)>(
+        catalogue_detail::computerPlace);
 
 // The card ids in card-index order (the battle's CharacterCardsNames).
 inline constexpr auto kCharacterCardsNames = [] {
@@ -204,9 +307,7 @@ inline constexpr auto kFirstRunDecks = [] {
 }();
 
 // The name a fighter's level entry goes by: its card id, or its fighter key when it has no deck card.
-constexpr std::string_view levelName(const Fighter& f) {
-    return f.deck.cardIndex != kNoPlace ? f.card.picture : f.key;
-}
+constexpr std::string_view levelName(const Fighter& f) { return f.deck.cardIndex != kNoPlace ? f.card.picture : f.key; }
 
 // The card index of a card id, or nothing for a name that is not a deck card.
 std::optional<int> cardIndexOf(std::string_view cardId);

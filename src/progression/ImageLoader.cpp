@@ -220,7 +220,9 @@ void ImageLoader::setEnemieCards() {
     const int cards = static_cast<int>(BigImgs.size());
     // At most one attempt per card; an index already taken is drawn once more.
     for (int attempt = 0; attempt < cards && enemyDraw_.size() < kEnemyCards; ++attempt) {
-        auto taken = [this](int index) { return std::find(enemyDraw_.begin(), enemyDraw_.end(), index) != enemyDraw_.end(); };
+        auto taken = [this](int index) {
+            return std::find(enemyDraw_.begin(), enemyDraw_.end(), index) != enemyDraw_.end();
+        };
         int index = platform::Random::Range(0, cards);
         if (taken(index)) index = platform::Random::Range(0, cards);
         if (!taken(index)) enemyDraw_.push_back(index);

@@ -12,6 +12,5 @@ namespace progression {
 inline constexpr const char* kStoreLinkPrefix = "market://details?id=";
 inline constexpr const char* kAppId = BRAMBLEGUARD_APP_ID;
 inline constexpr const char* kSiblingAppId = BRAMBLEGUARD_SIBLING_APP_ID;
-inline constexpr const char* kShareText =
-    "Hey Guys , check out this awesome game 'Brambleguard' on the play store ";
+inline constexpr const char* kShareText = "Hey Guys , check out this awesome game 'Brambleguard' on the play store ";
 }  // namespace progression

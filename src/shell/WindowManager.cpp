@@ -40,8 +40,10 @@ void WindowManager::ToggleWindowVisability(int windowId) {
     for (size_t i = 0; i < windows.size(); ++i) {
         GenericWindow* w = windows[i].get();
         if (!w) continue;
-        if (static_cast<int>(i) == windowId) w->Open();
-        else if (w->gameObject().activeSelf()) w->Close();
+        if (static_cast<int>(i) == windowId)
+            w->Open();
+        else if (w->gameObject().activeSelf())
+            w->Close();
     }
 }
 

@@ -29,7 +29,7 @@ bool onGround(int x, int z) { return GroundGrid::Inside(x, z); }
 
 void BaseItemScript::Awake() {
     _angleToDirectionMap = {
-        {0.0f, Direction::BOTTOM_RIGHT}, {51.0f, Direction::BOTTOM}, {110.0f, Direction::BOTTOM_LEFT},
+        {0.0f, Direction::BOTTOM_RIGHT}, {51.0f, Direction::BOTTOM},    {110.0f, Direction::BOTTOM_LEFT},
         {153.0f, Direction::LEFT},       {190.0f, Direction::TOP_LEFT}, {220.0f, Direction::TOP},
         {290.0f, Direction::TOP_RIGHT},  {357.0f, Direction::RIGHT},
     };

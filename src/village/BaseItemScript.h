@@ -25,7 +25,7 @@ class WalkerScript;
 class BaseItemScript : public platform::Component {
 public:
     // --- parts of the item template (set by the template) ----------------------------------------
-    platform::Ref<platform::GameObject> Container;    // the sub-object holding the pictures
+    platform::Ref<platform::GameObject> Container;     // the sub-object holding the pictures
     platform::Ref<platform::BoxCollider> BoxCollider;  // tap and drag target; off for units
     platform::Ref<BaseItemRendererScript> Renderer;
     platform::Ref<platform::GameObject> UIRoot;         // parent of the overlays

@@ -16,11 +16,10 @@ struct RequiredKind {
     const char* name;
 };
 constexpr RequiredKind kRequired[] = {
-    {7666, "Wall"},   {3635, "BuilderHut"}, {3823, "Builder"}, {2728, "ArmyCamp"}, {4764, "Tower"},
-    {1502, ""},       {6704, "SwordMan"},   {5492, "Archer"},  {8833, "Barrack"},  {2496, ""},
-    {3265, ""},       {4856, ""},           {9074, ""},        {2090, ""},         {1712, ""},
-    {2949, ""},       {1251, ""},           {5341, ""},        {6871, ""},         {3336, ""},
-    {6677, ""},
+    {7666, "Wall"},     {3635, "BuilderHut"}, {3823, "Builder"}, {2728, "ArmyCamp"}, {4764, "Tower"}, {1502, ""},
+    {6704, "SwordMan"}, {5492, "Archer"},     {8833, "Barrack"}, {2496, ""},         {3265, ""},      {4856, ""},
+    {9074, ""},         {2090, ""},           {1712, ""},        {2949, ""},         {1251, ""},      {5341, ""},
+    {6871, ""},         {3336, ""},           {6677, ""},
 };
 
 void checkTexture(std::vector<std::string>& out, const std::string& where, const SpriteCollection::TextureData& t,
@@ -107,7 +106,8 @@ std::vector<std::string> CheckCatalogues(const ItemsCollection& items, const Spr
     return out;
 }
 
-std::vector<std::string> CheckVillage(const std::string& label, const SceneData& village, const ItemsCollection& items) {
+std::vector<std::string> CheckVillage(const std::string& label, const SceneData& village,
+                                      const ItemsCollection& items) {
     std::vector<std::string> out;
     std::map<int, const ItemsCollection::ItemData*> kinds;
     for (const auto& item : items.list) {

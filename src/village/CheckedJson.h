@@ -59,9 +59,8 @@ template <class Catalogue, class Entry>
 std::optional<Catalogue> readCatalogue(const nlohmann::json& doc, const std::string& catalogue, std::string* error,
                                        Entry (*readEntry)(const nlohmann::json&)) {
     Catalogue out;
-    if (!readEntries(doc, catalogue, error, [&out, readEntry](const nlohmann::json& e) {
-            out.list.push_back(readEntry(e));
-        })) {
+    if (!readEntries(doc, catalogue, error,
+                     [&out, readEntry](const nlohmann::json& e) { out.list.push_back(readEntry(e)); })) {
         return std::nullopt;
     }
     return out;

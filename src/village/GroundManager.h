@@ -29,10 +29,10 @@ public:
     // The ground of the running village scene, or nullptr.
     static platform::Ref<GroundManager> instance;
 
-    bool showNodes = false;                        // debug overlay of the walls-passable grid
+    bool showNodes = false;  // debug overlay of the walls-passable grid
     static constexpr int nodeWidth = GroundGrid::nodeWidth;
     static constexpr int nodeHeight = GroundGrid::nodeHeight;
-    glm::vec4 color{0.0f, 1.0f, 0.0f, 1.0f};       // colour of the last overlay cube drawn
+    glm::vec4 color{0.0f, 1.0f, 0.0f, 1.0f};  // colour of the last overlay cube drawn
 
     // The item table the rebuild and the cell look-up read; set by the scene manager.
     const GroundItemTable* itemTable = nullptr;

@@ -9,10 +9,14 @@ using nlohmann::json;
 
 const std::vector<int>& ItemsCollection::ItemData::GetSprites(Common::State state) const {
     switch (state) {
-        case Common::State::WALK: return walkSprites;
-        case Common::State::ATTACK: return attackSprites;
-        case Common::State::DESTROYED: return destroyedSprites;
-        default: return idleSprites;
+        case Common::State::WALK:
+            return walkSprites;
+        case Common::State::ATTACK:
+            return attackSprites;
+        case Common::State::DESTROYED:
+            return destroyedSprites;
+        default:
+            return idleSprites;
     }
 }
 
@@ -80,11 +84,9 @@ ItemsCollection::ItemData readItem(const json& e) {
 }
 
 json writeConfiguration(const ItemsCollection::Configuration& c) {
-    return json{{"buildTime", c.buildTime},         {"isCharacter", c.isCharacter},
-                {"speed", c.speed},                 {"attackRange", c.attackRange},
-                {"defenceRange", c.defenceRange},   {"healthPoints", c.healthPoints},
-                {"hitPoints", c.hitPoints},         {"productionRate", c.productionRate},
-                {"product", c.product}};
+    return json{{"buildTime", c.buildTime},     {"isCharacter", c.isCharacter},       {"speed", c.speed},
+                {"attackRange", c.attackRange}, {"defenceRange", c.defenceRange},     {"healthPoints", c.healthPoints},
+                {"hitPoints", c.hitPoints},     {"productionRate", c.productionRate}, {"product", c.product}};
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ public:
 
     // One kind of item.
     struct ItemData {
-        int32_t id = 0;            // catalogue id, unique in the catalogue
-        std::string name;          // kind name; some names are tested by the game
-        std::string thumb;         // asset path of the picture shown in the info window
-        int32_t gridSize = 4;      // side of the square footprint in cells; also its scale
+        int32_t id = 0;        // catalogue id, unique in the catalogue
+        std::string name;      // kind name; some names are tested by the game
+        std::string thumb;     // asset path of the picture shown in the info window
+        int32_t gridSize = 4;  // side of the square footprint in cells; also its scale
         Configuration configuration;
         std::vector<int> idleSprites;       // sprite ids for IDLE, ground patch first
         std::vector<int> walkSprites;       // sprite ids for WALK

@@ -10,8 +10,6 @@
 namespace village {
 
 // Seconds of the calendar date now (a double: a float cannot hold today's date to the second).
-inline double RealTimeNow() {
-    return std::chrono::duration<double>(platform::Time::now().time_since_epoch()).count();
-}
+inline double RealTimeNow() { return std::chrono::duration<double>(platform::Time::now().time_since_epoch()).count(); }
 
 }  // namespace village

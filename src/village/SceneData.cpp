@@ -28,9 +28,7 @@ void SceneData::RemoveItem(int instanceId) {
     }
 }
 
-ItemData* SceneData::GetItem(int instanceId) {
-    return const_cast<ItemData*>(std::as_const(*this).GetItem(instanceId));
-}
+ItemData* SceneData::GetItem(int instanceId) { return const_cast<ItemData*>(std::as_const(*this).GetItem(instanceId)); }
 
 const ItemData* SceneData::GetItem(int instanceId) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {

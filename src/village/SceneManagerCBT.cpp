@@ -236,9 +236,12 @@ void SceneManagerCBT::StoreResource(const std::string& resourceType) {
 void SceneManagerCBT::CollectResource(const std::string& resourceType, int amount) {
     int* counter = ResourceCounter(resourceType);
     if (counter == nullptr) return;
-    if (resourceType == "gold") *counter = std::clamp(*counter + amount, 0, goldStorageCapacity);
-    else if (resourceType == "elixir") *counter = std::clamp(*counter + amount, 0, elixirStorageCapacity);
-    else *counter += amount;
+    if (resourceType == "gold")
+        *counter = std::clamp(*counter + amount, 0, goldStorageCapacity);
+    else if (resourceType == "elixir")
+        *counter = std::clamp(*counter + amount, 0, elixirStorageCapacity);
+    else
+        *counter += amount;
     StoreResource(resourceType);
     RefreshResourceUIs(resourceType);
 }

@@ -40,12 +40,12 @@ public:
     static constexpr int kStorageCapacity = 500;
 
     // --- set in the scene ----------------------------------------------------------------------
-    platform::PrefabRef BaseItem;                          // one village item with its companions
-    platform::PrefabRef RenderQuad;                        // one sprite quad
-    platform::Ref<platform::GameObject> Design;            // authoring-only content, hidden at start
-    platform::Ref<platform::GameObject> ItemsContainer;    // parent of every item, at the origin
+    platform::PrefabRef BaseItem;                        // one village item with its companions
+    platform::PrefabRef RenderQuad;                      // one sprite quad
+    platform::Ref<platform::GameObject> Design;          // authoring-only content, hidden at start
+    platform::Ref<platform::GameObject> ItemsContainer;  // parent of every item, at the origin
     platform::Ref<platform::GameObject> ParticlesContainer;
-    platform::Ref<platform::GameObject> Grid;              // the grid overlay ShowGrid shows
+    platform::Ref<platform::GameObject> Grid;  // the grid overlay ShowGrid shows
     platform::Ref<VillageWindows> uiManager;
     platform::Ref<VillageSounds> soundManager;
     platform::Ref<VillageCameraShake> cameraShake;

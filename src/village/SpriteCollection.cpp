@@ -49,15 +49,26 @@ void SpriteCollection::SpriteData::bindParents() {
 const SpriteCollection::TextureData* SpriteCollection::SpriteData::GetTextureData(Common::Direction direction) const {
     const TextureData* chosen = nullptr;
     switch (direction) {
-        case Common::Direction::BOTTOM: chosen = &bottomTexture; break;
+        case Common::Direction::BOTTOM:
+            chosen = &bottomTexture;
+            break;
         case Common::Direction::BOTTOM_RIGHT:
-        case Common::Direction::BOTTOM_LEFT: chosen = &bottomRightTexture; break;
+        case Common::Direction::BOTTOM_LEFT:
+            chosen = &bottomRightTexture;
+            break;
         case Common::Direction::RIGHT:
-        case Common::Direction::LEFT: chosen = &rightTexture; break;
+        case Common::Direction::LEFT:
+            chosen = &rightTexture;
+            break;
         case Common::Direction::TOP_RIGHT:
-        case Common::Direction::TOP_LEFT: chosen = &topRightTexture; break;
-        case Common::Direction::TOP: chosen = &topTexture; break;
-        default: return nullptr;
+        case Common::Direction::TOP_LEFT:
+            chosen = &topRightTexture;
+            break;
+        case Common::Direction::TOP:
+            chosen = &topTexture;
+            break;
+        default:
+            return nullptr;
     }
     return chosen->texture.empty() ? &bottomTexture : chosen;
 }

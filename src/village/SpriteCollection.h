@@ -21,20 +21,20 @@ public:
         std::string texture;           // asset path of the picture or sheet; empty: no own picture
         float offsetX = 0.0f;          // placement relative to the item's origin
         float offsetY = 0.0f;
-        float scale = 100.0f;          // size in percent
-        int32_t numberOfColumns = 1;   // layout of the sheet
+        float scale = 100.0f;         // size in percent
+        int32_t numberOfColumns = 1;  // layout of the sheet
         int32_t numberOfRows = 1;
-        int32_t framesCount = 1;       // frames of the animation in the sheet
-        int32_t fps = 1;               // animation frames per second
+        int32_t framesCount = 1;  // frames of the animation in the sheet
+        int32_t fps = 1;          // animation frames per second
     };
 
     // One sprite. Copies keep their texture records pointing at the copy.
     struct SpriteData {
-        int32_t id = 0;             // sprite id, unique in the catalogue
-        std::string name;           // authoring name
-        int32_t gridSize = 4;       // footprint the pictures were drawn for
+        int32_t id = 0;        // sprite id, unique in the catalogue
+        std::string name;      // authoring name
+        int32_t gridSize = 4;  // footprint the pictures were drawn for
         Common::RenderingLayer renderingLayer = Common::RenderingLayer::GROUND;
-        int32_t renderingOrder = 0;  // order inside the layer
+        int32_t renderingOrder = 0;      // order inside the layer
         TextureData bottomTexture;       // facing BOTTOM, and the fallback of every facing
         TextureData bottomRightTexture;  // BOTTOM_RIGHT (and BOTTOM_LEFT)
         TextureData rightTexture;        // RIGHT (and LEFT)

@@ -48,8 +48,8 @@ void TrainingScript::FinishTraining() {
     if (manager && _baseItem) {
         const auto cell = _baseItem->GetRandomFrontCellPosition();
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
-        BaseItemScript* troop = manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true,
-                                                 true);
+        BaseItemScript* troop =
+            manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true, true);
         if (troop) {
             StoreTrainedTroop(troopId);
             BaseItemScript* camp = cell ? manager->GetNearestArmyCamp(troop->GetPosition()) : nullptr;

@@ -191,8 +191,8 @@ PrefabRef MakeTrainingQueueTroopItemTemplate() {
         card->ProgressPanel = &progress;
         card->TimeText = &makeText(progress, "TimeText", Placement{{0.5f, 0.5f}, {0, 0}, {200, 50}}, "", 34);
         const Ref<TrainingQueueTroopItemCtrl> self(card);
-        makeButton(root, "RemoveFromQueueButton", Placement{{1.0f, 1.0f}, {-30, -30}, {50, 50}}, "-",
-                   rgb(0xB03A2E), [self] {
+        makeButton(root, "RemoveFromQueueButton", Placement{{1.0f, 1.0f}, {-30, -30}, {50, 50}}, "-", rgb(0xB03A2E),
+                   [self] {
                        if (self) self->OnClickRemoveButton();
                    });
     });

@@ -20,7 +20,7 @@ class BaseItemScript;
 class TrainingQueueTroopItemCtrl : public platform::Component {
 public:
     // --- parts of the card template ------------------------------------------------------------
-    std::string ArcherThumb = "ArcherThumb";      // pictures of the two troop kinds
+    std::string ArcherThumb = "ArcherThumb";  // pictures of the two troop kinds
     std::string SwordManThumb = "SwordManThumb";
     platform::Ref<platform::GameObject> ProgressPanel;  // the countdown, first card only
     platform::Ref<platform::ui::Text> CountText;        // "2x"

@@ -33,8 +33,9 @@ ScriptRun runScript(platform::Runtime& rt, const std::string& script) {
 TEST(ScriptDriver, EveryCommandAfterQuitAnswersThatTheGameHasEnded) {
     platform::Runtime rt;
     const ScriptRun r = runScript(rt, "frames 2\nquit\nscene\n\n# a comment\nhash extra\nwait 1\nquit\n");
-    EXPECT_EQ(r.out, "ok\nok\nerror: the game has ended\nerror: the game has ended\nerror: the game has ended\n"
-                     "error: the game has ended\n");
+    EXPECT_EQ(r.out,
+              "ok\nok\nerror: the game has ended\nerror: the game has ended\nerror: the game has ended\n"
+              "error: the game has ended\n");
     EXPECT_FALSE(r.allOk);
     EXPECT_TRUE(runScript(rt, "").allOk);
 }

@@ -31,8 +31,7 @@ protected:
         opponent = object("AIPlayGame").addComponent<AIPlayGame>();
         opponent->spawnPointRed = spawn;
         opponent->spellsCardsManager = caster;
-        for (int i = 0; i < 7; ++i)
-            opponent->enemiesPlayer1.push_back(fighterTemplate("Enemy" + std::to_string(i)));
+        for (int i = 0; i < 7; ++i) opponent->enemiesPlayer1.push_back(fighterTemplate("Enemy" + std::to_string(i)));
     }
     int spawned() { return static_cast<int>(CardManager::Redcharacters.size()) - 1; }
 
@@ -64,8 +63,7 @@ TEST_F(AIPlayGameTest, InOneMinuteTwentySpellsAndTwelveSpawns) {
 
 TEST_F(AIPlayGameTest, ThirtyTwoRedEntriesAllowOneMoreThirtyThreeNone) {
     rt.step();
-    while (CardManager::Redcharacters.size() < 32)
-        CardManager::Redcharacters.emplace_back(&object("placeholder"));
+    while (CardManager::Redcharacters.size() < 32) CardManager::Redcharacters.emplace_back(&object("placeholder"));
     opponent->spawnEnemies();
     EXPECT_EQ(CardManager::Redcharacters.size(), 33u);
     opponent->spawnEnemies();

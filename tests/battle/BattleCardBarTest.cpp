@@ -36,8 +36,8 @@ TEST_F(BattleCardBarTest, FreshProfileFillsDeckOneWithItsLevels) {
     progression::ProfileDefaults::RunFirstRunPass();
     auto& il = makeLoader();
     il.setBattleCards();
-    EXPECT_EQ(sprites(il), (std::vector<std::string>{"human_engineer", "human_cleric", "human_archer",
-                                                     "angry_warrior", "reseructer"}));
+    EXPECT_EQ(sprites(il), (std::vector<std::string>{"human_engineer", "human_cleric", "human_archer", "angry_warrior",
+                                                     "reseructer"}));
     EXPECT_EQ(levels(il), (std::vector<std::string>{"13", "7", "10", "4", "9"}));
 }
 
@@ -46,15 +46,14 @@ TEST_F(BattleCardBarTest, ChosenDeckTwoIsTaken) {
     PlayerPrefs::SetInt("chosenDeck", 2);
     auto& il = makeLoader();
     il.setBattleCards();
-    EXPECT_EQ(sprites(il), (std::vector<std::string>{"human_wizard", "dead_archer", "human_warrior",
-                                                     "skeleton_warrior", "undead_warrior"}));
+    EXPECT_EQ(sprites(il), (std::vector<std::string>{"human_wizard", "dead_archer", "human_warrior", "skeleton_warrior",
+                                                     "undead_warrior"}));
 }
 
 // A card held twice fills both of its slots; a name that is no card leaves its slot as it was.
 TEST_F(BattleCardBarTest, ARepeatedCardFillsEachOfItsSlotsAndAnUnknownNameLeavesItsSlot) {
     const char* deck[] = {"human_wizard", "undead_fighter", "human_wizard", "no_such_card", "reseructer"};
-    for (int slot = 1; slot <= 5; ++slot)
-        PlayerPrefs::SetString("deck1spot" + std::to_string(slot), deck[slot - 1]);
+    for (int slot = 1; slot <= 5; ++slot) PlayerPrefs::SetString("deck1spot" + std::to_string(slot), deck[slot - 1]);
     PlayerPrefs::SetInt("levelhuman_wizard", 11);
     auto& il = makeLoader();
     il.setBattleCards();

@@ -32,9 +32,7 @@ protected:
         return o;
     }
     // An object with a text label.
-    platform::ui::Text& label(const std::string& name) {
-        return *object(name).addComponent<platform::ui::Text>();
-    }
+    platform::ui::Text& label(const std::string& name) { return *object(name).addComponent<platform::ui::Text>(); }
     // Runs whole seconds of simulated game time.
     void run(double seconds) { rt.runFor(seconds); }
 

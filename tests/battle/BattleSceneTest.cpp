@@ -87,8 +87,7 @@ protected:
 TEST_F(BattleSceneTest, TheSceneHoldsEverythingTheBattleLooksUpByTagAndName) {
     startBattle();
     EXPECT_EQ(rt.activeSceneName(), "Battle Arena2");
-    for (const char* tag :
-         {"FightManager", "BlueKing", "RedKing", "radialProgressBar", "SpellsProgressBar"}) {
+    for (const char* tag : {"FightManager", "BlueKing", "RedKing", "radialProgressBar", "SpellsProgressBar"}) {
         EXPECT_TRUE(scene().findWithTag(tag)) << tag;
     }
     EXPECT_TRUE(named("CardManager").getComponent<CardManager>());
@@ -129,15 +128,14 @@ TEST_F(BattleSceneTest, TemplatesComeInTheOrdersTheirIndicesMeanAndShootersThrow
     };
     EXPECT_EQ(namesOf(scenes::battle::fighterCardTemplates()),
               (std::vector<std::string>{"DwarfWarrior", "HumanArcher", "DwarfEngineer", "HumanWizard", "HumanWarrior",
-                                        "HumanMaster", "HumanCleric", "DwarfArcher", "UndeadReseructer",
-                                        "UndeadMaster", "UndeadWarrior", "UndeadArcher", "SkeletonWarrior",
-                                        "zombie Minion"}));
+                                        "HumanMaster", "HumanCleric", "DwarfArcher", "UndeadReseructer", "UndeadMaster",
+                                        "UndeadWarrior", "UndeadArcher", "SkeletonWarrior", "zombie Minion"}));
     EXPECT_EQ(namesOf(scenes::battle::computerFighterTemplates()),
               (std::vector<std::string>{"SkeletonWarrior", "UndeadWarrior", "UndeadArcher", "UndeadReseructer",
                                         "UndeadMaster", "zombie Minion", "DwarfWarrior"}));
     const std::map<std::string, std::string> missiles = {
-        {"HumanArcher", "HumanArcherArrow"},       {"DwarfArcher", "DwarfArcherBolt"},
-        {"UndeadArcher", "UndeadArcherBolt"},      {"HumanWizard", "HumanWizardMagicMissile"},
+        {"HumanArcher", "HumanArcherArrow"},        {"DwarfArcher", "DwarfArcherBolt"},
+        {"UndeadArcher", "UndeadArcherBolt"},       {"HumanWizard", "HumanWizardMagicMissile"},
         {"HumanCleric", "HumanClericMagicMissile"}, {"UndeadReseructer", "UndeadReseructerMagicMissile"},
         {"DwarfEngineer", "DwarfEngineerBomb"},
     };
@@ -156,8 +154,7 @@ TEST_F(BattleSceneTest, TemplatesComeInTheOrdersTheirIndicesMeanAndShootersThrow
 TEST_F(BattleSceneTest, TheCardBarShowsTheChosenDeckAndATapDeploysItsFighter) {
     PlayerPrefs::SetInt("chosenDeck", 2);
     startBattle();
-    const char* deck2[] = {"human_wizard", "dead_archer", "human_warrior", "skeleton_warrior",
-                           "undead_warrior"};
+    const char* deck2[] = {"human_wizard", "dead_archer", "human_warrior", "skeleton_warrior", "undead_warrior"};
     const char* levels[] = {"11", "11", "7", "4", "5"};
     for (int i = 0; i < 5; ++i) {
         GameObject& card = named("Card" + std::to_string(i + 1));

@@ -27,8 +27,7 @@ inline platform::PrefabRef fighterTemplate(const std::string& key) {
 
 // A king with a health bar of `health` points, tagged "BlueKing" or "RedKing".
 inline battle::KingManager& makeKing(platform::Scene& scene, const std::string& tag, float health = 2500.0f) {
-    platform::GameObject& king =
-        scene.createObject(tag == "RedKing" ? "RedKingBarbarian" : "BlueKingBarbarian");
+    platform::GameObject& king = scene.createObject(tag == "RedKing" ? "RedKingBarbarian" : "BlueKingBarbarian");
     king.setTag(tag);
     auto* slider = king.addComponent<platform::ui::Slider>();
     slider->minValue = 0.0f;

@@ -94,8 +94,7 @@ protected:
         spawn = &object("spawnPoint");
         spawn->transform().setPosition({2.0f, 0.0f, -30.0f});
         cards->spawnPoint = spawn;
-        for (int i = 0; i < 14; ++i)
-            cards->characterCards.push_back(fighterTemplate("Fighter" + std::to_string(i)));
+        for (int i = 0; i < 14; ++i) cards->characterCards.push_back(fighterTemplate("Fighter" + std::to_string(i)));
     }
     // Taps a card whose picture has this name.
     void tapFighterCard(const std::string& picture) {
@@ -226,8 +225,8 @@ TEST_P(RefillTest, TheRefillCosts200OfThePurse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Purses, RefillTest,
-                         ::testing::Values(PurseCase{7000, 20.0f, 6800, 100.0f},
-                                           PurseCase{200, 0.0f, 0, 100.0f}, PurseCase{199, 0.0f, 199, 0.0f},
+                         ::testing::Values(PurseCase{7000, 20.0f, 6800, 100.0f}, PurseCase{200, 0.0f, 0, 100.0f},
+                                           PurseCase{199, 0.0f, 199, 0.0f},
                                            PurseCase{500, 100.0f, 300, 100.0f},    // full: still paid
                                            PurseCase{500, 100.5f, 500, 100.5f}));  // above full: refused
 

@@ -216,11 +216,11 @@ TEST_P(StandStillTest, TwentyUnmovedComparisonsKillAFighter) {
     EXPECT_EQ(static_cast<bool>(body), !GetParam().diesOfStandingStill);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, StandStillTest,
-    ::testing::Values(StandStillCase{"UndeadWarrior", true}, StandStillCase{"HumanArcher", true},
-                      StandStillCase{"HumanWizard", false}, StandStillCase{"DwarfEngineer", false},
-                      StandStillCase{"HumanCleric", false}, StandStillCase{"UndeadReseructer", false}));
+INSTANTIATE_TEST_SUITE_P(Kinds, StandStillTest,
+                         ::testing::Values(StandStillCase{"UndeadWarrior", true}, StandStillCase{"HumanArcher", true},
+                                           StandStillCase{"HumanWizard", false}, StandStillCase{"DwarfEngineer", false},
+                                           StandStillCase{"HumanCleric", false},
+                                           StandStillCase{"UndeadReseructer", false}));
 
 TEST_F(FighterTest, AFighterThatKeepsMovingIsNeverCountedAsStill) {
     CharacterManager& f = deploy("UndeadWarrior", false);

@@ -104,8 +104,7 @@ TEST_P(MissileWordTest, TheWordInTheMissilesNameSetsTheDamage) {
 INSTANTIATE_TEST_SUITE_P(Words, MissileWordTest,
                          ::testing::Values(MissileCase{"MagicMissile(Clone)", 25.0f},
                                            MissileCase{"FireArrow(Clone)", 10.0f},
-                                           MissileCase{"CrossbowBolt(Clone)", 10.0f},
-                                           MissileCase{"bomb(Clone)", 7.0f},
+                                           MissileCase{"CrossbowBolt(Clone)", 10.0f}, MissileCase{"bomb(Clone)", 7.0f},
                                            MissileCase{"MagicArrow", 25.0f},  // magic comes first
                                            MissileCase{"ArrowBomb", 10.0f},   // then bolt or arrow
                                            MissileCase{"Rock", 0.0f}));

@@ -63,9 +63,9 @@ protected:
         GameObject& canvas = platform::ui::makeCanvas(scene(), "Canvas");
         for (std::string_view spell : battle::kSpellNames) {
             const float x = 150.0f + 200.0f * static_cast<float>(spellButtons.size());
-            auto& b = platform::ui::makeButton(canvas, std::string(spell),
-                                               {{0.0f, 0.0f}, {x, 120.0f}, {180.0f, 180.0f}}, "",
-                                               platform::ui::rgb(0x335577));
+            auto& b =
+                platform::ui::makeButton(canvas, std::string(spell), {{0.0f, 0.0f}, {x, 120.0f}, {180.0f, 180.0f}}, "",
+                                         platform::ui::rgb(0x335577));
             b.addListener([this] { cards->placeMagic(); });
             spellButtons.push_back(&b);
         }
@@ -88,12 +88,8 @@ protected:
         Input::injectPointer(0, Input::PointerEvent::Up, at);
         rt.step();
     }
-    glm::vec2 battlefield() const {
-        return {platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f};
-    }
-    int shown(const std::string& spell) {
-        return static_cast<int>(pools[spell]->count() - pools[spell]->idleCount());
-    }
+    glm::vec2 battlefield() const { return {platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f}; }
+    int shown(const std::string& spell) { return static_cast<int>(pools[spell]->count() - pools[spell]->idleCount()); }
 
     battle::KingManager* redKing = nullptr;
     battle::KingManager* blueKing = nullptr;

@@ -24,7 +24,8 @@ std::shared_ptr<AudioClip> clipOf(double seconds) {
 
 int linesContaining(const std::string& text) {
     const auto& all = platform::logsink::all();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 class SilentAudio : public ::testing::Test {

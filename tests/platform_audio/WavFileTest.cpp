@@ -12,7 +12,8 @@ PcmData ramp(int channels, size_t frames) {
     PcmData p;
     p.channels = channels;
     p.sampleRate = 22050;
-    for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i) p.samples.push_back(static_cast<int16_t>(i * 37 - 9000));
+    for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
+        p.samples.push_back(static_cast<int16_t>(i * 37 - 9000));
     return p;
 }
 

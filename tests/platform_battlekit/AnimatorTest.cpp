@@ -26,7 +26,8 @@ std::shared_ptr<AnimatorController> fighterController() {
     c->AddState("Walk", 0.8f, true);
     AnimatorState& attack = c->AddState("Attack", 0.5f, false);
     attack.events.push_back({0.5f, "shoot", nullptr});
-    attack.limbs.push_back({"Body/Arm", {{0.0f, {0, 1, 0}, {0, 0, 0}}, {0.5f, {0, 1, 1}, {90, 0, 0}}, {1.0f, {0, 1, 0}, {0, 0, 0}}}});
+    attack.limbs.push_back(
+        {"Body/Arm", {{0.0f, {0, 1, 0}, {0, 0, 0}}, {0.5f, {0, 1, 1}, {90, 0, 0}}, {1.0f, {0, 1, 0}, {0, 0, 0}}}});
     c->AddTransition("Idle", "Walk", {{"Speed", Mode::Greater, 0.1f}});
     c->AddTransition("Walk", "Idle", {{"Speed", Mode::Less, 0.1f}});
     c->AddTransition("", "Attack", {{"Attack", Mode::If}});
@@ -40,7 +41,9 @@ public:
     int shots = 0;
 
 protected:
-    void Awake() override { registerMethod("shoot", [this] { ++shots; }); }
+    void Awake() override {
+        registerMethod("shoot", [this] { ++shots; });
+    }
 };
 
 // Sets a trigger in Update and reads the state in LateUpdate of the same frame.
@@ -166,9 +169,9 @@ TEST_P(EventLoops, FiresOnceInEveryLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, EventLoops,
-                         ::testing::Values(LoopCase{0.25f, 1.0f, 3.1, 3},   // at 0.25, 1.25 and 2.25 s
-                                           LoopCase{0.0f, 1.0f, 2.5, 3},    // at each start: 0, 1, 2
-                                           LoopCase{0.5f, 0.1f, 1.0, 10},   // a short loop: ten plays a second
+                         ::testing::Values(LoopCase{0.25f, 1.0f, 3.1, 3},  // at 0.25, 1.25 and 2.25 s
+                                           LoopCase{0.0f, 1.0f, 2.5, 3},   // at each start: 0, 1, 2
+                                           LoopCase{0.5f, 0.1f, 1.0, 10},  // a short loop: ten plays a second
                                            LoopCase{0.9f, 2.0f, 1.7, 0}));
 
 TEST_F(AnimatorTest, LimbSwingsForwardDuringTheStrikeAndRestsAfterwards) {
@@ -190,7 +193,8 @@ TEST_F(AnimatorTest, UnknownParameterLogsOnceAndChangesNothing) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Sped"), 0.0f);
     const auto lines = logsink::takeNew();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Animator 'Archer': Parameter 'Sped' does not exist."), 1);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Animator 'Archer': Parameter 'Speed' is a Float, not a Bool."), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Animator 'Archer': Parameter 'Speed' is a Float, not a Bool."),
+              1);
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverLogsOnce) {

@@ -43,8 +43,8 @@ TEST(MainCamera, FollowsEnableDisableRetaggingAndDestruction) {
     const std::vector<Step> steps = {
         {"the first tagged camera", [] {}, "First"},
         {"the first disabled", [&] { first.getComponent<Camera>()->setEnabled(false); }, "Second"},
-        {"the first enabled again: made first, so first again",
-         [&] { first.getComponent<Camera>()->setEnabled(true); }, "First"},
+        {"the first enabled again: made first, so first again", [&] { first.getComponent<Camera>()->setEnabled(true); },
+         "First"},
         {"the first one's object switched off", [&] { first.setActive(false); }, "Second"},
         {"the second destroyed: no tagged camera is left enabled, the first enabled one answers",
          [&] {

@@ -69,12 +69,15 @@ TEST_F(NavMeshCacheTest, AnyDifferenceInGroundObstaclesOrSettingsBakesANewMesh) 
     };
     const std::vector<Case> cases = {
         {"a ground corner moved", [](BakeInput& in) { in.walkable[0][2].x = 11.0f; }},
-        {"the ground raised", [](BakeInput& in) {
+        {"the ground raised",
+         [](BakeInput& in) {
              for (auto& tri : in.walkable)
                  for (auto& v : tri) v.y = 1.0f;
          }},
         {"one more ground triangle",
-         [](BakeInput& in) { in.walkable.push_back({{{10, 0, -10}, {12, 0, 10}, {10, 0, 10}}}); }},
+         [](BakeInput& in) {
+             in.walkable.push_back({{{10, 0, -10}, {12, 0, 10}, {10, 0, 10}}});
+         }},
         {"the obstacle moved", [](BakeInput& in) { in.obstacles[0].footprint[1].x = 3.0f; }},
         {"the obstacle lower", [](BakeInput& in) { in.obstacles[0].maxY = 1.0f; }},
         {"no obstacle", [](BakeInput& in) { in.obstacles.clear(); }},
@@ -145,8 +148,8 @@ std::string tileBytes(const dtNavMesh& mesh) {
 }
 
 TEST_F(NavMeshCacheTest, MeshesWrittenToAFileAreReadBackAsTheSameMeshes) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("brambleguard-navmeshes-" + std::to_string(::getpid()));
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brambleguard-navmeshes-" + std::to_string(::getpid()));
     BakeInput other = field();
     other.obstacles.clear();
     const nav::KeptMesh a = NavMeshCache::get(field()), b = NavMeshCache::get(other);

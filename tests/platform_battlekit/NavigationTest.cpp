@@ -16,8 +16,8 @@ using namespace platform;
 namespace {
 
 size_t linesContaining(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                             [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
 class NavigationTest : public ::testing::Test {
@@ -206,7 +206,8 @@ TEST_F(NavigationTest, BakeWithoutGroundFailsAndSaysWhy) {
     auto* s = go.addComponent<NavMeshSurface>();
     s->bakeOnStart = false;
     EXPECT_FALSE(s->bake());
-    EXPECT_EQ(linesContaining(logsink::takeNew(), "NavMeshSurface 'Empty' was not baked: there is no walkable ground"), 1u);
+    EXPECT_EQ(linesContaining(logsink::takeNew(), "NavMeshSurface 'Empty' was not baked: there is no walkable ground"),
+              1u);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RaycastTest, SeesCollidersMadeThisFrameWhereTheyStandNow) {
     GameObject& late = box("late", {0, 0, 0}, glm::vec3(1.0f), Body::None);
-    auto hit = Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0, 0, 1), 100.0f, LayerMask::DefaultRaycastLayers, false);
+    auto hit =
+        Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0, 0, 1), 100.0f, LayerMask::DefaultRaycastLayers, false);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject(), &late);
     late.transform().setPosition({0, 3, 0});
@@ -69,9 +70,7 @@ TEST_F(RaycastTest, SeesCollidersMadeThisFrameWhereTheyStandNow) {
     EXPECT_EQ(hit->gameObject()->name(), "near");
 }
 
-TEST_F(RaycastTest, ZeroDirectionHitsNothing) {
-    EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0.0f)));
-}
+TEST_F(RaycastTest, ZeroDirectionHitsNothing) { EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0.0f))); }
 
 TEST_F(RaycastTest, FromTheCameraThroughAScreenPoint) {
     // A camera above the arena looking straight down; the middle of the screen is over "far".
@@ -79,7 +78,8 @@ TEST_F(RaycastTest, FromTheCameraThroughAScreenPoint) {
     cam.position = {0, 20, 10};
     cam.rotation = glm::quat(glm::radians(glm::vec3(90, 0, 0)));
     const glm::vec2 screen(1200, 540);
-    auto hit = Physics::RaycastFromScreen(cam, screen * 0.5f, screen, Physics::kInfinity, LayerMask::GetMask({"Ground"}));
+    auto hit =
+        Physics::RaycastFromScreen(cam, screen * 0.5f, screen, Physics::kInfinity, LayerMask::GetMask({"Ground"}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject()->name(), "far");
     EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);

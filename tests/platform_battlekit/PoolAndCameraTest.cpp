@@ -111,7 +111,9 @@ TEST_F(PoolTest, CopyDestroyedElsewhereDropsOutAndMissingTemplateGivesNothing) {
 // Moves its object along x by one unit a second, as a camera rig's own motion would.
 class Drifter : public Component {
 protected:
-    void Update() override { transform().setLocalPosition(transform().localPosition() + glm::vec3(Time::deltaTime(), 0, 0)); }
+    void Update() override {
+        transform().setLocalPosition(transform().localPosition() + glm::vec3(Time::deltaTime(), 0, 0));
+    }
 };
 
 class ShakeTest : public ::testing::Test {

@@ -19,11 +19,15 @@ TEST(Utf8, BrokenBytesBecomeReplacementMarks) {
         std::u32string expected;
     };
     const Case cases[] = {
-        {"a\xFF" "b", {U'a', 0xFFFD, U'b'}},            // never valid
-        {"a\xC3", {U'a', 0xFFFD}},                      // cut off at the end
-        {"\xE2\x82" "b", {0xFFFD, 0xFFFD, U'b'}},       // cut off before a letter
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},                 // over-long form
-        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},     // a surrogate
+        {"a\xFF"
+         "b",
+         {U'a', 0xFFFD, U'b'}},     // never valid
+        {"a\xC3", {U'a', 0xFFFD}},  // cut off at the end
+        {"\xE2\x82"
+         "b",
+         {0xFFFD, 0xFFFD, U'b'}},                    // cut off before a letter
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},              // over-long form
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.expected);
 }
@@ -34,13 +38,17 @@ TEST(Utf8, CleaningDropsOnlyTheBrokenBytes) {
         std::string bytes, expected;
     } cases[] = {
         {"K\xC3\xA9n \xE2\x82\xAC \xF0\x9F\x91\x91", "K\xC3\xA9n \xE2\x82\xAC \xF0\x9F\x91\x91"},  // all valid
-        {"a\xFF" "b", "ab"},                                                                     // never valid
-        {"a\xC3", "a"},                                                                          // cut off at the end
-        {"\xE2\x82" "b", "b"},                                                                   // cut off before a letter
-        {"\xC0\xAF", ""},                                                                        // over-long form
-        {"\xED\xA0\x80x", "x"},                                                                  // a surrogate
-        {"\xF4\x90\x80\x80", ""},                                                                // past U+10FFFF
-        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                                                        // a real U+FFFD stays
+        {"a\xFF"
+         "b",
+         "ab"},          // never valid
+        {"a\xC3", "a"},  // cut off at the end
+        {"\xE2\x82"
+         "b",
+         "b"},                             // cut off before a letter
+        {"\xC0\xAF", ""},                  // over-long form
+        {"\xED\xA0\x80x", "x"},            // a surrogate
+        {"\xF4\x90\x80\x80", ""},          // past U+10FFFF
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // a real U+FFFD stays
     };
     for (const auto& c : cases) EXPECT_EQ(platform::cleanUtf8(c.bytes), c.expected) << c.bytes;
 }
@@ -48,8 +56,8 @@ TEST(Utf8, CleaningDropsOnlyTheBrokenBytes) {
 TEST(Utf8, LengthPrefixAndLastCharacterCountCharactersNotBytes) {
     const std::string text = "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z";  // "é日👑z": 4 characters, 10 bytes
     EXPECT_EQ(platform::utf8Length(text), 4u);
-    const std::string_view prefixes[] = {"", "\xC3\xA9", "\xC3\xA9\xE6\x97\xA5", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91",
-                                         text, text};
+    const std::string_view prefixes[] = {
+        "", "\xC3\xA9", "\xC3\xA9\xE6\x97\xA5", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91", text, text};
     for (size_t n = 0; n < std::size(prefixes); ++n) EXPECT_EQ(platform::utf8Prefix(text, n), prefixes[n]) << n;
     std::string_view rest = text;
     for (size_t n = 4; n > 0; --n) {

@@ -61,28 +61,84 @@ const std::set<std::string> kEveryone{"parent", "p", "child", "c1", "c2"};
 
 const std::vector<Mix>& mixes() {
     static const std::vector<Mix> table{
-        {"component twice", [](Scene& s, Family& f) { s.destroy(*f.c1); s.destroy(*f.c1); }, {"c1"}},
+        {"component twice",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1);
+             s.destroy(*f.c1);
+         },
+         {"c1"}},
         {"component three times and its sibling",
-         [](Scene& s, Family& f) { s.destroy(*f.c1); s.destroy(*f.c2); s.destroy(*f.c1); s.destroy(*f.c1); },
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1);
+             s.destroy(*f.c2);
+             s.destroy(*f.c1);
+             s.destroy(*f.c1);
+         },
          {"c1", "c2"}},
-        {"component then its object", [](Scene& s, Family& f) { s.destroy(*f.c1); s.destroy(*f.child); }, kChildOnly},
-        {"object then its component", [](Scene& s, Family& f) { s.destroy(*f.child); s.destroy(*f.c1); }, kChildOnly},
-        {"object twice and its component twice",
-         [](Scene& s, Family& f) { s.destroy(*f.child); s.destroy(*f.c2); s.destroy(*f.child); s.destroy(*f.c2); },
+        {"component then its object",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1);
+             s.destroy(*f.child);
+         },
          kChildOnly},
-        {"child then parent", [](Scene& s, Family& f) { s.destroy(*f.child); s.destroy(*f.parent); }, kEveryone},
+        {"object then its component",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.child);
+             s.destroy(*f.c1);
+         },
+         kChildOnly},
+        {"object twice and its component twice",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.child);
+             s.destroy(*f.c2);
+             s.destroy(*f.child);
+             s.destroy(*f.c2);
+         },
+         kChildOnly},
+        {"child then parent",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.child);
+             s.destroy(*f.parent);
+         },
+         kEveryone},
         {"parent then a child's component twice",
-         [](Scene& s, Family& f) { s.destroy(*f.parent); s.destroy(*f.c1); s.destroy(*f.c1); }, kEveryone},
-        {"delayed and immediate", [](Scene& s, Family& f) { s.destroy(*f.c1, 0.5f); s.destroy(*f.c1); }, {"c1"}},
+         [](Scene& s, Family& f) {
+             s.destroy(*f.parent);
+             s.destroy(*f.c1);
+             s.destroy(*f.c1);
+         },
+         kEveryone},
+        {"delayed and immediate",
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1, 0.5f);
+             s.destroy(*f.c1);
+         },
+         {"c1"}},
         {"delayed twice with the same delay",
-         [](Scene& s, Family& f) { s.destroy(*f.c1, 0.5f); s.destroy(*f.c1, 0.5f); }, {"c1"}},
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1, 0.5f);
+             s.destroy(*f.c1, 0.5f);
+         },
+         {"c1"}},
         {"component and its object delayed alike",
-         [](Scene& s, Family& f) { s.destroy(*f.c1, 0.5f); s.destroy(*f.child, 0.5f); s.destroy(*f.c1, 0.5f); },
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1, 0.5f);
+             s.destroy(*f.child, 0.5f);
+             s.destroy(*f.c1, 0.5f);
+         },
          kChildOnly},
         {"object destroyed while a delayed component destroy is pending",
-         [](Scene& s, Family& f) { s.destroy(*f.c1, 0.5f); s.destroy(*f.child); }, kChildOnly},
+         [](Scene& s, Family& f) {
+             s.destroy(*f.c1, 0.5f);
+             s.destroy(*f.child);
+         },
+         kChildOnly},
         {"parent destroyed while a child's delayed destroy is pending",
-         [](Scene& s, Family& f) { s.destroy(*f.child, 0.5f); s.destroy(*f.c2, 0.7f); s.destroy(*f.parent); },
+         [](Scene& s, Family& f) {
+             s.destroy(*f.child, 0.5f);
+             s.destroy(*f.c2, 0.7f);
+             s.destroy(*f.parent);
+         },
          kEveryone},
         {"again from OnDestroy",
          [](Scene& s, Family& f) {
@@ -113,9 +169,7 @@ const std::vector<Mix>& mixes() {
          kEveryone},
         {"a component attached to the dying object from OnDestroy",
          [](Scene& s, Family& f) {
-             f.c1->whenDestroyed = [](Counted& self) {
-                 self.gameObject().addComponent<Counted>(self.tally, "late");
-             };
+             f.c1->whenDestroyed = [](Counted& self) { self.gameObject().addComponent<Counted>(self.tally, "late"); };
              s.destroy(*f.child);
          },
          {"child", "c1", "c2", "late"}},

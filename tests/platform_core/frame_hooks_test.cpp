@@ -95,7 +95,8 @@ TEST_F(FrameHooksTest, EachPassVisitsOnlyTheClassesThatHaveItsHook) {
     constexpr int kEach = 3, kFrames = 4;
     std::vector<std::vector<const Calls*>> made(cases.size());
     for (int copy = 0; copy < kEach; ++copy) {
-        for (size_t i = 0; i < cases.size(); ++i) made[i].push_back(cases[i].add(rt.scene().createObject(cases[i].name)));
+        for (size_t i = 0; i < cases.size(); ++i)
+            made[i].push_back(cases[i].add(rt.scene().createObject(cases[i].name)));
     }
     rt.runFrames(kFrames);
 

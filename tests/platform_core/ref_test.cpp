@@ -27,7 +27,9 @@ TEST(RefTest, AListenerHoldingARefDoesNothingOnceItsTargetIsGone) {
     GameObject& obj = rt.scene().createObject("target");
     auto* counter = obj.addComponent<Counter>();
     const Ref<Counter> ref(counter);
-    std::function<void()> listener = [ref] { if (ref) ref->hit(); };
+    std::function<void()> listener = [ref] {
+        if (ref) ref->hit();
+    };
     listener();
     EXPECT_EQ(counter->calls, 1);
     rt.scene().destroy(obj);

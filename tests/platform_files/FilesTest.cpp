@@ -106,9 +106,9 @@ TEST_F(TempDir, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
     ::close(fd);
     const char* removed[] = {"db.json.tmp-aB3xY9", "db.json.tmp-000000"};
     const char* kept[] = {
-        "db.json.tmp-abc",     "db.json.tmp-abcdefg",   "db.json.tmp-ab.d-f", "db.json.tmp-",
+        "db.json.tmp-abc",       "db.json.tmp-abcdefg", "db.json.tmp-ab.d-f", "db.json.tmp-",
         "other.json.tmp-abcdef", "db.json.broken-1",    "db.json.skipped-1",  "db.json.skipped-1.tmp-abcdef",
-        "xdb.json.tmp-abcdef", "db.jsontmp-abcdef",
+        "xdb.json.tmp-abcdef",   "db.jsontmp-abcdef",
     };
     for (const char* name : removed) write(dir / name, "half");
     for (const char* name : kept) write(dir / name, "keep");

@@ -95,7 +95,8 @@ TEST_F(DisplayInput, FingersGetSmallIdsInTheOrderTheyTouch) {
     push(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));  // the freed id is given again
     frame();
     bool sawZero = false;
-    for (const platform::Touch& t : Input::touches()) sawZero |= t.fingerId == 0 && t.phase == platform::TouchPhase::Began;
+    for (const platform::Touch& t : Input::touches())
+        sawZero |= t.fingerId == 0 && t.phase == platform::TouchPhase::Began;
     EXPECT_TRUE(sawZero);
     push(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
     push(finger(SDL_FINGERUP, 42, 0.75f, 0.25f));

@@ -45,8 +45,8 @@ inline Window* window() {
 
 }  // namespace testgfx
 
-#define REQUIRE_WINDOW()                                                                                   \
-    testgfx::Window* win = testgfx::window();                                                              \
+#define REQUIRE_WINDOW()                                                                                \
+    testgfx::Window* win = testgfx::window();                                                           \
     if (!win) GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here (see the log for the reason)"; \
-    do {                                                                                                   \
+    do {                                                                                                \
     } while (0)

@@ -18,7 +18,11 @@ struct Shape {
 const Shape kShapes[] = {
     {"quad", [] { return primitives::quad(); }, {1, 1, 0}},
     {"plane", [] { return primitives::plane(4, 2, 3); }, {4, 0, 2}},
-    {"box", [] { return primitives::box({1, 2, 3}); }, {1, 2, 3}},
+    {"box",
+     [] {
+         return primitives::box({1, 2, 3});
+     },
+     {1, 2, 3}},
     {"sphere", [] { return primitives::sphere(0.5f); }, {1, 1, 1}},
     {"cylinder", [] { return primitives::cylinder(0.5f, 2.0f); }, {1, 2, 1}},
     {"capsule", [] { return primitives::capsule(0.5f, 3.0f); }, {1, 3, 1}},

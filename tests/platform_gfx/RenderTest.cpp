@@ -125,7 +125,8 @@ TEST(Render, SolidThingsInFrontHideThingsBehindAndRightIsRight) {
     CameraSetup cam = frontCamera();
     r.beginCamera(cam, ClearOptions{true, true, {0, 0, 0, 1}});
     r.drawMesh(*quad, *red, glm::translate(glm::mat4(1.0f), {1.5f, 0.0f, 0.0f}));
-    r.drawMesh(*quad, *green, glm::translate(glm::mat4(1.0f), {1.5f, 0.0f, 2.0f}) * glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)));
+    r.drawMesh(*quad, *green,
+               glm::translate(glm::mat4(1.0f), {1.5f, 0.0f, 2.0f}) * glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)));
     r.endCamera();
     r.endFrame();
     Image img = win->display->capture();
@@ -189,7 +190,8 @@ TEST(Render, SeeThroughQueuesAreDrawnAfterSolidOnes) {
     r.beginFrame(size);
     r.beginCamera(frontCamera(), ClearOptions{true, true, {0, 0, 0, 1}});
     r.drawMesh(*quad, *glass, glm::translate(glm::mat4(1.0f), {0, 0, 1}));  // in front, handed over first
-    r.drawMesh(*quad, *solid, glm::translate(glm::mat4(1.0f), {0, 0, 2}) * glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)));
+    r.drawMesh(*quad, *solid,
+               glm::translate(glm::mat4(1.0f), {0, 0, 2}) * glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)));
     r.endCamera();
     r.endFrame();
     Image img = win->display->capture();
@@ -209,7 +211,8 @@ TEST(Render, ThingsSharingAMaterialAreDrawnTogether) {
     r.beginFrame(size);
     r.beginCamera(frontCamera());
     for (int i = 0; i < 40; ++i) {
-        glm::mat4 m = glm::translate(glm::mat4(1.0f), {static_cast<float>(i % 8) * 0.3f - 1.0f, static_cast<float>(i / 8) * 0.3f, 0});
+        glm::mat4 m = glm::translate(glm::mat4(1.0f),
+                                     {static_cast<float>(i % 8) * 0.3f - 1.0f, static_cast<float>(i / 8) * 0.3f, 0});
         r.drawMesh(*boxes[static_cast<size_t>(i)], *blue, m);
         r.drawMesh(*ball, *gold, glm::translate(m, {0, 0, 1}));
     }

@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"short colour", "<color=#F00>x</color>", {{"<color=#F00>x</color>", W}}},
         RichCase{"unknown tag", "<size=20>big</size>", {{"<size=20>big</size>", W}}},
         RichCase{"crossed", "<b><color=#FF0000FF>x</b></color>", {{"<b>", W}, {"x</b>", R}}},
-        RichCase{"less-than sign", "3 < 5 and 6 > 2", {{"3 < 5 and 6 > 2", W}}},
-        RichCase{"empty", "", {}},
+        RichCase{"less-than sign", "3 < 5 and 6 > 2", {{"3 < 5 and 6 > 2", W}}}, RichCase{"empty", "", {}},
         RichCase{"upper-case tags", "<COLOR=#FF0000FF>x</COLOR>", {{"x", R}}},
         RichCase{"named colour", "<color=red>x</color>", {{"x", R}}}),
     [](const ::testing::TestParamInfo<RichCase>& i) {

@@ -12,11 +12,9 @@ TEST(SheetTile, CountsFromTheTopLeftTileRowByRow) {
         Rect uv;
     };
     const Case cases[] = {
-        {4, 2, 0, {0.0f, 0.5f, 0.25f, 0.5f}},
-        {4, 2, 3, {0.75f, 0.5f, 0.25f, 0.5f}},  // top row, last column
-        {4, 2, 4, {0.0f, 0.0f, 0.25f, 0.5f}},   // bottom row, first column
-        {2, 2, 3, {0.5f, 0.0f, 0.5f, 0.5f}},
-        {1, 1, 0, {0.0f, 0.0f, 1.0f, 1.0f}},
+        {4, 2, 0, {0.0f, 0.5f, 0.25f, 0.5f}}, {4, 2, 3, {0.75f, 0.5f, 0.25f, 0.5f}},  // top row, last column
+        {4, 2, 4, {0.0f, 0.0f, 0.25f, 0.5f}},                                         // bottom row, first column
+        {2, 2, 3, {0.5f, 0.0f, 0.5f, 0.5f}},  {1, 1, 0, {0.0f, 0.0f, 1.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         Rect r = sheetTile(c.tilesX, c.tilesY, c.frame);

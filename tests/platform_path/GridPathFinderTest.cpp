@@ -31,7 +31,8 @@ struct TextMap {
         cells.assign(static_cast<size_t>(width * height), 1);
         for (int z = 0; z < height; ++z) {
             for (int x = 0; x < width; ++x) {
-                cells[static_cast<size_t>(x * height + z)] = rows[static_cast<size_t>(z)][static_cast<size_t>(x)] == '#' ? 0 : 1;
+                cells[static_cast<size_t>(x * height + z)] =
+                    rows[static_cast<size_t>(z)][static_cast<size_t>(x)] == '#' ? 0 : 1;
             }
         }
     }

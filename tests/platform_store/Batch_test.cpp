@@ -61,8 +61,7 @@ TEST_F(BatchTest, ExceptionLeavingTheBatchUndoesItsWritesInFileAndMemory) {
         PlayerPrefs::SetInt("PlayerUserName", 4);  // changes the key's type
         PlayerPrefs::SetInt("gems", 15);
         throw std::runtime_error("cut short");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerUserName"), "Ann");
     EXPECT_FALSE(PlayerPrefs::HasKey("gems"));
@@ -87,8 +86,7 @@ TEST_F(BatchTest, InnerBatchCutShortUndoesOnlyItsOwnWrites) {
             PlayerPrefs::SetInt("a", 2);
             PlayerPrefs::SetInt("b", 2);
             throw std::runtime_error("inner cut short");
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         {
             PlayerPrefs::Batch inner;
             PlayerPrefs::SetInt("c", 3);
@@ -110,8 +108,7 @@ TEST_F(BatchTest, OuterBatchCutShortUndoesCommittedInnerBatches) {
             PlayerPrefs::SetInt("a", 1);
         }
         throw std::runtime_error("outer cut short");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_EQ(committedInt(path, "a"), std::nullopt);
 }
@@ -138,8 +135,7 @@ TEST_F(BatchTest, BatchOnTheMemoryOnlyStoreRollsBackToo) {
         PlayerPrefs::Batch batch;
         PlayerPrefs::SetInt("gold", 2);
         throw std::runtime_error("cut short");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1);
     {
         PlayerPrefs::Batch batch;

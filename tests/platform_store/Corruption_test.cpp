@@ -30,8 +30,7 @@ protected:
         ASSERT_TRUE(store.open(path));
         ASSERT_FALSE(store.setAsidePath().empty());
         EXPECT_EQ(fs::path(store.setAsidePath()).parent_path(), fs::path(path).parent_path());
-        EXPECT_TRUE(readFile(store.setAsidePath()) == badBytes)
-            << "the file kept aside differs from the bad file";
+        EXPECT_TRUE(readFile(store.setAsidePath()) == badBytes) << "the file kept aside differs from the bad file";
         bool named = false;
         for (const auto& line : platform::logsink::takeNew()) {
             named = named || line.find(store.setAsidePath()) != std::string::npos;
@@ -98,15 +97,13 @@ TEST_F(CorruptionTest, DamagedPagesAreDetectedAndReadableEntriesCarriedOver) {
         SettingsStore store;
         ASSERT_TRUE(store.open(path));
         store.beginBatch();
-        for (int i = 0; i < count; ++i)
-            store.setString("key" + std::to_string(i), "value" + std::to_string(i));
+        for (int i = 0; i < count; ++i) store.setString("key" + std::to_string(i), "value" + std::to_string(i));
         store.endBatch(true);
     }
     // Fold the journal into the main file, then trash a few pages in its middle.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     std::string bytes = readFile(path);
     ASSERT_GT(bytes.size(), 16u * 4096u);

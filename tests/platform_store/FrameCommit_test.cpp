@@ -87,8 +87,7 @@ TEST_F(FrameCommitTest, BatchRolledBackLeavesOnlyTheFramesOtherWrites) {
         PlayerPrefs::SetInt("gold", 6);
         PlayerPrefs::SetInt("wins", 1);
         throw std::runtime_error("cut short");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 5);
     EXPECT_FALSE(PlayerPrefs::HasKey("wins"));
     EXPECT_EQ(store.unsavedCount(), 1u);  // gems only: gold is back to what the file holds

@@ -80,8 +80,7 @@ TEST_F(SettingsStoreTest, KeysAreCaseSensitiveAndTakenLiterally) {
     SettingsStore store;
     ASSERT_TRUE(store.open(path));
     EXPECT_EQ(store.size(), keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
     EXPECT_FALSE(store.has("humanarcher"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(StoreFailureTest, LockedFileKeepsValuesPendingLogsOnceAndSavesWithTheNext
         rt.step();
     }
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1009);  // the game plays on with its values
-    EXPECT_EQ(store.unsavedCount(), 2u);  // gold and gems
+    EXPECT_EQ(store.unsavedCount(), 2u);           // gold and gems
     EXPECT_TRUE(store.saveFailed());
     EXPECT_EQ(failureLines(), 1);  // once, not once a frame
 

@@ -56,7 +56,8 @@ TEST_F(UiTest, AnchorsPivotAndStretchPlaceRectsInsideTheirParent) {
 TEST_F(UiTest, PressGoesToTheTopmostControlWhereRectsOverlap) {
     int below = 0, above = 0;
     makeButton(*canvas, "Below", Placement{{0.5f, 0.5f}, {0, 0}, {400, 200}}, "below", glm::vec4(1), [&] { ++below; });
-    makeButton(*canvas, "Above", Placement{{0.5f, 0.5f}, {100, 0}, {400, 200}}, "above", glm::vec4(1), [&] { ++above; });
+    makeButton(*canvas, "Above", Placement{{0.5f, 0.5f}, {100, 0}, {400, 200}}, "above", glm::vec4(1),
+               [&] { ++above; });
     tap({960 - 150, 540});  // only "Below" is here
     tap({960 + 50, 540});   // both: the later sibling is drawn on top
     EXPECT_EQ(below, 1);
@@ -70,7 +71,8 @@ TEST_F(UiTest, HigherCanvasWinsAndInactiveOrDisabledControlsDoNotCatch) {
     int low = 0, high = 0;
     makeButton(*canvas, "Low", Placement{{0.5f, 0.5f}, {0, 0}, {400, 200}}, "", glm::vec4(1), [&] { ++low; });
     GameObject& top = makeCanvas(rt.scene(), "Top", 5);
-    Button& highBtn = makeButton(top, "High", Placement{{0.5f, 0.5f}, {0, 0}, {400, 200}}, "", glm::vec4(1), [&] { ++high; });
+    Button& highBtn =
+        makeButton(top, "High", Placement{{0.5f, 0.5f}, {0, 0}, {400, 200}}, "", glm::vec4(1), [&] { ++high; });
     tap({960, 540});
     EXPECT_EQ(high, 1);
     highBtn.interactable = false;
@@ -108,7 +110,8 @@ TEST_F(UiTest, PointerOverUi) {
 }
 
 TEST_F(UiTest, SliderKeepsItsValueInsideTheRange) {
-    Slider& s = makeSlider(*canvas, "S", Placement{{0.5f, 0.5f}, {0, 0}, {1000, 40}}, 0, 100, glm::vec4(1), glm::vec4(1));
+    Slider& s =
+        makeSlider(*canvas, "S", Placement{{0.5f, 0.5f}, {0, 0}, {1000, 40}}, 0, 100, glm::vec4(1), glm::vec4(1));
     s.setValue(130);
     EXPECT_EQ(s.value(), 100);
     s.setValue(-5);
@@ -161,10 +164,12 @@ TEST_F(UiTest, AFieldCountsCharactersAndKeepsOnlyValidText) {
         std::string typed, kept;
     } cases[] = {
         {"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z!", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x91\x91z"},  // é日👑z, ! is the fifth
-        {"ab\xE6\x97\xA5\xF0\x9F\x91\x91", "ab\xE6\x97\xA5\xF0\x9F\x91\x91"},                // 4 characters, 9 bytes
-        {"abc\xF0\x9F\x91\x91", "abc\xF0\x9F\x91\x91"},                                      // the limit ends on an emoji
-        {"abcd\xF0\x9F\x91\x91", "abcd"},                                                    // the emoji is the fifth
-        {"a\xFF\xC3" "b\xE2\x82", "ab"},                                                     // broken bytes dropped
+        {"ab\xE6\x97\xA5\xF0\x9F\x91\x91", "ab\xE6\x97\xA5\xF0\x9F\x91\x91"},                 // 4 characters, 9 bytes
+        {"abc\xF0\x9F\x91\x91", "abc\xF0\x9F\x91\x91"},  // the limit ends on an emoji
+        {"abcd\xF0\x9F\x91\x91", "abcd"},                // the emoji is the fifth
+        {"a\xFF\xC3"
+         "b\xE2\x82",
+         "ab"},  // broken bytes dropped
     };
     for (const auto& c : cases) {
         f.setText("");
@@ -213,7 +218,8 @@ TEST_F(UiTest, DragAndDropOntoAReceiver) {
     }
     Input::injectPointer(0, Input::PointerEvent::Up, {1460, 540});
     rt.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"begin", "drag", "enter", "drag", "drop:human_archer", "end", "exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"begin", "drag", "enter", "drag", "drop:human_archer", "end", "exit"}));
 }
 
 }  // namespace

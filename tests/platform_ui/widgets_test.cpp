@@ -30,7 +30,8 @@ protected:
         layout->spacing = 20;
         layout->fitContent = true;
         for (int i = 0; i < cards; ++i) {
-            Button& b = makeButton(content, "card" + std::to_string(i), Placement{{0, 1}, {0, 0}, {200, 300}}, "", glm::vec4(1));
+            Button& b = makeButton(content, "card" + std::to_string(i), Placement{{0, 1}, {0, 0}, {200, 300}}, "",
+                                   glm::vec4(1));
             if (buttons) buttons->push_back(&b);
         }
         layout->layout();
@@ -53,8 +54,10 @@ TEST_F(WidgetsTest, RowLayoutPlacesChildrenAndFitsItsWidth) {
     ScrollRect& s = cardRow(5);
     RectTransform* content = s.content.get();
     EXPECT_FLOAT_EQ(content->sizeDelta.x, 5 * 200 + 4 * 20);
-    const Rect first = content->gameObject().transform().GetChild(0)->gameObject().getComponent<RectTransform>()->rect();
-    const Rect second = content->gameObject().transform().GetChild(1)->gameObject().getComponent<RectTransform>()->rect();
+    const Rect first =
+        content->gameObject().transform().GetChild(0)->gameObject().getComponent<RectTransform>()->rect();
+    const Rect second =
+        content->gameObject().transform().GetChild(1)->gameObject().getComponent<RectTransform>()->rect();
     EXPECT_FLOAT_EQ(second.min.x - first.min.x, 220);
     EXPECT_FLOAT_EQ(first.min.x, content->rect().min.x);
 }

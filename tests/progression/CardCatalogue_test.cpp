@@ -10,14 +10,11 @@ namespace {
 using namespace progression;
 
 TEST(CardCatalogueTest, CardIdsInCardIndexOrder) {
-    const std::vector<std::string_view> expected = {"angry_warrior",  "human_cleric",     "human_warrior",
-                                                    "human_wizard",   "skeleton_warrior", "undead_warrior",
-                                                    "undead_fighter", "human_archer",     "human_engineer",
-                                                    "dead_archer",    "reseructer"};
-    EXPECT_EQ(std::vector<std::string_view>(kCharacterCardsNames.begin(), kCharacterCardsNames.end()),
-              expected);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(cardIndexOf(expected[i]), static_cast<int>(i));
+    const std::vector<std::string_view> expected = {
+        "angry_warrior",  "human_cleric", "human_warrior",  "human_wizard", "skeleton_warrior", "undead_warrior",
+        "undead_fighter", "human_archer", "human_engineer", "dead_archer",  "reseructer"};
+    EXPECT_EQ(std::vector<std::string_view>(kCharacterCardsNames.begin(), kCharacterCardsNames.end()), expected);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(cardIndexOf(expected[i]), static_cast<int>(i));
     EXPECT_EQ(cardIndexOf("HumanWarrior"), std::nullopt);  // a fighter key is not a card id
     EXPECT_EQ(findCard("Human_warrior"), nullptr);
 }

@@ -45,23 +45,29 @@ public:
         il->canvasUpgrade->setActive(false);
         for (int i = 0; i < 5; ++i) {
             const std::string n = std::to_string(i + 1);
-            Image& slot = platform::ui::makeImage(*il->canvasCards, "spot" + n, Placement{}, glm::vec4(1), "unknownCard");
+            Image& slot =
+                platform::ui::makeImage(*il->canvasCards, "spot" + n, Placement{}, glm::vec4(1), "unknownCard");
             auto* drop = slot.gameObject().addComponent<progression::DropMe>();
             drop->containerImage = &platform::ui::makeImage(slot.gameObject(), "frame" + n, Placement{}, normal);
-            drop->receivingImage = &platform::ui::makeImage(slot.gameObject(), "card" + n, Placement{}, glm::vec4(1), "unknownCard");
+            drop->receivingImage =
+                &platform::ui::makeImage(slot.gameObject(), "card" + n, Placement{}, glm::vec4(1), "unknownCard");
             drop->normalColor = normal;
             il->Cardsspots.push_back(&slot.gameObject());
             drops.push_back(drop);
 
-            Image& preview = platform::ui::makeImage(*il->canvasDecks, "BattleCard" + n, Placement{}, glm::vec4(1), "btn@2x");
+            Image& preview =
+                platform::ui::makeImage(*il->canvasDecks, "BattleCard" + n, Placement{}, glm::vec4(1), "btn@2x");
             il->BattleCards.push_back(&preview);
-            il->BattleCardsLevels.push_back(&platform::ui::makeText(preview.gameObject(), "Level" + n, Placement{}, ""));
-            il->YouCards.push_back(&platform::ui::makeImage(*il->canvasVs, "You" + n, Placement{}, glm::vec4(1), "unknownCard"));
-            il->EnemieImages.push_back(&platform::ui::makeImage(*il->canvasVs, "Enemy" + n, Placement{}, glm::vec4(1), "unknownCard"));
+            il->BattleCardsLevels.push_back(
+                &platform::ui::makeText(preview.gameObject(), "Level" + n, Placement{}, ""));
+            il->YouCards.push_back(
+                &platform::ui::makeImage(*il->canvasVs, "You" + n, Placement{}, glm::vec4(1), "unknownCard"));
+            il->EnemieImages.push_back(
+                &platform::ui::makeImage(*il->canvasVs, "Enemy" + n, Placement{}, glm::vec4(1), "unknownCard"));
         }
         for (std::string_view id : progression::kCharacterCardsNames) {
-            Image& p = platform::ui::makeImage(*il->canvasCards, "Portrait_" + std::string(id), Placement{}, glm::vec4(1),
-                                               std::string(id));
+            Image& p = platform::ui::makeImage(*il->canvasCards, "Portrait_" + std::string(id), Placement{},
+                                               glm::vec4(1), std::string(id));
             portraits.push_back(p.gameObject().addComponent<progression::DragMe>());
         }
         auto sound = [&s](const char* name, const char* clip) {
@@ -72,7 +78,8 @@ public:
         il->cardDropSound = sound("cardDropSound", "card_drop");
         il->DeckResultSound = sound("DeckResultSound", "deck_ready");
         il->chosenCard = &platform::ui::makeImage(*canvas, "chosenCard", Placement{}, glm::vec4(1));
-        il->chosenCardUpgrade = &platform::ui::makeImage(*il->canvasUpgrade, "chosenCardUpgrade", Placement{}, glm::vec4(1));
+        il->chosenCardUpgrade =
+            &platform::ui::makeImage(*il->canvasUpgrade, "chosenCardUpgrade", Placement{}, glm::vec4(1));
         rt.step();
     }
 
@@ -108,7 +115,8 @@ public:
         return out;
     }
     static void storeDeck(int deck, const std::vector<std::string>& ids, int complete = 1) {
-        for (int k = 1; k <= 5; ++k) PlayerPrefs::SetString(progression::deckSpotKey(deck, k), ids[static_cast<size_t>(k - 1)]);
+        for (int k = 1; k <= 5; ++k)
+            PlayerPrefs::SetString(progression::deckSpotKey(deck, k), ids[static_cast<size_t>(k - 1)]);
         PlayerPrefs::SetInt(progression::deckKey(deck), complete);
     }
     static std::vector<std::string> storedDeck(int deck) {
@@ -128,7 +136,9 @@ public:
 };
 
 // The first-run decks, spelled out.
-inline const std::vector<std::string> kDeck1{"human_engineer", "human_cleric", "human_archer", "angry_warrior", "reseructer"};
-inline const std::vector<std::string> kDeck2{"human_wizard", "dead_archer", "human_warrior", "skeleton_warrior", "undead_warrior"};
+inline const std::vector<std::string> kDeck1{"human_engineer", "human_cleric", "human_archer", "angry_warrior",
+                                             "reseructer"};
+inline const std::vector<std::string> kDeck2{"human_wizard", "dead_archer", "human_warrior", "skeleton_warrior",
+                                             "undead_warrior"};
 
 }  // namespace deck_test

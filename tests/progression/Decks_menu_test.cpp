@@ -53,7 +53,8 @@ TEST_F(DeckMenuTest, DraggingAPortraitOntoASlotStoresTheDeck) {
     pointer(Input::PointerEvent::Down, from);
     pointer(Input::PointerEvent::Move, from + glm::vec2(0, 30));  // upwards: lifts the card
     ASSERT_TRUE(game.active("icon")) << "a floating copy follows the finger";
-    for (int i = 1; i <= 4; ++i) pointer(Input::PointerEvent::Move, from + (to - from) * (static_cast<float>(i) / 4.0f));
+    for (int i = 1; i <= 4; ++i)
+        pointer(Input::PointerEvent::Move, from + (to - from) * (static_cast<float>(i) / 4.0f));
     EXPECT_EQ(game.find("spot1Frame")->getComponent<platform::ui::Image>()->color, glm::vec4(1, 1, 0, 1))
         << "the slot lights up under the card";
     pointer(Input::PointerEvent::Up, to);

@@ -28,7 +28,8 @@ TEST_F(DeckFixture, ADropShowsTheCardAndRecordsItUnderTheSlotsName) {
 }
 
 TEST_F(DeckFixture, TheDeckIsStoredAtTheFifthDropAndAgainAtEveryLaterDrop) {
-    const std::vector<std::string> cards{"dead_archer", "human_wizard", "undead_fighter", "reseructer", "skeleton_warrior"};
+    const std::vector<std::string> cards{"dead_archer", "human_wizard", "undead_fighter", "reseructer",
+                                         "skeleton_warrior"};
     for (int slot = 1; slot <= 4; ++slot) {
         drop(cards[static_cast<size_t>(slot - 1)], slot);
         EXPECT_FALSE(PlayerPrefs::HasKey("deck1")) << "after drop " << slot;
@@ -66,8 +67,13 @@ TEST_F(DeckFixture, DropsThatCarryNoPortraitChangeNothingButTheFrame) {
     const Case cases[] = {
         {"nothing dragged", [](DeckFixture&, platform::ui::PointerEventData&) {}},
         {"dragged object without a drag source",
-         [](DeckFixture& f, platform::ui::PointerEventData& e) { e.pointerDrag = &f.il->BattleCards[0]->gameObject(); }},
-        {"portrait not lifted", [](DeckFixture& f, platform::ui::PointerEventData& e) { e.pointerDrag = &f.portrait("human_wizard").gameObject(); }},
+         [](DeckFixture& f, platform::ui::PointerEventData& e) {
+             e.pointerDrag = &f.il->BattleCards[0]->gameObject();
+         }},
+        {"portrait not lifted",
+         [](DeckFixture& f, platform::ui::PointerEventData& e) {
+             e.pointerDrag = &f.portrait("human_wizard").gameObject();
+         }},
         {"slot without receiving image",
          [](DeckFixture& f, platform::ui::PointerEventData& e) {
              e.pointerDrag = &f.portrait("human_wizard").gameObject();
@@ -130,9 +136,11 @@ TEST_F(DeckFixture, OpeningACompleteDeckShowsItsPortraitsAndLogsThemInCardOrder)
     takeNew();
     il->LoadCharacterDeck(2);
     EXPECT_EQ(slots(), kDeck2);
-    EXPECT_EQ(takeNew(), (std::vector<std::string>{
-                             "1dragged warriors: human_wizard;dead_archer;human_warrior;skeleton_warrior;undead_warrior;",
-                             ":: human_warrior", ":: human_wizard", ":: skeleton_warrior", ":: undead_warrior", ":: dead_archer"}));
+    EXPECT_EQ(
+        takeNew(),
+        (std::vector<std::string>{
+            "1dragged warriors: human_wizard;dead_archer;human_warrior;skeleton_warrior;undead_warrior;",
+            ":: human_warrior", ":: human_wizard", ":: skeleton_warrior", ":: undead_warrior", ":: dead_archer"}));
 }
 
 // Every slot shows what the deck stores, so the next drop cannot carry the previous deck's cards
@@ -142,10 +150,11 @@ TEST_F(DeckFixture, OpeningADeckWithARepeatedOrUnknownCardShowsWhatItStores) {
     storeDeck(2, {"human_wizard", "human_wizard", "no_such_card", "skeleton_warrior", "undead_warrior"});
     il->LoadCharacterDeck(1);
     il->LoadCharacterDeck(2);
-    EXPECT_EQ(slots(), (std::vector<std::string>{"human_wizard", "human_wizard", "unknownCard", "skeleton_warrior", "undead_warrior"}));
+    EXPECT_EQ(slots(), (std::vector<std::string>{"human_wizard", "human_wizard", "unknownCard", "skeleton_warrior",
+                                                 "undead_warrior"}));
     drop("dead_archer", 3);
-    EXPECT_EQ(storedDeck(2), (std::vector<std::string>{"human_wizard", "human_wizard", "dead_archer", "skeleton_warrior",
-                                                       "undead_warrior"}));
+    EXPECT_EQ(storedDeck(2), (std::vector<std::string>{"human_wizard", "human_wizard", "dead_archer",
+                                                       "skeleton_warrior", "undead_warrior"}));
 }
 
 TEST_F(DeckFixture, SaveDeckMarksOnlyDecksOneAndTwo) {
@@ -169,14 +178,16 @@ TEST_F(DeckFixture, SaveDeckMarksOnlyDecksOneAndTwo) {
 TEST_F(DeckFixture, ChoosingADeckStoresItAndPreviewsItWithLevels) {
     storeDeck(1, kDeck1);
     storeDeck(2, {"undead_fighter", "dead_archer", "human_warrior", "skeleton_warrior", "undead_warrior"});
-    for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{
-             {"leveldead_archer", 11}, {"levelhuman_warrior", 7}, {"levelskeleton_warrior", 4}, {"levelundead_warrior", 5}})
+    for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{{"leveldead_archer", 11},
+                                                                             {"levelhuman_warrior", 7},
+                                                                             {"levelskeleton_warrior", 4},
+                                                                             {"levelundead_warrior", 5}})
         PlayerPrefs::SetInt(key, value);
     il->LoadBattleCardsDeck(2);
     EXPECT_EQ(PlayerPrefs::GetInt("chosenDeck"), 2);
     EXPECT_FALSE(il->deck1);
-    EXPECT_EQ(shown(il->BattleCards),
-              (std::vector<std::string>{"undead_fighter", "dead_archer", "human_warrior", "skeleton_warrior", "undead_warrior"}));
+    EXPECT_EQ(shown(il->BattleCards), (std::vector<std::string>{"undead_fighter", "dead_archer", "human_warrior",
+                                                                "skeleton_warrior", "undead_warrior"}));
     EXPECT_EQ(levels(), (std::vector<std::string>{"3", "11", "7", "4", "5"})) << "no level entry reads as 3";
 
     il->LoadBattleCardsDeck(1);

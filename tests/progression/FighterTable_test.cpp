@@ -14,42 +14,66 @@ using namespace progression;
 
 std::string_view nameOf(Family f) {
     switch (f) {
-        case Family::Human: return "human";
-        case Family::Dwarf: return "dwarf";
-        case Family::Skeleton: return "skeleton";
-        case Family::Undead: return "undead";
-        case Family::King: return "king";
+        case Family::Human:
+            return "human";
+        case Family::Dwarf:
+            return "dwarf";
+        case Family::Skeleton:
+            return "skeleton";
+        case Family::Undead:
+            return "undead";
+        case Family::King:
+            return "king";
     }
     return "?";
 }
 
 std::string_view nameOf(Role r) {
     switch (r) {
-        case Role::Warrior: return "warrior";
-        case Role::Archer: return "archer";
-        case Role::Caster: return "caster";
-        case Role::Cleric: return "cleric";
-        case Role::Engineer: return "engineer";
-        case Role::Master: return "master";
-        case Role::King: return "king";
+        case Role::Warrior:
+            return "warrior";
+        case Role::Archer:
+            return "archer";
+        case Role::Caster:
+            return "caster";
+        case Role::Cleric:
+            return "cleric";
+        case Role::Engineer:
+            return "engineer";
+        case Role::Master:
+            return "master";
+        case Role::King:
+            return "king";
     }
     return "?";
 }
 
 std::string_view nameOf(Emblem e) {
     switch (e) {
-        case Emblem::None: return "";
-        case Emblem::Axe: return "axe";
-        case Emblem::ShieldAndCross: return "shield";
-        case Emblem::Sword: return "sword";
-        case Emblem::WizardHat: return "hat";
-        case Emblem::Skull: return "skull";
-        case Emblem::TwoSwords: return "swords";
-        case Emblem::Mace: return "mace";
-        case Emblem::Bow: return "bow";
-        case Emblem::Gear: return "gear";
-        case Emblem::TwoArrows: return "arrows";
-        case Emblem::StaffAndOrb: return "staff";
+        case Emblem::None:
+            return "";
+        case Emblem::Axe:
+            return "axe";
+        case Emblem::ShieldAndCross:
+            return "shield";
+        case Emblem::Sword:
+            return "sword";
+        case Emblem::WizardHat:
+            return "hat";
+        case Emblem::Skull:
+            return "skull";
+        case Emblem::TwoSwords:
+            return "swords";
+        case Emblem::Mace:
+            return "mace";
+        case Emblem::Bow:
+            return "bow";
+        case Emblem::Gear:
+            return "gear";
+        case Emblem::TwoArrows:
+            return "arrows";
+        case Emblem::StaffAndOrb:
+            return "staff";
     }
     return "?";
 }
@@ -74,36 +98,32 @@ struct Expected {
 
 // In the order the first start writes them (its "no  <key>;" log lines come in this order).
 const Expected kExpected[] = {
-    {"HumanCleric", 70, 15, 1, 7, 0, "human_cleric", 6, 7, 1, "Human Cleric", 1, 2, -1,
-     "human", "cleric", "magic", "shield"},
-    {"HumanWarrior", 80, 15, 1, 7, 0, "human_warrior", 4, 3, 2, "Human Warrior", 2, 3, -1,
-     "human", "warrior", "", "sword"},
-    {"HumanArcher", 70, 5, 3, 10, 0, "human_archer", 1, 11, 7, "Human Archer", 1, 3, -1,
-     "human", "archer", "arrow", "bow"},
-    {"HumanWizard", 50, 25, 3, 11, 0, "human_wizard", 3, 10, 3, "Human Wizard", 2, 1, -1,
-     "human", "caster", "magic", "hat"},
-    {"HumanMaster", 130, 25, 3, 6, 0, "HumanMaster", 5, 3, -1, "", 0, 0, -1,
-     "human", "master", "", ""},
-    {"SkeletonWarrior", 70, 5, 7, 4, 0, "skeleton_warrior", 12, 3, 4, "Skeleton Warrior", 2, 4, 0,
-     "skeleton", "warrior", "", "skull"},
-    {"KingBarbarian", 2500, 20, 0, 0, 0, "", -1, 0, -1, "", 0, 0, -1,
-     "king", "king", "", ""},
-    {"UndeadWarrior", 80, 30, 1, 5, 0, "undead_warrior", 10, 3, 5, "Undead Warrior", 2, 5, 1,
-     "undead", "warrior", "", "swords"},
-    {"UndeadReseructer", 80, 13, 1, 9, 0, "reseructer", 8, 9, 10, "Resurrecter", 1, 5, 3,
-     "undead", "caster", "magic", "staff"},
-    {"zombie Minion", 20, 30, 0, 0, 0, "Skeletonking", 13, 3, -1, "", 0, 0, 5,
-     "undead", "warrior", "", ""},
-    {"UndeadMaster", 20, 30, 1, 0, 3, "undead_fighter", 9, 3, 6, "Undead Fighter", 0, 0, 4,
-     "undead", "master", "", "mace"},
-    {"UndeadArcher", 80, 10, 3, 11, 0, "dead_archer", 11, 11, 9, "Dead Archer", 2, 2, 2,
-     "undead", "archer", "bolt", "arrows"},
-    {"DwarfWarrior", 70, 15, 1, 4, 0, "angry_warrior", 0, 3, 0, "Angry Warrior", 1, 4, 6,
-     "dwarf", "warrior", "", "axe"},
-    {"DwarfArcher", 80, 10, 5, 11, 0, "humanArcher", 7, 10, -1, "", 0, 0, -1,
-     "dwarf", "archer", "bolt", ""},
-    {"DwarfEngineer", 80, 10, 5, 13, 0, "human_engineer", 2, 13, 8, "Human Engineer", 1, 1, -1,
-     "dwarf", "engineer", "bomb", "gear"},
+    {"HumanCleric", 70, 15, 1, 7, 0, "human_cleric", 6, 7, 1, "Human Cleric", 1, 2, -1, "human", "cleric", "magic",
+     "shield"},
+    {"HumanWarrior", 80, 15, 1, 7, 0, "human_warrior", 4, 3, 2, "Human Warrior", 2, 3, -1, "human", "warrior", "",
+     "sword"},
+    {"HumanArcher", 70, 5, 3, 10, 0, "human_archer", 1, 11, 7, "Human Archer", 1, 3, -1, "human", "archer", "arrow",
+     "bow"},
+    {"HumanWizard", 50, 25, 3, 11, 0, "human_wizard", 3, 10, 3, "Human Wizard", 2, 1, -1, "human", "caster", "magic",
+     "hat"},
+    {"HumanMaster", 130, 25, 3, 6, 0, "HumanMaster", 5, 3, -1, "", 0, 0, -1, "human", "master", "", ""},
+    {"SkeletonWarrior", 70, 5, 7, 4, 0, "skeleton_warrior", 12, 3, 4, "Skeleton Warrior", 2, 4, 0, "skeleton",
+     "warrior", "", "skull"},
+    {"KingBarbarian", 2500, 20, 0, 0, 0, "", -1, 0, -1, "", 0, 0, -1, "king", "king", "", ""},
+    {"UndeadWarrior", 80, 30, 1, 5, 0, "undead_warrior", 10, 3, 5, "Undead Warrior", 2, 5, 1, "undead", "warrior", "",
+     "swords"},
+    {"UndeadReseructer", 80, 13, 1, 9, 0, "reseructer", 8, 9, 10, "Resurrecter", 1, 5, 3, "undead", "caster", "magic",
+     "staff"},
+    {"zombie Minion", 20, 30, 0, 0, 0, "Skeletonking", 13, 3, -1, "", 0, 0, 5, "undead", "warrior", "", ""},
+    {"UndeadMaster", 20, 30, 1, 0, 3, "undead_fighter", 9, 3, 6, "Undead Fighter", 0, 0, 4, "undead", "master", "",
+     "mace"},
+    {"UndeadArcher", 80, 10, 3, 11, 0, "dead_archer", 11, 11, 9, "Dead Archer", 2, 2, 2, "undead", "archer", "bolt",
+     "arrows"},
+    {"DwarfWarrior", 70, 15, 1, 4, 0, "angry_warrior", 0, 3, 0, "Angry Warrior", 1, 4, 6, "dwarf", "warrior", "",
+     "axe"},
+    {"DwarfArcher", 80, 10, 5, 11, 0, "humanArcher", 7, 10, -1, "", 0, 0, -1, "dwarf", "archer", "bolt", ""},
+    {"DwarfEngineer", 80, 10, 5, 13, 0, "human_engineer", 2, 13, 8, "Human Engineer", 1, 1, -1, "dwarf", "engineer",
+     "bomb", "gear"},
 };
 
 TEST(FighterTableTest, EveryRowHoldsWhatTheGamePlaysWith) {
@@ -143,19 +163,28 @@ std::vector<std::string_view> keysOf(const auto& fighters) {
 
 TEST(FighterTableTest, TheOrdersItsUsersRead) {
     // characterCards: the templates the battle's card bar deploys, by template index.
-    EXPECT_EQ(keysOf(kCardFighters),
-              (std::vector<std::string_view>{"DwarfWarrior", "HumanArcher", "DwarfEngineer", "HumanWizard",
-                                             "HumanWarrior", "HumanMaster", "HumanCleric", "DwarfArcher",
-                                             "UndeadReseructer", "UndeadMaster", "UndeadWarrior", "UndeadArcher",
-                                             "SkeletonWarrior", "zombie Minion"}));
+    EXPECT_EQ(
+        keysOf(kCardFighters),
+        (std::vector<std::string_view>{"DwarfWarrior", "HumanArcher", "DwarfEngineer", "HumanWizard", "HumanWarrior",
+                                       "HumanMaster", "HumanCleric", "DwarfArcher", "UndeadReseructer", "UndeadMaster",
+                                       "UndeadWarrior", "UndeadArcher", "SkeletonWarrior", "zombie Minion"}));
     // The pictures and prices of the card bar, in the same order.
     std::vector<std::pair<std::string_view, int>> cards;
     for (const BattleCard& c : kBattleCards) cards.emplace_back(c.picture, c.cost);
-    EXPECT_EQ(cards, (std::vector<std::pair<std::string_view, int>>{
-                         {"angry_warrior", 3}, {"human_archer", 11}, {"human_engineer", 13}, {"human_wizard", 10},
-                         {"human_warrior", 3}, {"HumanMaster", 3}, {"human_cleric", 7}, {"humanArcher", 10},
-                         {"reseructer", 9}, {"undead_fighter", 3}, {"undead_warrior", 3}, {"dead_archer", 11},
-                         {"skeleton_warrior", 3}, {"Skeletonking", 3}}));
+    EXPECT_EQ(cards, (std::vector<std::pair<std::string_view, int>>{{"angry_warrior", 3},
+                                                                    {"human_archer", 11},
+                                                                    {"human_engineer", 13},
+                                                                    {"human_wizard", 10},
+                                                                    {"human_warrior", 3},
+                                                                    {"HumanMaster", 3},
+                                                                    {"human_cleric", 7},
+                                                                    {"humanArcher", 10},
+                                                                    {"reseructer", 9},
+                                                                    {"undead_fighter", 3},
+                                                                    {"undead_warrior", 3},
+                                                                    {"dead_archer", 11},
+                                                                    {"skeleton_warrior", 3},
+                                                                    {"Skeletonking", 3}}));
     // The computer's fighters, by the number it draws.
     EXPECT_EQ(keysOf(kComputerFighters),
               (std::vector<std::string_view>{"SkeletonWarrior", "UndeadWarrior", "UndeadArcher", "UndeadReseructer",
@@ -174,9 +203,11 @@ TEST(FighterTableTest, PicturesAndKeysFindTheirRows) {
         int cardIndex;      // -1: no deck card
     };
     const Case cases[] = {
-        {"angry_warrior", 0, 0},  {"Skeletonking", 13, -1}, {"humanArcher", 7, -1}, {"human_archer", 1, 7},
-        {"HumanMaster", 5, -1},   {"reseructer", 8, 10},    {"Human_Warrior", -1, -1}, {"HumanWarrior", -1, -1},
-        {"unknownCard", -1, -1},  {"", -1, -1},
+        {"angry_warrior", 0, 0},   {"Skeletonking", 13, -1},
+        {"humanArcher", 7, -1},    {"human_archer", 1, 7},
+        {"HumanMaster", 5, -1},    {"reseructer", 8, 10},
+        {"Human_Warrior", -1, -1}, {"HumanWarrior", -1, -1},
+        {"unknownCard", -1, -1},   {"", -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -121,11 +121,11 @@ TEST_F(ProfileDefaultsTest, FreshInstallGetsExactlyTheDefaults) {
     EXPECT_EQ(ProfileDefaults::RunFirstRunPass(), std::nullopt);  // no name stored yet
     EXPECT_EQ(snapshot(store), freshProfile());
     EXPECT_EQ(passLogLines(),
-              (std::vector<std::string>{"no  HumanCleric;", "no  HumanWarrior;", "no  HumanArcher;",
-                                        "no  HumanWizard;", "no  HumanMaster;", "no  SkeletonWarrior;",
-                                        "no  KingBarbarian;", "no  UndeadWarrior;", "no  UndeadReseructer;",
-                                        "no  zombie Minion;", "no  UndeadMaster;", "no  UndeadArcher;",
-                                        "no  DwarfWarrior;", "no  DwarfArcher;", "no  DwarfEngineer;"}));
+              (std::vector<std::string>{"no  HumanCleric;", "no  HumanWarrior;", "no  HumanArcher;", "no  HumanWizard;",
+                                        "no  HumanMaster;", "no  SkeletonWarrior;", "no  KingBarbarian;",
+                                        "no  UndeadWarrior;", "no  UndeadReseructer;", "no  zombie Minion;",
+                                        "no  UndeadMaster;", "no  UndeadArcher;", "no  DwarfWarrior;",
+                                        "no  DwarfArcher;", "no  DwarfEngineer;"}));
 }
 
 TEST_F(ProfileDefaultsTest, BlankInZombieKeysAndNoSpeedForZombieOrKing) {
@@ -158,10 +158,10 @@ TEST_F(ProfileDefaultsTest, LaterStartsRewriteOnlyTheTwelveLevelLabels) {
     }
     ProfileDefaults::RunFirstRunPass();
 
-    const std::vector<std::string> labels = {
-        "levelDwarfArcher",  "levelangry_warrior",  "levelhuman_engineer",   "leveldead_archer",
-        "levelreseructer",   "levelundead_warrior", "levelskeleton_warrior", "levelHumanMaster",
-        "levelhuman_wizard", "levelhuman_archer",   "levelhuman_warrior",    "levelhuman_cleric"};
+    const std::vector<std::string> labels = {"levelDwarfArcher",      "levelangry_warrior", "levelhuman_engineer",
+                                             "leveldead_archer",      "levelreseructer",    "levelundead_warrior",
+                                             "levelskeleton_warrior", "levelHumanMaster",   "levelhuman_wizard",
+                                             "levelhuman_archer",     "levelhuman_warrior", "levelhuman_cleric"};
     Entries expected = changed;
     for (const std::string& key : labels) expected[key] = freshProfile().at(key);
     EXPECT_EQ(snapshot(store), expected);
@@ -193,8 +193,7 @@ TEST_F(ProfileDefaultsTest, OnlyTheMissingDeckGetsItsDefaults) {
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string spot = "spot" + std::to_string(slot);
             EXPECT_EQ(PlayerPrefs::GetString(kept + spot), "undead_fighter");
-            EXPECT_EQ(PlayerPrefs::GetString(missing + spot),
-                      std::get<std::string>(freshProfile().at(missing + spot)));
+            EXPECT_EQ(PlayerPrefs::GetString(missing + spot), std::get<std::string>(freshProfile().at(missing + spot)));
         }
         EXPECT_EQ(profile.size(), 12u);
     }
@@ -259,7 +258,7 @@ protected:
 TEST_F(ProfileRestartTest, UpgradesAndEarnedGoldSurviveRestarts) {
     ProfileDefaults::RunFirstRunPass();
     PlayerPrefs::SetInt("healthHumanCleric", PlayerPrefs::GetInt("healthHumanCleric") + 10);  // an upgrade
-    PlayerPrefs::SetInt("gold", PlayerPrefs::GetInt("gold") + 250);  // a battle reward
+    PlayerPrefs::SetInt("gold", PlayerPrefs::GetInt("gold") + 250);                           // a battle reward
     restart();
     restart();
     EXPECT_EQ(PlayerPrefs::GetInt("healthHumanCleric"), 80);
@@ -279,8 +278,7 @@ TEST_F(ProfileRestartTest, PassCutShortLeavesNothingAndRunsAgainCleanly) {
         PlayerPrefs::Batch outer;  // stands for a start that dies before the pass ends
         ProfileDefaults::RunFirstRunPass();
         throw std::runtime_error("start cut short");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(store.size(), 0u);
     restart();
     EXPECT_EQ(snapshot(store), freshProfile());

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 #include <filesystem>
+#include <set>
 
 #include "TempDataDir.h"
-#include "platform/files/Assets.h"
 #include "platform/core/Random.h"
+#include "platform/files/Assets.h"
 #include "village/BuiltInVillages.h"
 #include "village/CatalogueValidator.h"
 #include "village/Items.h"
@@ -52,14 +52,23 @@ TEST(Catalogues, ValidatorNamesEachKindOfFault) {
         void (*plant)(ItemsCollection&, SpriteCollection&);
     };
     const Fault faults[] = {
-        {"item id 7666 is used twice", [](ItemsCollection& i, SpriteCollection&) { i.list.push_back(i.list.front()), i.list.back().id = 7666; }},
-        {"lists the unknown sprite 999", [](ItemsCollection& i, SpriteCollection&) { i.list.front().idleSprites.push_back(999); }},
-        {"unknown texture \"nope.png\"", [](ItemsCollection&, SpriteCollection& s) { s.list.front().topTexture.texture = "nope.png"; }},
-        {"must be named \"Wall\"", [](ItemsCollection& i, SpriteCollection&) {
-             for (auto& e : i.list) if (e.id == 7666) e.name = "wall"; }},
-        {"the catalogue has no item 1502", [](ItemsCollection& i, SpriteCollection&) {
-             std::erase_if(i.list, [](const auto& e) { return e.id == 1502; }); }},
-        {"sprite id 101 is used twice", [](ItemsCollection&, SpriteCollection& s) { s.list.push_back(s.list.front()); }},
+        {"item id 7666 is used twice",
+         [](ItemsCollection& i, SpriteCollection&) { i.list.push_back(i.list.front()), i.list.back().id = 7666; }},
+        {"lists the unknown sprite 999",
+         [](ItemsCollection& i, SpriteCollection&) { i.list.front().idleSprites.push_back(999); }},
+        {"unknown texture \"nope.png\"",
+         [](ItemsCollection&, SpriteCollection& s) { s.list.front().topTexture.texture = "nope.png"; }},
+        {"must be named \"Wall\"",
+         [](ItemsCollection& i, SpriteCollection&) {
+             for (auto& e : i.list)
+                 if (e.id == 7666) e.name = "wall";
+         }},
+        {"the catalogue has no item 1502",
+         [](ItemsCollection& i, SpriteCollection&) {
+             std::erase_if(i.list, [](const auto& e) { return e.id == 1502; });
+         }},
+        {"sprite id 101 is used twice",
+         [](ItemsCollection&, SpriteCollection& s) { s.list.push_back(s.list.front()); }},
     };
     for (const Fault& f : faults) {
         ItemsCollection i = good;
@@ -102,8 +111,10 @@ TEST_F(TempDataDir, MissingCataloguesAreLoggedAndLeaveTheTablesEmpty) {
     EXPECT_TRUE(Items::items.empty());
     EXPECT_TRUE(Sprites::sprites.empty());
     const auto lines = platform::logsink::all();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "ItemsCollection is missing! please go to 'Windows/Item Editor'"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "SpriteCollection is missing! please go to 'Windows/Item Editor'"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ItemsCollection is missing! please go to 'Windows/Item Editor'"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SpriteCollection is missing! please go to 'Windows/Item Editor'"),
+              lines.end());
 }
 
 TEST(ItemsCollection, SpriteListByState) {
@@ -126,9 +137,9 @@ TEST(SpriteCollection, FacingTableWithBottomFallback) {
     s.rightTexture.texture = "r";
     s.topTexture.texture = "t";  // no top-right picture of its own
     const std::pair<Direction, const char*> table[] = {
-        {Direction::BOTTOM, "b"},     {Direction::BOTTOM_RIGHT, "br"}, {Direction::BOTTOM_LEFT, "br"},
-        {Direction::RIGHT, "r"},      {Direction::LEFT, "r"},          {Direction::TOP_RIGHT, "b"},
-        {Direction::TOP_LEFT, "b"},   {Direction::TOP, "t"},
+        {Direction::BOTTOM, "b"},   {Direction::BOTTOM_RIGHT, "br"}, {Direction::BOTTOM_LEFT, "br"},
+        {Direction::RIGHT, "r"},    {Direction::LEFT, "r"},          {Direction::TOP_RIGHT, "b"},
+        {Direction::TOP_LEFT, "b"}, {Direction::TOP, "t"},
     };
     for (const auto& [d, expected] : table) {
         ASSERT_NE(s.GetTextureData(d), nullptr);
@@ -207,9 +218,9 @@ struct AngleCase {
 
 TEST(Utilities, ClockwiseAngleOf3Points) {
     const AngleCase cases[] = {
-        {{0, 1}, {0, 0}, {1, 0}, 90},   {{0, 1}, {0, 0}, {-1, 0}, 270}, {{0, 1}, {0, 0}, {0, -1}, 180},
-        {{0, 1}, {0, 0}, {0, 2}, 0},    {{0, 0}, {0, 0}, {1, 0}, 0},    {{0, 1}, {0, 0}, {0, 0}, 0},
-        {{5, 6}, {5, 5}, {6, 6}, 45},   {{5, 6}, {5, 5}, {4, 6}, 315},
+        {{0, 1}, {0, 0}, {1, 0}, 90}, {{0, 1}, {0, 0}, {-1, 0}, 270}, {{0, 1}, {0, 0}, {0, -1}, 180},
+        {{0, 1}, {0, 0}, {0, 2}, 0},  {{0, 0}, {0, 0}, {1, 0}, 0},    {{0, 1}, {0, 0}, {0, 0}, 0},
+        {{5, 6}, {5, 5}, {6, 6}, 45}, {{5, 6}, {5, 5}, {4, 6}, 315},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points(c.a, c.b, c.c), c.degrees, 1e-3)
@@ -218,9 +229,10 @@ TEST(Utilities, ClockwiseAngleOf3Points) {
 }
 
 TEST(Utilities, CleanStrings) {
-    const std::pair<const char*, const char*> floats[] = {
-        {"", ""}, {"12", "12"}, {"-3.5", "-3.5"}, {"4.", "4."}, {".", "."}, {"1e5", "0"}, {"abc", "0"}, {"1.2.3", "0"}};
+    const std::pair<const char*, const char*> floats[] = {{"", ""},   {"12", "12"}, {"-3.5", "-3.5"}, {"4.", "4."},
+                                                          {".", "."}, {"1e5", "0"}, {"abc", "0"},     {"1.2.3", "0"}};
     for (const auto& [in, out] : floats) EXPECT_EQ(Utilities::CleanStringForFloat(in), out) << in;
-    const std::pair<const char*, const char*> ints[] = {{"", ""}, {"42", "42"}, {"x7y", "x7y"}, {"-", "0"}, {"abc", "0"}};
+    const std::pair<const char*, const char*> ints[] = {
+        {"", ""}, {"42", "42"}, {"x7y", "x7y"}, {"-", "0"}, {"abc", "0"}};
     for (const auto& [in, out] : ints) EXPECT_EQ(Utilities::CleanStringForInt(in), out) << in;
 }

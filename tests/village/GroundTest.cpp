@@ -75,14 +75,14 @@ TEST_P(CellRules, FootprintCellsFollowTheTable) {
         }
     EXPECT_EQ(g.instanceNode(10 + c.size, 10), -1);
     g.UpdateFootprint(building(77, 10, 10, c.size, c.name), Action::REMOVE);
-    EXPECT_EQ(blockedRows(g, 10, 10, c.size), std::vector<std::string>(static_cast<size_t>(c.size), std::string(static_cast<size_t>(c.size), '.')));
+    EXPECT_EQ(blockedRows(g, 10, 10, c.size),
+              std::vector<std::string>(static_cast<size_t>(c.size), std::string(static_cast<size_t>(c.size), '.')));
     EXPECT_TRUE(g.pathNodeWithWall(10, 10));
     EXPECT_EQ(g.instanceNode(10, 10), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CellRules,
-                         ::testing::Values(RuleCase{"Wall", 1, {"."}, true},
-                                           RuleCase{"Tower", 1, {"#"}, false},
+                         ::testing::Values(RuleCase{"Wall", 1, {"."}, true}, RuleCase{"Tower", 1, {"#"}, false},
                                            RuleCase{"BuilderHut", 2, {"##", "##"}, false},
                                            RuleCase{"Barrack", 3, {"...", ".#.", "..."}, false},
                                            RuleCase{"TownCenter", 4, {"....", ".##.", ".##.", "...."}, false},
@@ -206,7 +206,8 @@ TEST(GroundGrid, RandomPlacesStayInRangeAndEndOnAFullGround) {
     // Fill the inner range except one cell: the search still finds it.
     for (int x = 5; x < 39; ++x)
         for (int z = 5; z < 39; ++z)
-            if (x != 30 || z != 7) g.UpdateFootprint(building(1, static_cast<float>(x), static_cast<float>(z), 1), Action::ADD);
+            if (x != 30 || z != 7)
+                g.UpdateFootprint(building(1, static_cast<float>(x), static_cast<float>(z), 1), Action::ADD);
     EXPECT_EQ(g.GetRandomFreePosition(), glm::vec3(30, 0, 7));
     g.UpdateFootprint(building(2, 30, 7, 1), Action::ADD);
     platform::logsink::setEchoToStderr(false);
@@ -237,8 +238,8 @@ TEST(GroundGrid, BuiltInVillagesMarkTheirWalls) {
         for (const ItemData& r : village.items) {
             const auto* kind = Items::GetItem(r.itemId);
             ASSERT_NE(kind, nullptr);
-            items.push_back({r.instanceId, glm::vec3(r.posX, 0, r.posZ), glm::vec3(static_cast<float>(kind->gridSize)), kind->name,
-                             kind->configuration.isCharacter});
+            items.push_back({r.instanceId, glm::vec3(r.posX, 0, r.posZ), glm::vec3(static_cast<float>(kind->gridSize)),
+                             kind->name, kind->configuration.isCharacter});
             if (kind->name == "Wall") walls.insert(r.posX * 44 + r.posZ);
         }
         ground.UpdateAllNodes(items);

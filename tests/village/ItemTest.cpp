@@ -15,8 +15,8 @@ constexpr int kTownCenter = 2496;
 constexpr int kWall = 7666;
 constexpr int kTower = 4764;
 constexpr int kBarrack = 8833;  // 3 x 3
-constexpr int kDummy = 9901;     // 100 health, a test kind
-constexpr int kHitter = 9902;    // hits for 30
+constexpr int kDummy = 9901;    // 100 health, a test kind
+constexpr int kHitter = 9902;   // hits for 30
 
 class ItemTest : public VillageFixture {
 protected:
@@ -39,9 +39,9 @@ protected:
 TEST_F(ItemTest, AngleChoosesTheNearestEntryWithoutWrappingAndTheEarlierOnATie) {
     BaseItemScript& item = add(kBarrack, 10, 10);
     const std::vector<std::pair<float, Direction>> cases = {
-        {359.0f, Direction::RIGHT},      {30.0f, Direction::BOTTOM},    {180.0f, Direction::TOP_LEFT},
+        {359.0f, Direction::RIGHT},       {30.0f, Direction::BOTTOM},      {180.0f, Direction::TOP_LEFT},
         {25.5f, Direction::BOTTOM_RIGHT}, {0.0f, Direction::BOTTOM_RIGHT}, {130.0f, Direction::BOTTOM_LEFT},
-        {255.0f, Direction::TOP},        {323.5f, Direction::TOP_RIGHT},
+        {255.0f, Direction::TOP},         {323.5f, Direction::TOP_RIGHT},
     };
     for (const auto& [angle, expected] : cases) {
         item.SetAngle(angle);

@@ -73,69 +73,72 @@ const json kOtherSprite = json::parse(R"({"id":301,"name":"wall","bottomTexture"
 }  // namespace
 
 TEST(LoaderRanges, ItemEntriesWithBadNumbersAreSkipped) {
-    expectEachSkipped<ItemsCollection>("ItemsCollection", kItem, kOtherItem, {
-        {"/id", "18446744073709551615", "\"id\" is 18446744073709551615"},
-        {"/id", "-1", "\"id\""},
-        {"/id", "999", "\"id\""},
-        {"/id", "9999", "\"id\""},
-        {"/id", "2496.5", "\"id\" is not a whole number"},
-        {"/id", "\"2496\"", "\"id\""},
-        {"/id", "null", "\"id\""},
-        {"/gridSize", "1e300", "\"gridSize\""},
-        {"/gridSize", "0", "\"gridSize\""},
-        {"/gridSize", "45", "\"gridSize\""},
-        {"/gridSize", "2147483647", "\"gridSize\""},
-        {"/gridSize", "-2147483648", "\"gridSize\""},
-        {"/gridSize", "4294967300", "\"gridSize\""},
-        {"/configuration/buildTime", "1e300", "\"buildTime\""},
-        {"/configuration/buildTime", "-1", "\"buildTime\""},
-        {"/configuration/speed", "3.5e38", "\"speed\""},
-        {"/configuration/attackRange", "-1e39", "\"attackRange\""},
-        {"/configuration/defenceRange", "65", "\"defenceRange\""},
-        {"/configuration/healthPoints", "-5", "\"healthPoints\""},
-        {"/configuration/hitPoints", "18446744073709551615", "\"hitPoints\""},
-        {"/configuration/productionRate", "\"60\"", "\"productionRate\""},
-        {"/configuration/isCharacter", "1", "\"isCharacter\""},
-        {"/configuration/product", "5", "\"product\""},
-        {"/configuration", "7", "configuration"},
-        {"/idleSprites/1", "1e300", "\"idleSprites\""},
-        {"/idleSprites/0", "18446744073709551615", "\"idleSprites\""},
-        {"/walkSprites", "\"101\"", "\"walkSprites\""},
-        {"/destroyedSprites/0", "99", "\"destroyedSprites\""},
-        // Found by fuzz_itemcatalogue: a sprite id beyond every integer type was converted to int.
-        {"/destroyedSprites/0", "10233333333333333333333333", "\"destroyedSprites\" is not a whole number"},
-        {"/name", "7", "\"name\""},
-        {"/thumb", "[]", "\"thumb\""},
-    });
+    expectEachSkipped<ItemsCollection>(
+        "ItemsCollection", kItem, kOtherItem,
+        {
+            {"/id", "18446744073709551615", "\"id\" is 18446744073709551615"},
+            {"/id", "-1", "\"id\""},
+            {"/id", "999", "\"id\""},
+            {"/id", "9999", "\"id\""},
+            {"/id", "2496.5", "\"id\" is not a whole number"},
+            {"/id", "\"2496\"", "\"id\""},
+            {"/id", "null", "\"id\""},
+            {"/gridSize", "1e300", "\"gridSize\""},
+            {"/gridSize", "0", "\"gridSize\""},
+            {"/gridSize", "45", "\"gridSize\""},
+            {"/gridSize", "2147483647", "\"gridSize\""},
+            {"/gridSize", "-2147483648", "\"gridSize\""},
+            {"/gridSize", "4294967300", "\"gridSize\""},
+            {"/configuration/buildTime", "1e300", "\"buildTime\""},
+            {"/configuration/buildTime", "-1", "\"buildTime\""},
+            {"/configuration/speed", "3.5e38", "\"speed\""},
+            {"/configuration/attackRange", "-1e39", "\"attackRange\""},
+            {"/configuration/defenceRange", "65", "\"defenceRange\""},
+            {"/configuration/healthPoints", "-5", "\"healthPoints\""},
+            {"/configuration/hitPoints", "18446744073709551615", "\"hitPoints\""},
+            {"/configuration/productionRate", "\"60\"", "\"productionRate\""},
+            {"/configuration/isCharacter", "1", "\"isCharacter\""},
+            {"/configuration/product", "5", "\"product\""},
+            {"/configuration", "7", "configuration"},
+            {"/idleSprites/1", "1e300", "\"idleSprites\""},
+            {"/idleSprites/0", "18446744073709551615", "\"idleSprites\""},
+            {"/walkSprites", "\"101\"", "\"walkSprites\""},
+            {"/destroyedSprites/0", "99", "\"destroyedSprites\""},
+            // Found by fuzz_itemcatalogue: a sprite id beyond every integer type was converted to int.
+            {"/destroyedSprites/0", "10233333333333333333333333", "\"destroyedSprites\" is not a whole number"},
+            {"/name", "7", "\"name\""},
+            {"/thumb", "[]", "\"thumb\""},
+        });
 }
 
 TEST(LoaderRanges, SpriteEntriesWithBadNumbersAreSkipped) {
-    expectEachSkipped<SpriteCollection>("SpriteCollection", kSprite, kOtherSprite, {
-        {"/id", "18446744073709551615", "\"id\""},
-        {"/id", "99", "\"id\""},
-        {"/gridSize", "1e300", "\"gridSize\""},
-        {"/gridSize", "-4", "\"gridSize\""},
-        {"/renderingLayer", "1e300", "\"renderingLayer\" is not a whole number"},
-        {"/renderingLayer", "3", "\"renderingLayer\""},
-        {"/renderingLayer", "-1", "\"renderingLayer\""},
-        {"/renderingLayer", "\"TOP\"", "renderingLayer"},
-        {"/renderingOrder", "100", "\"renderingOrder\""},
-        {"/renderingOrder", "-1", "\"renderingOrder\""},
-        {"/bottomTexture/numberOfColumns", "65536", "\"numberOfColumns\""},
-        {"/bottomTexture/numberOfRows", "65536", "\"numberOfRows\""},
-        {"/bottomTexture/numberOfColumns", "0", "\"numberOfColumns\""},
-        {"/bottomTexture/framesCount", "4097", "\"framesCount\""},
-        {"/bottomTexture/framesCount", "0", "\"framesCount\""},
-        {"/bottomTexture/fps", "0", "\"fps\""},
-        {"/bottomTexture/fps", "1e10", "\"fps\""},
-        {"/bottomTexture/scale", "1e39", "\"scale\""},
-        {"/bottomTexture/scale", "-100", "\"scale\""},
-        {"/bottomTexture/offsetX", "1e300", "\"offsetX\""},
-        {"/bottomTexture/offsetY", "-1001", "\"offsetY\""},
-        {"/bottomTexture/texture", "5", "\"texture\""},
-        {"/bottomTexture", "\"x\"", "\"texture\""},
-        {"/topTexture/fps", "-2147483649", "\"fps\""},
-    });
+    expectEachSkipped<SpriteCollection>("SpriteCollection", kSprite, kOtherSprite,
+                                        {
+                                            {"/id", "18446744073709551615", "\"id\""},
+                                            {"/id", "99", "\"id\""},
+                                            {"/gridSize", "1e300", "\"gridSize\""},
+                                            {"/gridSize", "-4", "\"gridSize\""},
+                                            {"/renderingLayer", "1e300", "\"renderingLayer\" is not a whole number"},
+                                            {"/renderingLayer", "3", "\"renderingLayer\""},
+                                            {"/renderingLayer", "-1", "\"renderingLayer\""},
+                                            {"/renderingLayer", "\"TOP\"", "renderingLayer"},
+                                            {"/renderingOrder", "100", "\"renderingOrder\""},
+                                            {"/renderingOrder", "-1", "\"renderingOrder\""},
+                                            {"/bottomTexture/numberOfColumns", "65536", "\"numberOfColumns\""},
+                                            {"/bottomTexture/numberOfRows", "65536", "\"numberOfRows\""},
+                                            {"/bottomTexture/numberOfColumns", "0", "\"numberOfColumns\""},
+                                            {"/bottomTexture/framesCount", "4097", "\"framesCount\""},
+                                            {"/bottomTexture/framesCount", "0", "\"framesCount\""},
+                                            {"/bottomTexture/fps", "0", "\"fps\""},
+                                            {"/bottomTexture/fps", "1e10", "\"fps\""},
+                                            {"/bottomTexture/scale", "1e39", "\"scale\""},
+                                            {"/bottomTexture/scale", "-100", "\"scale\""},
+                                            {"/bottomTexture/offsetX", "1e300", "\"offsetX\""},
+                                            {"/bottomTexture/offsetY", "-1001", "\"offsetY\""},
+                                            {"/bottomTexture/texture", "5", "\"texture\""},
+                                            {"/bottomTexture", "\"x\"", "\"texture\""},
+                                            {"/topTexture/fps", "-2147483649", "\"fps\""},
+                                        });
 }
 
 TEST(LoaderRanges, ValuesAtTheLimitsLoad) {
@@ -226,8 +229,9 @@ TEST_F(TempDataDir, SaveFileRecordsWithBadNumbers) {
     for (const RecordCase& c : cases) {
         fs::remove_all(file.parent_path());
         fs::create_directories(file.parent_path());
-        const std::string text = std::string(R"({"sceneData":{"items":[{"instanceId":1,"itemId":7666,"posX":0,"posZ":0},)") +
-                                 c.record + "]}}";
+        const std::string text =
+            std::string(R"({"sceneData":{"items":[{"instanceId":1,"itemId":7666,"posX":0,"posZ":0},)") + c.record +
+            "]}}";
         std::ofstream(file) << text;
         DataBaseManager db;
         ASSERT_NO_THROW(db.EnsureGameDataFileExists()) << c.record;

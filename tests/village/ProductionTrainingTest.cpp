@@ -67,8 +67,8 @@ TEST_F(ProductionTrainingTest, ACollectorIsReadyAfterOneWholeUnitAndPaysAHundred
         manager().OnItemTap(CameraEvent{{}, &item});
         EXPECT_EQ(stock(product), before + 100);
         EXPECT_FALSE(item.Production->readyForCollection);
-        EXPECT_EQ(overlays->notices, (std::vector<std::string>{std::string("show ") + product,
-                                                               std::string("hide ") + product}));
+        EXPECT_EQ(overlays->notices,
+                  (std::vector<std::string>{std::string("show ") + product, std::string("hide ") + product}));
         EXPECT_EQ(sounds->played.back(), "Collect");
         EXPECT_FALSE(manager().selectedItem);
 

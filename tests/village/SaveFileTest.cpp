@@ -93,7 +93,8 @@ TEST_F(SaveFile, AnEmptiedVillageBringsTheDefaultBackAtTheNextStart) {
 }
 
 TEST_F(SaveFile, ABrokenFileIsKeptAsideAndTheDefaultVillageInstalled) {
-    const char* broken[] = {"{\"sceneData\":{\"items\":[{\"instanceId\":1,", "not json", "[]", R"({"sceneData":{"items":[{"instanceId":"a","itemId":1,"posX":0,"posZ":0}]}})"};
+    const char* broken[] = {"{\"sceneData\":{\"items\":[{\"instanceId\":1,", "not json", "[]",
+                            R"({"sceneData":{"items":[{"instanceId":"a","itemId":1,"posX":0,"posZ":0}]}})"};
     int n = 0;
     for (const char* contents : broken) {
         ++n;
@@ -109,12 +110,11 @@ TEST_F(SaveFile, ABrokenFileIsKeptAsideAndTheDefaultVillageInstalled) {
 }
 
 TEST_F(SaveFile, UnplaceableRecordsAreSkippedAndTheOriginalKept) {
-    const std::string original =
-        R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":1,"posZ":1},)"
-        R"({"instanceId":8,"itemId":1111,"posX":2,"posZ":2},)"
-        R"({"instanceId":7,"itemId":7666,"posX":3,"posZ":3},)"
-        R"({"instanceId":9,"itemId":2496,"posX":41,"posZ":0},)"
-        R"({"instanceId":10,"itemId":5341,"posX":43,"posZ":43}]}})";
+    const std::string original = R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":1,"posZ":1},)"
+                                 R"({"instanceId":8,"itemId":1111,"posX":2,"posZ":2},)"
+                                 R"({"instanceId":7,"itemId":7666,"posX":3,"posZ":3},)"
+                                 R"({"instanceId":9,"itemId":2496,"posX":41,"posZ":0},)"
+                                 R"({"instanceId":10,"itemId":5341,"posX":43,"posZ":43}]}})";
     writeFile(original);
     DataBaseManager db;
     db.EnsureGameDataFileExists();

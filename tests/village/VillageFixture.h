@@ -13,9 +13,9 @@
 
 #include "TempDataDir.h"
 #include "platform/core/Random.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
@@ -54,8 +54,10 @@ public:
     void CloseAllWindows() override { calls.push_back("CloseAllWindows"); }
     void ShowSceneEnteringWindow(std::function<void()> onMiddle) override {
         calls.push_back("ShowSceneEnteringWindow");
-        if (holdTransitions) pendingTransitions.push_back(std::move(onMiddle));
-        else onMiddle();
+        if (holdTransitions)
+            pendingTransitions.push_back(std::move(onMiddle));
+        else
+            onMiddle();
     }
     void ShowGameOverlayWindow() override { calls.push_back("ShowGameOverlayWindow"); }
     void ShowAttackOverlayWindow() override { calls.push_back("ShowAttackOverlayWindow"); }

@@ -46,7 +46,7 @@ TEST_F(WalkerTest, ThreeCellsAtFiveCellsASecondTakeSixTenthsWithTwoStopsBetween)
     runtime->runFrames(34);  // 0.567 s
     EXPECT_TRUE(walker.isWalking());
     EXPECT_EQ(finished, 0);
-    runtime->runFrames(4);   // 0.633 s
+    runtime->runFrames(4);  // 0.633 s
     EXPECT_FALSE(walker.isWalking());
     EXPECT_EQ(between, 2);
     EXPECT_EQ(finished, 1);

@@ -8,9 +8,7 @@ namespace {
 class BoundAndShake : public CameraFixture {
 protected:
     glm::vec3 topLeftOnScreen() const { return camera->WorldToScreenPoint(bound->CameraClampTopLeftPosition); }
-    glm::vec3 bottomRightOnScreen() const {
-        return camera->WorldToScreenPoint(bound->CameraClampBottomRightPosition);
-    }
+    glm::vec3 bottomRightOnScreen() const { return camera->WorldToScreenPoint(bound->CameraClampBottomRightPosition); }
 };
 
 // However far the view is pushed, after the clamp the bound's corners are at or beyond the
@@ -24,8 +22,12 @@ TEST_F(BoundAndShake, TheClampKeepsTheViewInsideTheBound) {
         const char* name;
         glm::vec3 push;
     } cases[] = {
-        {"right", right * 500.0f},  {"left", right * -500.0f},          {"up", diagonal * 300.0f},
-        {"down", diagonal * -300.0f}, {"up and left", (diagonal - right) * 300.0f}, {"inside", right * 5.0f},
+        {"right", right * 500.0f},
+        {"left", right * -500.0f},
+        {"up", diagonal * 300.0f},
+        {"down", diagonal * -300.0f},
+        {"up and left", (diagonal - right) * 300.0f},
+        {"inside", right * 5.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

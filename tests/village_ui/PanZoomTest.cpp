@@ -75,7 +75,7 @@ TEST_F(PanZoom, OneWheelStepChangesTheSizeByTwiceItsValueWithinTheLimits) {
         {10.0f, 0.1f, 9.8f},
         {10.0f, -0.5f, 11.0f},
         {10.0f, 0.0f, 10.0f},
-        {6.0f, 2.0f, 3.0f + (5.0f - 3.0f) * band},     // pushed to the smallest size, pulled back
+        {6.0f, 2.0f, 3.0f + (5.0f - 3.0f) * band},       // pushed to the smallest size, pulled back
         {27.0f, -3.0f, 30.0f + (28.0f - 30.0f) * band},  // pushed to the largest size, pulled back
         {4.0f, 0.0f, 4.0f + (5.0f - 4.0f) * band},
     };

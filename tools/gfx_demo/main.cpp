@@ -104,7 +104,10 @@ int main(int argc, char** argv) {
         renderer.drawMesh(*cylinder, *stone, place({x + (side ? -0.45f : 0.45f), 0.9f, -0.2f}, glm::vec3(1.0f), 0.0f));
     }
     // A king's tower of stone boxes and a golden ball.
-    for (int i = 0; i < 4; ++i) renderer.drawMesh(*box, *stone, place({-4.5f, 0.5f + i, 2.5f}, glm::vec3(1.4f - 0.15f * i, 1.0f, 1.4f - 0.15f * i), 15.0f * i));
+    for (int i = 0; i < 4; ++i)
+        renderer.drawMesh(
+            *box, *stone,
+            place({-4.5f, 0.5f + i, 2.5f}, glm::vec3(1.4f - 0.15f * i, 1.0f, 1.4f - 0.15f * i), 15.0f * i));
     renderer.drawMesh(*ball, *gold, place({-4.5f, 4.4f, 2.5f}, glm::vec3(0.8f)));
     renderer.drawMesh(*flagQuad, *spriteMat, place({4.5f, 1.2f, 3.0f}, glm::vec3(1.5f)));
     renderer.drawParticles(sparks, *sparkMat);
@@ -115,10 +118,12 @@ int main(int argc, char** argv) {
     const glm::vec2 screen(size);
     p.drawRoundedRect({20, screen.y - 80, 260, 60}, 14, {0.1f, 0.1f, 0.15f, 0.75f});
     text.drawText(p, "Gold: <color=#FFD700FF>1250</color>  <b>Gems</b>: <color=#66CCFF>12</color>",
-                  TextStyle{18, {1, 1, 1, 1}, false, true, {HAlign::Center, VAlign::Middle}}, {20, screen.y - 80, 260, 60});
+                  TextStyle{18, {1, 1, 1, 1}, false, true, {HAlign::Center, VAlign::Middle}},
+                  {20, screen.y - 80, 260, 60});
     // A cooldown dial and a health bar.
     p.drawRoundedRect({screen.x - 140, 20, 120, 120}, 20, {0.15f, 0.15f, 0.2f, 0.8f});
-    p.drawFilledImage({screen.x - 130, 30, 100, 100}, nullptr, kFullUv, {0.3f, 0.8f, 1.0f, 0.9f}, FillMethod::Radial360, 0.65f);
+    p.drawFilledImage({screen.x - 130, 30, 100, 100}, nullptr, kFullUv, {0.3f, 0.8f, 1.0f, 0.9f}, FillMethod::Radial360,
+                      0.65f);
     p.fillRect({20, 20, 300, 24}, {0.2f, 0.0f, 0.0f, 0.8f});
     p.drawFilledImage({22, 22, 296, 20}, nullptr, kFullUv, {0.2f, 0.9f, 0.3f, 1.0f}, FillMethod::Horizontal, 0.7f);
     // A button.
@@ -139,7 +144,8 @@ int main(int argc, char** argv) {
                   "of the arena while the <color=#8080FFFF>blue fighters</color> march on, and this line is cut.",
                   wrapped, {view.x + 8, view.y - 40, view.width - 16, view.height + 32});
     p.popClip();
-    p.drawImage({screen.x * 0.5f - 32, screen.y - 110, 64, 96}, atlas.texture(), atlas.find("flag")->uv(), {1, 1, 1, 1}, 20.0f);
+    p.drawImage({screen.x * 0.5f - 32, screen.y - 110, 64, 96}, atlas.texture(), atlas.find("flag")->uv(), {1, 1, 1, 1},
+                20.0f);
     renderer.endFrame();
 
     const FrameStats& s = renderer.stats();

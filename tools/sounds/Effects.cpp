@@ -149,12 +149,23 @@ const std::vector<Clip>& allClips() {
         {"lightning", lightning},
         {"skull_smoke", skullSmoke},
         {"coin", coin},
-        {"tada", [] { return fanfare({"C5", "E5", "G5"}, 0.09f, {"C5", "E5", "G5", "C6"}, 0.6f, Wave::Triangle, 0.3f); }},
-        {"yeah", [] { return fanfare({"G4", "C5", "E5", "G5"}, 0.07f, {"C5", "G5", "C6"}, 0.35f, Wave::Square, 0.15f); }},
+        {"tada",
+         [] {
+             return fanfare({"C5", "E5", "G5"}, 0.09f, {"C5", "E5", "G5", "C6"}, 0.6f, Wave::Triangle, 0.3f);
+         }},
+        {"yeah",
+         [] {
+             return fanfare({"G4", "C5", "E5", "G5"}, 0.07f, {"C5", "G5", "C6"}, 0.35f, Wave::Square, 0.15f);
+         }},
         {"victory",
-         [] { return fanfare({"C4", "E4", "G4", "C5", "G4", "C5"}, 0.16f, {"C4", "E4", "G4", "C5"}, 1.0f, Wave::Saw, 0.18f); }},
+         [] {
+             return fanfare({"C4", "E4", "G4", "C5", "G4", "C5"}, 0.16f, {"C4", "E4", "G4", "C5"}, 1.0f, Wave::Saw,
+                            0.18f);
+         }},
         {"defeat",
-         [] { return fanfare({"G4", "F#4", "F4", "E4"}, 0.35f, {"A3", "C4", "E4"}, 1.0f, Wave::Triangle, 0.3f); }},
+         [] {
+             return fanfare({"G4", "F#4", "F4", "E4"}, 0.35f, {"A3", "C4", "E4"}, 1.0f, Wave::Triangle, 0.3f);
+         }},
     };
     return clips;
 }

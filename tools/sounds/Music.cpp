@@ -28,8 +28,8 @@ void drums(Track& t, float bars, float beat, uint32_t seed) {
 Track menuMusic() {
     // C - Am - F - G, two seconds each at 120 beats a minute: arpeggio, soft pad, bass.
     const float beat = 0.5f, bar = 4 * beat;
-    const Chord chords[4] = {{"C3", {"C4", "E4", "G4"}}, {"A2", {"A3", "C4", "E4"}}, {"F2", {"F3", "A3", "C4"}},
-                             {"G2", {"G3", "B3", "D4"}}};
+    const Chord chords[4] = {
+        {"C3", {"C4", "E4", "G4"}}, {"A2", {"A3", "C4", "E4"}}, {"F2", {"F3", "A3", "C4"}}, {"G2", {"G3", "B3", "D4"}}};
     Track t(4 * bar, true);
     Envelope pluck{0.004f, 0.25f, 0.25f, 0.35f};
     Envelope pad{0.35f, 0.4f, 0.6f, 0.6f};
@@ -56,8 +56,8 @@ Track menuMusic() {
 Track battleMusic() {
     // A minor, 140 beats a minute: Am - F - C - G with drums, a square-wave riff and a bass pulse.
     const float beat = 60.0f / 140.0f, bar = 4 * beat;
-    const Chord chords[4] = {{"A2", {"A3", "C4", "E4"}}, {"F2", {"F3", "A3", "C4"}}, {"C3", {"C4", "E4", "G4"}},
-                             {"G2", {"G3", "B3", "D4"}}};
+    const Chord chords[4] = {
+        {"A2", {"A3", "C4", "E4"}}, {"F2", {"F3", "A3", "C4"}}, {"C3", {"C4", "E4", "G4"}}, {"G2", {"G3", "B3", "D4"}}};
     Track t(4 * bar, true);
     Envelope stab{0.003f, 0.08f, 0.3f, 0.05f};
     Envelope pulse{0.003f, 0.06f, 0.5f, 0.04f};
@@ -84,9 +84,12 @@ Track battleMusic() {
 Track villageMusic() {
     // G major pentatonic tune over G - Em - C - D, 100 beats a minute, bell-like.
     const float beat = 0.6f, bar = 4 * beat;
-    const Chord chords[4] = {{"G2", {"G3", "B3", "D4"}}, {"E2", {"E3", "G3", "B3"}}, {"C3", {"C4", "E4", "G4"}},
+    const Chord chords[4] = {{"G2", {"G3", "B3", "D4"}},
+                             {"E2", {"E3", "G3", "B3"}},
+                             {"C3", {"C4", "E4", "G4"}},
                              {"D3", {"D4", "F#4", "A4"}}};
-    const char* tune[16] = {"D5", "B4", "G4", "B4", "E5", "D5", "B4", "G4", "E5", "G5", "E5", "D5", "A4", "B4", "D5", "A4"};
+    const char* tune[16] = {"D5", "B4", "G4", "B4", "E5", "D5", "B4", "G4",
+                            "E5", "G5", "E5", "D5", "A4", "B4", "D5", "A4"};
     Track t(4 * bar, true);
     Envelope bell{0.003f, 0.5f, 0.1f, 0.5f};
     Envelope pad{0.3f, 0.3f, 0.5f, 0.5f};

@@ -11,10 +11,14 @@ constexpr float kPi = 3.14159265358979f;
 float oscillator(Wave w, float phase) {  // phase in cycles
     float p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2.0f * kPi * p);
-        case Wave::Triangle: return 4.0f * std::fabs(p - 0.5f) - 1.0f;
-        case Wave::Square: return p < 0.5f ? 0.8f : -0.8f;
-        case Wave::Saw: return 2.0f * p - 1.0f;
+        case Wave::Sine:
+            return std::sin(2.0f * kPi * p);
+        case Wave::Triangle:
+            return 4.0f * std::fabs(p - 0.5f) - 1.0f;
+        case Wave::Square:
+            return p < 0.5f ? 0.8f : -0.8f;
+        case Wave::Saw:
+            return 2.0f * p - 1.0f;
     }
     return 0.0f;
 }
@@ -41,7 +45,8 @@ float Noise::next() {
     return static_cast<float>(state_ & 0xFFFFFF) / static_cast<float>(0x7FFFFF) - 1.0f;
 }
 
-Track::Track(float seconds, bool loop) : data_(static_cast<size_t>(std::max(0.0f, seconds) * kRate), 0.0f), loop_(loop) {}
+Track::Track(float seconds, bool loop)
+    : data_(static_cast<size_t>(std::max(0.0f, seconds) * kRate), 0.0f), loop_(loop) {}
 
 void Track::add(long i, float v) {
     if (data_.empty()) return;
@@ -76,7 +81,8 @@ void Track::glide(float start, float length, float f0, float f1, float gain, Wav
     }
 }
 
-void Track::noise(float start, float length, float gain, const Envelope& env, float cutoff, uint32_t seed, float highpass) {
+void Track::noise(float start, float length, float gain, const Envelope& env, float cutoff, uint32_t seed,
+                  float highpass) {
     Noise n(seed);
     long first = std::lround(start * kRate);
     auto count = static_cast<long>((length + env.release) * kRate);
@@ -135,7 +141,8 @@ platform::audio::PcmData Track::toPcm() const {
     pcm.sampleRate = kRate;
     pcm.channels = 1;
     pcm.samples.reserve(data_.size());
-    for (float s : data_) pcm.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    for (float s : data_)
+        pcm.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
     return pcm;
 }
 
@@ -147,8 +154,10 @@ float noteHz(const char* name) {
     if (letter < 0 || letter > 6) return 440.0f;
     int semis = offsets[letter];
     const char* p = name + 1;
-    if (*p == '#') semis += 1, ++p;
-    else if (*p == 'b') semis -= 1, ++p;
+    if (*p == '#')
+        semis += 1, ++p;
+    else if (*p == 'b')
+        semis -= 1, ++p;
     int octave = std::atoi(p);
     // C..G belong to the octave above the A below them (C4 is below A4).
     int fromA4 = semis + (octave - 4) * 12 - (letter >= 2 ? 12 : 0);

@@ -17,10 +17,14 @@ constexpr float kShortestState = 1e-3f;
 
 const char* typeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "Float";
-        case AnimatorParameterType::Int: return "Int";
-        case AnimatorParameterType::Bool: return "Bool";
-        case AnimatorParameterType::Trigger: return "Trigger";
+        case AnimatorParameterType::Float:
+            return "Float";
+        case AnimatorParameterType::Int:
+            return "Int";
+        case AnimatorParameterType::Bool:
+            return "Bool";
+        case AnimatorParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
@@ -91,7 +95,8 @@ Animator::Value* Animator::lookup(const std::string& pname, AnimatorParameterTyp
             v.type = wanted;
             return &(values_[pname] = v);
         }
-        if (controller_) warnOnce("missing:" + pname, "Animator '" + name() + "': Parameter '" + pname + "' does not exist.");
+        if (controller_)
+            warnOnce("missing:" + pname, "Animator '" + name() + "': Parameter '" + pname + "' does not exist.");
         return nullptr;
     }
     if (it->second.type != wanted) {
@@ -155,8 +160,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 void Animator::Play(const std::string& stateName, int, float normalizedTime) {
     const int idx = controller_ ? controller_->stateIndex(stateName) : -1;
     if (idx < 0) {
-        warnOnce("play:" + stateName, "Animator '" + name() + "': Animator.GotoState: State could not be found ('" +
-                                          stateName + "')");
+        warnOnce("play:" + stateName,
+                 "Animator '" + name() + "': Animator.GotoState: State could not be found ('" + stateName + "')");
         return;
     }
     const AnimatorState& next = controller_->states[static_cast<size_t>(idx)];
@@ -228,12 +233,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) {
         const float x = v->type == AnimatorParameterType::Int ? static_cast<float>(v->i) : v->f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = !isNumber && v->b; break;
-            case AnimatorConditionMode::IfNot: ok = !isNumber && !v->b; break;
-            case AnimatorConditionMode::Greater: ok = isNumber && x > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = isNumber && x < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = isNumber && x == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = isNumber && x != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = !isNumber && v->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !isNumber && !v->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = isNumber && x > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = isNumber && x < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = isNumber && x == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = isNumber && x != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -243,7 +260,8 @@ bool Animator::conditionsHold(const AnimatorTransition& t) {
 void Animator::consumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         auto it = values_.find(c.parameter);
-        if (it != values_.end() && it->second.type == AnimatorParameterType::Trigger && c.mode == AnimatorConditionMode::If)
+        if (it != values_.end() && it->second.type == AnimatorParameterType::Trigger &&
+            c.mode == AnimatorConditionMode::If)
             it->second.b = false;
     }
 }
@@ -323,7 +341,8 @@ void Animator::poseLimbs(const AnimatorState& s, float nt) {
             const float span = b.time - a.time;
             const float u = span > 1e-6f ? (nt - a.time) / span : 1.0f;
             pos = glm::mix(a.localPosition, b.localPosition, u);
-            rot = glm::slerp(glm::quat(glm::radians(a.localEulerAngles)), glm::quat(glm::radians(b.localEulerAngles)), u);
+            rot =
+                glm::slerp(glm::quat(glm::radians(a.localEulerAngles)), glm::quat(glm::radians(b.localEulerAngles)), u);
         }
         t->setLocalPosition(pos);
         t->setLocalRotation(rot);

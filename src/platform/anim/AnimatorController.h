@@ -54,7 +54,7 @@ struct AnimationEvent {
 
 // A pose of a limb at a normalized time of its state.
 struct LimbKey {
-    float time = 0.0f;                 // normalized time 0..1
+    float time = 0.0f;  // normalized time 0..1
     glm::vec3 localPosition{0.0f};
     glm::vec3 localEulerAngles{0.0f};  // degrees
 };

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::shared_ptr<AnimatorSystem> AnimatorSystem::of(Runtime& runtime) { return SharedSystem<AnimatorSystem>::acquire(runtime); }
+std::shared_ptr<AnimatorSystem> AnimatorSystem::of(Runtime& runtime) {
+    return SharedSystem<AnimatorSystem>::acquire(runtime);
+}
 
 void AnimatorSystem::add(Animator& a) {
     const Ref<Animator> ref(&a);
@@ -18,8 +20,10 @@ void AnimatorSystem::remove(Animator& a) {
     const Ref<Animator> ref(&a);
     auto it = std::find(animators_.begin(), animators_.end(), ref);
     if (it == animators_.end()) return;
-    if (running_) it->reset();  // compacted after the pass
-    else animators_.erase(it);
+    if (running_)
+        it->reset();  // compacted after the pass
+    else
+        animators_.erase(it);
 }
 
 void AnimatorSystem::afterUpdate(float dt) {

@@ -44,7 +44,8 @@ unsigned AudioClip::buffer() {
     alGenBuffers(1, &b);
     if (alGetError() != AL_NO_ERROR) return 0;
     ALenum format = pcm_.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(b, format, pcm_.samples.data(), static_cast<ALsizei>(pcm_.samples.size() * sizeof(int16_t)), pcm_.sampleRate);
+    alBufferData(b, format, pcm_.samples.data(), static_cast<ALsizei>(pcm_.samples.size() * sizeof(int16_t)),
+                 pcm_.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
         platform::log("audio: the device refused clip " + name_);

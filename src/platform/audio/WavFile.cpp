@@ -50,7 +50,8 @@ std::optional<PcmData> parseWav(const std::vector<uint8_t>& b, std::string* erro
             bits = le16(b.data() + body + 14);
             if (format == 0xFFFE && size >= 40 && available >= 26) format = le16(b.data() + body + 24);  // extensible
             if (format != 1) return fail(error, "not PCM (format " + std::to_string(format) + ")");
-            if (channels != 1 && channels != 2) return fail(error, std::to_string(channels) + " channels (mono or stereo only)");
+            if (channels != 1 && channels != 2)
+                return fail(error, std::to_string(channels) + " channels (mono or stereo only)");
             if (bits != 16 && bits != 8) return fail(error, std::to_string(bits) + "-bit samples (8 or 16 only)");
             if (rate <= 0) return fail(error, "bad sample rate");
             haveFormat = true;
@@ -62,10 +63,12 @@ std::optional<PcmData> parseWav(const std::vector<uint8_t>& b, std::string* erro
             pcm.sampleRate = rate;
             if (bits == 16) {
                 pcm.samples.resize(n / 2);
-                for (size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = static_cast<int16_t>(le16(b.data() + body + 2 * i));
+                for (size_t i = 0; i < pcm.samples.size(); ++i)
+                    pcm.samples[i] = static_cast<int16_t>(le16(b.data() + body + 2 * i));
             } else {
                 pcm.samples.resize(n);
-                for (size_t i = 0; i < n; ++i) pcm.samples[i] = static_cast<int16_t>((static_cast<int>(b[body + i]) - 128) * 256);
+                for (size_t i = 0; i < n; ++i)
+                    pcm.samples[i] = static_cast<int16_t>((static_cast<int>(b[body + i]) - 128) * 256);
             }
             // Keep whole frames only.
             pcm.samples.resize(pcm.frames() * static_cast<size_t>(channels));

@@ -91,8 +91,10 @@ void CameraControl::applyZoom() {
     const float half = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f;
     const float z = -size_ / std::tan(half);
     glm::vec3 local = cam->transform().localPosition();
-    if (!wroteZ_ || zoomedCamera_.get() != cam) local.z = z;
-    else local.z += z - writtenZ_;  // keeps offsets others add (a shake)
+    if (!wroteZ_ || zoomedCamera_.get() != cam)
+        local.z = z;
+    else
+        local.z += z - writtenZ_;  // keeps offsets others add (a shake)
     cam->transform().setLocalPosition(local);
     writtenZ_ = z;
     wroteZ_ = true;

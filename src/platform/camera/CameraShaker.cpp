@@ -56,9 +56,12 @@ void CameraShaker::LateUpdate() {
         s.age += dt;
         s.tick += dt * s.roughness;
         float fade;
-        if (s.age < s.fadeIn) fade = s.age / s.fadeIn;
-        else if (s.fadeOut > 0.0f) fade = 1.0f - (s.age - s.fadeIn) / s.fadeOut;
-        else fade = 0.0f;
+        if (s.age < s.fadeIn)
+            fade = s.age / s.fadeIn;
+        else if (s.fadeOut > 0.0f)
+            fade = 1.0f - (s.age - s.fadeIn) / s.fadeOut;
+        else
+            fade = 0.0f;
         fade = std::clamp(fade, 0.0f, 1.0f);
         // Smooth noise in -0.5..0.5 on three independent tracks.
         const glm::vec3 noise(glm::perlin(glm::vec2(s.tick, 0.0f)), glm::perlin(glm::vec2(0.0f, s.tick)),
@@ -67,9 +70,9 @@ void CameraShaker::LateUpdate() {
         pos += amount * DefaultPosInfluence;
         rot += amount * DefaultRotInfluence;
     }
-    shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(),
-                                 [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),
-                  shakes_.end());
+    shakes_.erase(
+        std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),
+        shakes_.end());
     if (shakes_.empty()) return;  // at rest: nothing applied
     Transform& t = transform();
     t.setLocalPosition(t.localPosition() + pos);

@@ -16,14 +16,14 @@ SimulatedClock::SimulatedClock() {
 }
 
 std::chrono::system_clock::time_point SimulatedClock::now() const {
-    auto elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(seconds_));
+    auto elapsed =
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds_));
     return dateStart_ + dateOffset_ + elapsed;
 }
 
 void SimulatedClock::setDate(std::chrono::system_clock::time_point date) {
-    dateStart_ = date - std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                            std::chrono::duration<double>(seconds_));
+    dateStart_ =
+        date - std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds_));
     dateOffset_ = std::chrono::seconds(0);
 }
 

@@ -7,9 +7,7 @@ namespace platform {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() {
-    components_.clear();
-}
+GameObject::~GameObject() { components_.clear(); }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;

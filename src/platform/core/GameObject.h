@@ -36,8 +36,10 @@ bool isA(const C& component) {
 template <class T, class C>
 T* as(C* component) {
     if (!isA<T>(*component)) return nullptr;
-    if constexpr (std::is_base_of_v<C, T>) return static_cast<T*>(component);
-    else return dynamic_cast<T*>(component);
+    if constexpr (std::is_base_of_v<C, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
 }
 }  // namespace detail
 

@@ -30,8 +30,8 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, While };
     Kind kind = Kind::None;
-    double until = 0.0;     // due time for the two kinds of seconds
-    long long frame = 0;    // frame in which the wait began, for NextFrame
+    double until = 0.0;   // due time for the two kinds of seconds
+    long long frame = 0;  // frame in which the wait began, for NextFrame
     std::function<bool()> condition;
 };
 
@@ -39,8 +39,8 @@ struct RoutineWait {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        RoutineState* root = nullptr;             // the scheduler entry that drives this chain
-        std::coroutine_handle<> continuation;     // the routine awaiting this one, if any
+        RoutineState* root = nullptr;          // the scheduler entry that drives this chain
+        std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

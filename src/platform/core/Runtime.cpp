@@ -122,8 +122,7 @@ void Runtime::step() {
         t.inFixedStep = true;
         measured(p, profile_.fixedUpdate, [&] { scene_->runFixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) {
-            measured(p, systemSlot(systems_[i]),
-                     [&] { systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime)); });
+            measured(p, systemSlot(systems_[i]), [&] { systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime)); });
         }
         t.inFixedStep = false;
     }

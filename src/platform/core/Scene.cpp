@@ -327,7 +327,8 @@ void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>
         ++removedBehaviours_;
         for (size_t h = 0; h < kFrameHooks; ++h) leavePass(*c, static_cast<FrameHook>(h));
         if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
-        if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
+        if (!awakeQueue_.empty())
+            std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
     }
     for (Component* c : lone) {
         auto& list = c->gameObject().components_;
@@ -337,8 +338,9 @@ void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>
         Transform* parent = go->transform().parent();
         if (parent && !seen.count(&parent->gameObject())) go->transform().setParent(nullptr, false);
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](const auto& p) { return seen.count(p.get()) > 0; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [&](const auto& p) { return seen.count(p.get()) > 0; }),
+        objects_.end());
     compact();
 }
 

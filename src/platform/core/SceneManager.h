@@ -14,7 +14,7 @@ class Scene;
 // The progress of a background scene load.
 struct AsyncOperation {
     std::string sceneName;
-    float progress = 0.0f;             // 0 to 0.9 while loading, 1 when done
+    float progress = 0.0f;  // 0 to 0.9 while loading, 1 when done
     bool isDone = false;
     bool allowSceneActivation = true;  // when false the load waits at 0.9
     int framesLoaded = 0;

@@ -71,13 +71,20 @@ constexpr double kTimeSlack = 1e-5;
 bool Scheduler::ready(const RoutineWait& w) const {
     const Time::State& t = Time::state();
     switch (w.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::GameSeconds: return t.time + kTimeSlack >= w.until;
-        case RoutineWait::Kind::RealSeconds: return t.unscaledTime + kTimeSlack >= w.until;
-        case RoutineWait::Kind::NextFrame: return t.frameCount > w.frame;
-        case RoutineWait::Kind::EndOfFrame: return false;
-        case RoutineWait::Kind::Until: return !w.condition || w.condition();
-        case RoutineWait::Kind::While: return !w.condition || !w.condition();
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::GameSeconds:
+            return t.time + kTimeSlack >= w.until;
+        case RoutineWait::Kind::RealSeconds:
+            return t.unscaledTime + kTimeSlack >= w.until;
+        case RoutineWait::Kind::NextFrame:
+            return t.frameCount > w.frame;
+        case RoutineWait::Kind::EndOfFrame:
+            return false;
+        case RoutineWait::Kind::Until:
+            return !w.condition || w.condition();
+        case RoutineWait::Kind::While:
+            return !w.condition || !w.condition();
     }
     return false;
 }
@@ -120,8 +127,7 @@ void Scheduler::sweep() {
 
 size_t Scheduler::routineCount() const { return routines_.size() - deadRoutines_; }
 
-void Scheduler::invoke(Component& owner, const std::string& name, float delay, float period,
-                       std::function<void()> fn) {
+void Scheduler::invoke(Component& owner, const std::string& name, float delay, float period, std::function<void()> fn) {
     Timer t;
     t.owner = &owner;
     t.ownerId = owner.id();

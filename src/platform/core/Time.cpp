@@ -10,9 +10,7 @@ Time::State& Time::state() {
 }
 
 float Time::time() { return static_cast<float>(state().inFixedStep ? state().fixedTime : state().time); }
-float Time::deltaTime() {
-    return static_cast<float>(state().inFixedStep ? state().fixedDeltaTime : state().deltaTime);
-}
+float Time::deltaTime() { return static_cast<float>(state().inFixedStep ? state().fixedDeltaTime : state().deltaTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(state().fixedDeltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(state().unscaledDeltaTime); }
 float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }

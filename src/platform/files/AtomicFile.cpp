@@ -51,8 +51,9 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path dir = path.parent_path();
-    std::string tmpl = (dir / (path.filename().string() + std::string(kTemporaryInfix) +
-                               std::string(kTemporaryTagLength, 'X'))).string();
+    std::string tmpl =
+        (dir / (path.filename().string() + std::string(kTemporaryInfix) + std::string(kTemporaryTagLength, 'X')))
+            .string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         platform::log("Cannot create a temporary file for " + path.string() + ": " + errnoText());

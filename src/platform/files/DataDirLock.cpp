@@ -10,14 +10,10 @@
 
 namespace platform::files {
 namespace {
-std::string inFolder(const std::string& dir, const char* name) {
-    return (std::filesystem::path(dir) / name).string();
-}
+std::string inFolder(const std::string& dir, const char* name) { return (std::filesystem::path(dir) / name).string(); }
 }  // namespace
 
-DataDirLock::~DataDirLock() {
-    release();
-}
+DataDirLock::~DataDirLock() { release(); }
 
 void DataDirLock::release() {
     if (fd_ >= 0) ::close(fd_);  // closing the descriptor drops the lock

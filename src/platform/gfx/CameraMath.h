@@ -25,8 +25,8 @@ struct CameraSetup {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool orthographic = false;
-    float fieldOfView = 60.0f;       // vertical, degrees (perspective)
-    float orthographicSize = 5.0f;   // half the visible height in world units (orthographic)
+    float fieldOfView = 60.0f;      // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;  // half the visible height in world units (orthographic)
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport (x, y, width, height) as fractions of the screen

@@ -76,23 +76,38 @@ std::string keyName(int code) {
     if (code >= SDLK_a && code <= SDLK_z) return std::string(1, static_cast<char>('a' + (code - SDLK_a)));
     if (code >= SDLK_0 && code <= SDLK_9) return std::string(1, static_cast<char>('0' + (code - SDLK_0)));
     switch (code) {
-        case SDLK_LEFT: return "left";
-        case SDLK_RIGHT: return "right";
-        case SDLK_UP: return "up";
-        case SDLK_DOWN: return "down";
-        case SDLK_SPACE: return "space";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
+        case SDLK_SPACE:
+            return "space";
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "return";
+        case SDLK_KP_ENTER:
+            return "return";
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return "escape";  // the phone's back button
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_TAB: return "tab";
-        case SDLK_DELETE: return "delete";
-        case SDLK_LCTRL: return "left ctrl";
-        case SDLK_RCTRL: return "right ctrl";
-        case SDLK_LSHIFT: return "left shift";
-        case SDLK_RSHIFT: return "right shift";
-        default: return "";
+        case SDLK_AC_BACK:
+            return "escape";  // the phone's back button
+        case SDLK_BACKSPACE:
+            return "backspace";
+        case SDLK_TAB:
+            return "tab";
+        case SDLK_DELETE:
+            return "delete";
+        case SDLK_LCTRL:
+            return "left ctrl";
+        case SDLK_RCTRL:
+            return "right ctrl";
+        case SDLK_LSHIFT:
+            return "left shift";
+        case SDLK_RSHIFT:
+            return "right shift";
+        default:
+            return "";
     }
 }
 
@@ -114,7 +129,8 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     std::string why;
     for (int samples : {options.msaaSamples, 0}) {
         setContextAttributes(samples);
-        d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        d->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!d->window_) {
             why = std::string("cannot create the window: ") + SDL_GetError();
             if (samples == 0) break;
@@ -181,8 +197,10 @@ glm::ivec2 Display::windowSize() const {
 }
 
 void Display::setTextInput(bool on) {
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 glm::vec2 Display::mouseToPixels(int x, int y) const {
@@ -208,7 +226,9 @@ int Display::fingerSlot(int64_t touchId, int64_t sdlFinger, bool allocate) {
 
 void Display::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
             break;
@@ -220,7 +240,9 @@ void Display::handle(const SDL_Event& e) {
             if (id < 0) break;
             glm::ivec2 px = size();
             glm::vec2 pos{e.tfinger.x * static_cast<float>(px.x), (1.0f - e.tfinger.y) * static_cast<float>(px.y)};
-            auto ev = down ? Input::PointerEvent::Down : e.type == SDL_FINGERUP ? Input::PointerEvent::Up : Input::PointerEvent::Move;
+            auto ev = down                     ? Input::PointerEvent::Down
+                      : e.type == SDL_FINGERUP ? Input::PointerEvent::Up
+                                               : Input::PointerEvent::Move;
             Input::injectPointer(id, ev, pos, false);
             if (e.type == SDL_FINGERUP) fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
             break;
@@ -249,8 +271,11 @@ void Display::handle(const SDL_Event& e) {
             if (!name.empty()) Input::injectKey(name, e.type == SDL_KEYDOWN);
             break;
         }
-        case SDL_TEXTINPUT: Input::injectText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::injectText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -272,9 +297,7 @@ Image Display::capture() const {
     return img;
 }
 
-bool Display::saveScreenshot(const std::string& path) const {
-    return capture().savePng(path);
-}
+bool Display::saveScreenshot(const std::string& path) const { return capture().savePng(path); }
 
 void Display::present() {
     if (pendingShot_) {

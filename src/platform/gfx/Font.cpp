@@ -37,7 +37,8 @@ float FontSet::advance(char32_t cp, bool bold) const {
 }
 
 float FontSet::kerning(char32_t previous, char32_t current, bool bold) const {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face(bold), static_cast<Uint32>(previous), static_cast<Uint32>(current)));
+    return static_cast<float>(
+        TTF_GetFontKerningSizeGlyphs32(face(bold), static_cast<Uint32>(previous), static_cast<Uint32>(current)));
 }
 
 GlyphBitmap FontSet::rasterize(char32_t cp, bool bold) const {
@@ -74,8 +75,8 @@ GlyphBitmap FontSet::rasterize(char32_t cp, bool bold) const {
         for (int y = 0; y < out.height; ++y) {
             for (int x = 0; x < out.width; ++x) {
                 // Our rows go bottom-up.
-                out.alpha[static_cast<size_t>(out.height - 1 - y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] =
-                    alphaAt(x0 + x, y0 + y);
+                out.alpha[static_cast<size_t>(out.height - 1 - y) * static_cast<size_t>(out.width) +
+                          static_cast<size_t>(x)] = alphaAt(x0 + x, y0 + y);
             }
         }
     }

@@ -90,8 +90,8 @@ void rectangle(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const 
     rotate(out, first, rotationDegrees, {r.x + pivot.x * r.width, r.y + pivot.y * r.height});
 }
 
-void sliced(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const glm::vec4& border, const glm::vec4& uvBorder,
-            const glm::vec4& color) {
+void sliced(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const glm::vec4& border,
+            const glm::vec4& uvBorder, const glm::vec4& color) {
     if (r.empty()) return;
     // Shrink the margins in proportion when they do not fit.
     float sx = border.x + border.z > r.width ? r.width / (border.x + border.z) : 1.0f;
@@ -161,8 +161,10 @@ void radialFill(std::vector<Vertex2D>& out, const Rect& r, const Rect& uv, const
         glm::vec2 a = edgePoint(angles[i]), b = edgePoint(angles[i + 1]);
         Vertex2D va{a, uvAt(r, uv, a), color}, vb{b, uvAt(r, uv, b), color};
         // Keep every triangle counter-clockwise on the screen.
-        if (clockwise) triangle(out, c, vb, va);
-        else triangle(out, c, va, vb);
+        if (clockwise)
+            triangle(out, c, vb, va);
+        else
+            triangle(out, c, va, vb);
     }
 }
 
@@ -185,8 +187,8 @@ void roundedRect(std::vector<Vertex2D>& out, const Rect& r, float radius, const 
     if (feather > 0.0f) ring(out, inner, outer);
 }
 
-void roundedRectOutline(std::vector<Vertex2D>& out, const Rect& r, float radius, float thickness, const glm::vec4& color,
-                        int cornerSegments) {
+void roundedRectOutline(std::vector<Vertex2D>& out, const Rect& r, float radius, float thickness,
+                        const glm::vec4& color, int cornerSegments) {
     if (r.empty() || thickness <= 0.0f) return;
     thickness = std::min(thickness, std::min(r.width, r.height) * 0.5f);
     std::vector<glm::vec2> pts = roundedOutline(r, radius, cornerSegments);

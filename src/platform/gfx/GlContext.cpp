@@ -78,8 +78,7 @@ bool checkError(const char* where) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "0x%04x", static_cast<unsigned>(e));
     platform::log(std::string("gfx: GL error ") + buf + " at " + where);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     return true;
 }
 

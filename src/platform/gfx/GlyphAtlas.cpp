@@ -19,7 +19,8 @@ void GlyphAtlas::reset() {
 }
 
 const GlyphEntry* GlyphAtlas::find(FontSet& fonts, char32_t cp, bool bold) {
-    uint64_t key = (static_cast<uint64_t>(fonts.pixelSize()) << 33) | (static_cast<uint64_t>(cp) << 1) | (bold ? 1u : 0u);
+    uint64_t key =
+        (static_cast<uint64_t>(fonts.pixelSize()) << 33) | (static_cast<uint64_t>(cp) << 1) | (bold ? 1u : 0u);
     auto it = entries_.find(key);
     if (it != entries_.end()) return it->second.has ? &it->second.entry : nullptr;
     GlyphBitmap bmp = fonts.rasterize(cp, bold);
@@ -40,8 +41,8 @@ const GlyphEntry* GlyphAtlas::find(FontSet& fonts, char32_t cp, bool bold) {
     Slot slot;
     slot.has = true;
     auto s = static_cast<float>(size_);
-    slot.entry.uv = {static_cast<float>(shelfX_) / s, static_cast<float>(shelfY_) / s, static_cast<float>(bmp.width) / s,
-                     static_cast<float>(bmp.height) / s};
+    slot.entry.uv = {static_cast<float>(shelfX_) / s, static_cast<float>(shelfY_) / s,
+                     static_cast<float>(bmp.width) / s, static_cast<float>(bmp.height) / s};
     slot.entry.size = {bmp.width, bmp.height};
     slot.entry.offset = bmp.offset;
     shelfX_ += bmp.width + kPadding;

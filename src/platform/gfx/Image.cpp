@@ -51,7 +51,8 @@ namespace {
 // Takes over pixels decoded by stb (top row first) as an image (bottom row first).
 std::optional<Image> fromDecoded(stbi_uc* data, int w, int h, const std::string& what) {
     if (!data) {
-        platform::log("gfx: cannot read image " + what + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        platform::log("gfx: cannot read image " + what + ": " +
+                      (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
         return std::nullopt;
     }
     Image img;

@@ -34,7 +34,8 @@ std::shared_ptr<Material> Material::sprite(std::string name, std::shared_ptr<Tex
     return m;
 }
 
-std::shared_ptr<Material> Material::additive(std::string name, std::shared_ptr<Texture> texture, const glm::vec4& color) {
+std::shared_ptr<Material> Material::additive(std::string name, std::shared_ptr<Texture> texture,
+                                             const glm::vec4& color) {
     auto m = std::make_shared<Material>(std::move(name));
     m->shader = ShaderKind::Unlit;
     m->blend = BlendMode::Additive;

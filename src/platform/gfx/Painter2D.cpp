@@ -114,9 +114,15 @@ void Painter2D::drawFilledImage(const Rect& r, const std::shared_ptr<Texture>& t
                                 const glm::vec4& tint, FillMethod method, float amount, bool reverse) {
     scratch_.clear();
     switch (method) {
-        case FillMethod::Horizontal: geometry2d::horizontalFill(scratch_, r, uv, tint, amount, !reverse); break;
-        case FillMethod::Vertical: geometry2d::verticalFill(scratch_, r, uv, tint, amount, !reverse); break;
-        case FillMethod::Radial360: geometry2d::radialFill(scratch_, r, uv, tint, amount, !reverse); break;
+        case FillMethod::Horizontal:
+            geometry2d::horizontalFill(scratch_, r, uv, tint, amount, !reverse);
+            break;
+        case FillMethod::Vertical:
+            geometry2d::verticalFill(scratch_, r, uv, tint, amount, !reverse);
+            break;
+        case FillMethod::Radial360:
+            geometry2d::radialFill(scratch_, r, uv, tint, amount, !reverse);
+            break;
     }
     drawTriangles(scratch_, texture);
 }
@@ -125,7 +131,8 @@ void Painter2D::drawSlicedImage(const Rect& r, const std::shared_ptr<Texture>& t
                                 const glm::vec4& borderPixels, const glm::vec4& tint, float scale) {
     scratch_.clear();
     glm::vec2 texSize = texture ? glm::vec2(texture->width(), texture->height()) : glm::vec2(1.0f);
-    glm::vec4 uvBorder{borderPixels.x / texSize.x, borderPixels.y / texSize.y, borderPixels.z / texSize.x, borderPixels.w / texSize.y};
+    glm::vec4 uvBorder{borderPixels.x / texSize.x, borderPixels.y / texSize.y, borderPixels.z / texSize.x,
+                       borderPixels.w / texSize.y};
     geometry2d::sliced(scratch_, r, uv, borderPixels * scale, uvBorder, tint);
     drawTriangles(scratch_, texture);
 }

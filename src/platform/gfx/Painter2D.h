@@ -42,7 +42,8 @@ public:
     void fillRect(const Rect& r, const glm::vec4& color, float rotationDegrees = 0.0f, glm::vec2 pivot = {0.5f, 0.5f});
     // A picture (the part `uv` of `texture`) tinted by `tint`.
     void drawImage(const Rect& r, const std::shared_ptr<Texture>& texture, const Rect& uv = kFullUv,
-                   const glm::vec4& tint = glm::vec4(1.0f), float rotationDegrees = 0.0f, glm::vec2 pivot = {0.5f, 0.5f});
+                   const glm::vec4& tint = glm::vec4(1.0f), float rotationDegrees = 0.0f,
+                   glm::vec2 pivot = {0.5f, 0.5f});
     // A picture filled to `amount` (0..1): from the left/bottom edge (or the opposite one when
     // `reverse`), or as a pie clockwise from the top (counter-clockwise when `reverse`).
     void drawFilledImage(const Rect& r, const std::shared_ptr<Texture>& texture, const Rect& uv, const glm::vec4& tint,

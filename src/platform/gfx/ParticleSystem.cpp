@@ -144,8 +144,9 @@ void ParticleSystem::update(float dt) {
         p.age += dt;
         animate(p, dt);
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
 
     if (!playing_) return;
     if (emitting_) {

@@ -52,8 +52,8 @@ struct ParticleSettings {
     glm::vec3 axis{0.0f, 1.0f, 0.0f};  // main direction of flight
     float coneAngle = 25.0f;           // degrees from the axis
     float shapeRadius = 0.5f;
-    std::vector<ColorKey> colorOverLifetime;     // multiplies the start colour; empty = unchanged
-    glm::vec2 sizeOverLifetime{1.0f, 1.0f};     // size multiplier at birth and at death (linear)
+    std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour; empty = unchanged
+    glm::vec2 sizeOverLifetime{1.0f, 1.0f};   // size multiplier at birth and at death (linear)
     int maxParticles = 1000;
     bool worldSpace = true;  // particles stay where they were born when the emitter moves
     uint32_t seed = 1;

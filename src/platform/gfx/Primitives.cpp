@@ -41,7 +41,8 @@ void addDisc(MeshData& m, float radius, float y, float normalY, int segments) {
         addVertex(m, {cx * radius, y, sz * radius}, n, {0.5f + cx * 0.5f, 0.5f + sz * 0.5f});
     }
     for (int s = 0; s < segments; ++s) {
-        m.indices.insert(m.indices.end(), {centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s)});
+        m.indices.insert(m.indices.end(),
+                         {centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s)});
     }
 }
 }  // namespace
@@ -89,9 +90,8 @@ MeshData box(const glm::vec3& size) {
     glm::vec3 h = size * 0.5f;
     // Each face: its normal and two in-plane axes (u to the right, v up as seen from outside).
     const glm::vec3 faces[6][3] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (const auto& f : faces) {
         glm::vec3 n = f[0], u = f[1], v = f[2];
@@ -117,7 +117,8 @@ MeshData sphere(float radius, int segments, int rings) {
             float theta = kTau * static_cast<float>(s) / static_cast<float>(segs);
             glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
             addVertex(m, n * radius, n,
-                      {static_cast<float>(s) / static_cast<float>(segs), 1.0f - static_cast<float>(r) / static_cast<float>(rs)});
+                      {static_cast<float>(s) / static_cast<float>(segs),
+                       1.0f - static_cast<float>(r) / static_cast<float>(rs)});
         }
     }
     stitchGrid(m, 0, rs, segs);
@@ -184,7 +185,8 @@ MeshData cone(float radius, float height, int segments) {
                                 {static_cast<float>(s) / static_cast<float>(segs), 0.0f});
         uint32_t b1 = addVertex(m, {std::cos(a1) * radius, -h, std::sin(a1) * radius}, side(a1),
                                 {static_cast<float>(s + 1) / static_cast<float>(segs), 0.0f});
-        uint32_t tip = addVertex(m, {0.0f, h, 0.0f}, side(am), {(static_cast<float>(s) + 0.5f) / static_cast<float>(segs), 1.0f});
+        uint32_t tip =
+            addVertex(m, {0.0f, h, 0.0f}, side(am), {(static_cast<float>(s) + 0.5f) / static_cast<float>(segs), 1.0f});
         m.indices.insert(m.indices.end(), {b0, b1, tip});
     }
     addDisc(m, radius, -h, -1.0f, segs);

@@ -22,11 +22,14 @@ constexpr size_t kInstanceFloats = 25;
 void setVertexAttributes() {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(attrib::Position);
-    glVertexAttribPointer(attrib::Position, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(attrib::Position, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(attrib::Normal);
-    glVertexAttribPointer(attrib::Normal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(attrib::Normal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(attrib::Color);
-    glVertexAttribPointer(attrib::Color, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(attrib::Color, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(attrib::Uv);
     glVertexAttribPointer(attrib::Uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
 }
@@ -36,7 +39,8 @@ void setInstanceAttributes(GLuint instanceBuffer) {
     const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
     for (unsigned c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(attrib::Model + c);
-        glVertexAttribPointer(attrib::Model + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(c * 4 * sizeof(float)));
+        glVertexAttribPointer(attrib::Model + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(c * 4 * sizeof(float)));
         glVertexAttribDivisor(attrib::Model + c, 1);
     }
     for (unsigned c = 0; c < 3; ++c) {
@@ -58,8 +62,10 @@ void appendInstance(std::vector<float>& out, const glm::mat4& model) {
 void deleteHandle(gl::Handle& h, bool vao) {
     if (!h.live()) return;
     GLuint id = h.id;
-    if (vao) glDeleteVertexArrays(1, &id);
-    else glDeleteBuffers(1, &id);
+    if (vao)
+        glDeleteVertexArrays(1, &id);
+    else
+        glDeleteBuffers(1, &id);
     h = {};
 }
 }  // namespace
@@ -124,8 +130,8 @@ struct Renderer::Impl {
         if (g.version != mesh.version()) {
             const MeshData& d = mesh.data();
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
-                         GL_STATIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)),
+                         d.vertices.data(), GL_STATIC_DRAW);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo.id);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
                          d.indices.data(), GL_STATIC_DRAW);
@@ -211,7 +217,8 @@ void Renderer::drawMesh(Mesh& mesh, Material& material, const glm::mat4& model) 
     // Left out when its bounding sphere lies wholly outside one side of the view.
     const Bounds& b = mesh.bounds();
     glm::vec3 centre = glm::vec3(model * glm::vec4(b.center(), 1.0f));
-    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     float radius = glm::length(b.size()) * 0.5f * scale;
     for (const glm::vec4& plane : frustum_) {
         if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
@@ -342,11 +349,12 @@ void Renderer::flushMerged(const Material& /*mat*/) {
     std::vector<float> identity;
     appendInstance(identity, glm::mat4(1.0f));
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo.id);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(identity.size() * sizeof(float)), identity.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(identity.size() * sizeof(float)), identity.data(),
+                 GL_STREAM_DRAW);
     glBindVertexArray(m.streamVao.id);
     glBindBuffer(GL_ARRAY_BUFFER, m.streamVbo.id);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.mergeVertices.size() * sizeof(Vertex)), m.mergeVertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.mergeVertices.size() * sizeof(Vertex)),
+                 m.mergeVertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.streamIbo.id);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.mergeIndices.size() * sizeof(uint32_t)),
                  m.mergeIndices.data(), GL_STREAM_DRAW);
@@ -368,7 +376,8 @@ void Renderer::endCamera() {
     if (!ready_ || m.items.empty()) return;
 
     std::stable_sort(m.items.begin(), m.items.end(), [](const Item& a, const Item& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         if (a.material->sortsBackToFront()) return a.depth > b.depth;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         uint64_t ma = a.mesh ? a.mesh->id() : 0, mb = b.mesh ? b.mesh->id() : 0;
@@ -380,13 +389,15 @@ void Renderer::endCamera() {
     glDepthFunc(GL_LEQUAL);
     // Lighting and camera for both programs.
     std::vector<PointLight> points = lighting_.pointLights;
-    std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.intensity > b.intensity; });
+    std::sort(points.begin(), points.end(),
+              [](const PointLight& a, const PointLight& b) { return a.intensity > b.intensity; });
     if (points.size() > Lighting::kMaxPointLights) points.resize(Lighting::kMaxPointLights);
     for (const MeshProgram* p : {&m.lit, &m.unlit}) {
         glUseProgram(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
         if (p == &m.lit) {
-            glm::vec3 dir = glm::length(lighting_.sun.direction) > 0 ? glm::normalize(lighting_.sun.direction) : glm::vec3(0, -1, 0);
+            glm::vec3 dir = glm::length(lighting_.sun.direction) > 0 ? glm::normalize(lighting_.sun.direction)
+                                                                     : glm::vec3(0, -1, 0);
             glm::vec3 sun = lighting_.sun.color * lighting_.sun.intensity;
             glUniform3f(p->ambient, lighting_.ambient.r, lighting_.ambient.g, lighting_.ambient.b);
             glUniform3f(p->sunDir, dir.x, dir.y, dir.z);
@@ -431,7 +442,8 @@ void Renderer::endCamera() {
                 } else {
                     m.mergeVertices.insert(m.mergeVertices.end(), m.arenaVertices.begin() + it.firstVertex,
                                            m.arenaVertices.begin() + it.firstVertex + it.vertexCount);
-                    for (uint32_t n = 0; n < it.indexCount; ++n) m.mergeIndices.push_back(base + m.arenaIndices[it.firstIndex + n]);
+                    for (uint32_t n = 0; n < it.indexCount; ++n)
+                        m.mergeIndices.push_back(base + m.arenaIndices[it.firstIndex + n]);
                 }
                 ++m.mergeObjects;
                 continue;

@@ -25,12 +25,12 @@ class Painter2D;
 
 // Counters of the frame so far (reset by beginFrame).
 struct FrameStats {
-    int drawCalls = 0;      // GL draw calls, 3D and 2D
-    int triangles = 0;      // triangles submitted
-    int objects = 0;        // 3D draw requests (meshes, particle systems, trails)
-    int culled = 0;         // of those, meshes left out because the camera cannot see them
+    int drawCalls = 0;       // GL draw calls, 3D and 2D
+    int triangles = 0;       // triangles submitted
+    int objects = 0;         // 3D draw requests (meshes, particle systems, trails)
+    int culled = 0;          // of those, meshes left out because the camera cannot see them
     int instancedDraws = 0;  // of the draw calls, those that drew one mesh several times
-    int mergedDraws = 0;    // of the draw calls, those that drew several small meshes at once
+    int mergedDraws = 0;     // of the draw calls, those that drew several small meshes at once
 };
 
 // What a camera clears before it draws.

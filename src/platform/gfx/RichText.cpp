@@ -24,7 +24,8 @@ int hexDigit(char c) {
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -68,7 +69,8 @@ std::vector<Token> tokenize(std::string_view text) {
     std::vector<Token> tokens;
     size_t textStart = 0;
     auto flushText = [&](size_t upTo) {
-        if (upTo > textStart) tokens.push_back(Token{Token::Kind::Text, text.substr(textStart, upTo - textStart), {}, {}, false});
+        if (upTo > textStart)
+            tokens.push_back(Token{Token::Kind::Text, text.substr(textStart, upTo - textStart), {}, {}, false});
     };
     size_t i = 0;
     while (i < text.size()) {
@@ -130,11 +132,11 @@ std::optional<glm::vec4> parseColor(std::string_view value) {
         glm::vec4 color;
     };
     static const Named names[] = {
-        {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},           {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 1, 0, 1}},       {"cyan", {0, 1, 1, 1}},           {"aqua", {0, 1, 1, 1}},
-        {"magenta", {1, 0, 1, 1}},      {"orange", {1, 0.647f, 0, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"black", {0, 0, 0, 1}},         {"white", {1, 1, 1, 1}},        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},      {"lime", {0, 1, 0, 1}},         {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},        {"cyan", {0, 1, 1, 1}},         {"aqua", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},       {"orange", {1, 0.647f, 0, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}},
     };
     std::string v = lower(value);
     for (const Named& n : names) {
@@ -159,8 +161,10 @@ std::vector<TextRun> parseRichText(std::string_view text, const glm::vec4& baseC
         if (t.name == "b") bold += delta;
         if (t.name == "i") italic += delta;
         if (t.name == "color") {
-            if (delta > 0) colors.push_back(t.color);
-            else if (colors.size() > 1) colors.pop_back();
+            if (delta > 0)
+                colors.push_back(t.color);
+            else if (colors.size() > 1)
+                colors.pop_back();
         }
     }
     return runs;

@@ -35,7 +35,8 @@ SpriteAtlas SpriteAtlas::pack(const std::string& name, const std::vector<std::pa
     // Shelf packing, tallest first, into the narrowest power-of-two square that holds everything.
     std::vector<size_t> order(images.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return images[a].second.height > images[b].second.height; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return images[a].second.height > images[b].second.height; });
     struct Place {
         int x, y;
         bool ok;
@@ -81,8 +82,11 @@ SpriteAtlas SpriteAtlas::pack(const std::string& name, const std::vector<std::pa
                 int sx = std::clamp(x, 0, img.width - 1), sy = std::clamp(y, 0, img.height - 1);
                 int dx = places[i].x + x, dy = places[i].y + y;
                 if (dx < 0 || dy < 0 || dx >= side || dy >= side || img.empty()) continue;
-                std::memcpy(&atlas.pixels[(static_cast<size_t>(dy) * static_cast<size_t>(side) + static_cast<size_t>(dx)) * 4],
-                            &img.pixels[(static_cast<size_t>(sy) * static_cast<size_t>(img.width) + static_cast<size_t>(sx)) * 4], 4);
+                std::memcpy(
+                    &atlas.pixels[(static_cast<size_t>(dy) * static_cast<size_t>(side) + static_cast<size_t>(dx)) * 4],
+                    &img.pixels[(static_cast<size_t>(sy) * static_cast<size_t>(img.width) + static_cast<size_t>(sx)) *
+                                4],
+                    4);
             }
         }
     }

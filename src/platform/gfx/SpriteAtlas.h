@@ -19,9 +19,9 @@ namespace platform::gfx {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect pixels;                      // in texture pixels, origin bottom-left
-    glm::vec2 pivot{0.5f, 0.5f};      // the point of the picture placed at the object's origin
-    float pixelsPerUnit = 100.0f;     // texture pixels per world unit
+    Rect pixels;                   // in texture pixels, origin bottom-left
+    glm::vec2 pivot{0.5f, 0.5f};   // the point of the picture placed at the object's origin
+    float pixelsPerUnit = 100.0f;  // texture pixels per world unit
 
     // The rectangle in texture coordinates (0..1).
     Rect uv() const;

@@ -17,7 +17,8 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 class LineBreaker {
 public:
-    LineBreaker(const GlyphMetrics& m, float maxWidth, bool wrap) : m_(m), maxWidth_(maxWidth), wrap_(wrap && maxWidth > 0.0f) {}
+    LineBreaker(const GlyphMetrics& m, float maxWidth, bool wrap)
+        : m_(m), maxWidth_(maxWidth), wrap_(wrap && maxWidth > 0.0f) {}
 
     void paragraph(const std::vector<Ch>& chars) {
         cur_.clear();
@@ -144,7 +145,9 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metr
     bool anyBold = false, anyRegular = false;
     auto lines = breakLines(runs, metrics, box.width, options.wrap, anyBold, anyRegular);
     VerticalMetrics vm = verticalMetrics(metrics, anyBold, anyRegular, options.lineSpacing);
-    auto blockHeight = [&](size_t n) { return n == 0 ? 0.0f : vm.ascent + vm.descent + static_cast<float>(n - 1) * vm.advance; };
+    auto blockHeight = [&](size_t n) {
+        return n == 0 ? 0.0f : vm.ascent + vm.descent + static_cast<float>(n - 1) * vm.advance;
+    };
 
     size_t count = lines.size();
     if (options.truncateVertically) {
@@ -186,7 +189,8 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metr
     return out;
 }
 
-glm::vec2 measureText(const std::vector<TextRun>& runs, const GlyphMetrics& metrics, float maxWidth, float lineSpacing) {
+glm::vec2 measureText(const std::vector<TextRun>& runs, const GlyphMetrics& metrics, float maxWidth,
+                      float lineSpacing) {
     LayoutOptions o;
     o.wrap = maxWidth > 0.0f;
     o.lineSpacing = lineSpacing;

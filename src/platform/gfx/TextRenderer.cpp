@@ -42,7 +42,8 @@ void TextRenderer::draw(Painter2D& painter, const TextLayout& layout, int fontSi
         color.a *= opacity;
         float x = std::round(g.pen.x + offset.x) + static_cast<float>(e->offset.x);
         float y = std::round(g.pen.y + offset.y) + static_cast<float>(e->offset.y);
-        geometry2d::rectangle(quads_, Rect{x, y, static_cast<float>(e->size.x), static_cast<float>(e->size.y)}, e->uv, color);
+        geometry2d::rectangle(quads_, Rect{x, y, static_cast<float>(e->size.x), static_cast<float>(e->size.y)}, e->uv,
+                              color);
     }
     painter.drawTriangles(quads_, atlas_.texture());
 }

@@ -37,7 +37,8 @@ public:
     void draw(Painter2D& painter, const TextLayout& layout, int fontSize, float opacity = 1.0f,
               glm::vec2 offset = glm::vec2(0.0f), const glm::vec4& colorOverride = glm::vec4(0.0f));
     // Lays out and draws in one step.
-    void drawText(Painter2D& painter, std::string_view text, const TextStyle& style, const Rect& box, float opacity = 1.0f);
+    void drawText(Painter2D& painter, std::string_view text, const TextStyle& style, const Rect& box,
+                  float opacity = 1.0f);
 
     GlyphAtlas& atlas() { return atlas_; }
 

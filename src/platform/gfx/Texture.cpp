@@ -19,13 +19,19 @@ GLint glFilter(TextureFilter f, bool mip) {
 }  // namespace
 
 Texture::Texture(std::string name, Image image, TextureOptions options)
-    : name_(std::move(name)), width_(image.width), height_(image.height), options_(options), image_(std::move(image)),
+    : name_(std::move(name)),
+      width_(image.width),
+      height_(image.height),
+      options_(options),
+      image_(std::move(image)),
       id_(g_nextId++) {}
 
 Texture::Texture(std::string name, int width, int height, TextureFormat format, TextureOptions options)
     : name_(std::move(name)), width_(width), height_(height), format_(format), options_(options), id_(g_nextId++) {
-    if (format_ == TextureFormat::Alpha8) alpha_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    else image_ = Image(width, height);
+    if (format_ == TextureFormat::Alpha8)
+        alpha_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    else
+        image_ = Image(width, height);
 }
 
 Texture::~Texture() {
@@ -104,7 +110,8 @@ void Texture::upload() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image_.pixels.data());
         }
         optionsChanged = true;
     } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
@@ -136,8 +143,10 @@ void Texture::upload() {
 void Texture::bind(int unit) {
     if (!gl::hasContext()) return;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    if (!gpu_.live() || dirtyAll_ || dirtyX1_ > dirtyX0_) upload();
-    else glBindTexture(GL_TEXTURE_2D, gpu_.id);
+    if (!gpu_.live() || dirtyAll_ || dirtyX1_ > dirtyX0_)
+        upload();
+    else
+        glBindTexture(GL_TEXTURE_2D, gpu_.id);
 }
 
 namespace textures {

@@ -34,14 +34,17 @@ MeshData Trail::buildRibbon(const glm::vec3& cameraPosition) const {
     // Drop repeated positions (the head sits on the last fixed point right after it was left).
     std::vector<TrailPoint> pts;
     for (const TrailPoint& p : points_) {
-        if (pts.empty() || glm::distance(pts.back().position, p.position) > 1e-5f) pts.push_back(p);
-        else pts.back() = p;
+        if (pts.empty() || glm::distance(pts.back().position, p.position) > 1e-5f)
+            pts.push_back(p);
+        else
+            pts.back() = p;
     }
     if (pts.size() < 2) return mesh;
     const size_t n = pts.size();
     // Length along the ribbon from the head, for the texture and the width and colour ramps.
     std::vector<float> fromHead(n, 0.0f);
-    for (size_t i = n - 1; i-- > 0;) fromHead[i] = fromHead[i + 1] + glm::distance(pts[i].position, pts[i + 1].position);
+    for (size_t i = n - 1; i-- > 0;)
+        fromHead[i] = fromHead[i + 1] + glm::distance(pts[i].position, pts[i + 1].position);
     float total = std::max(fromHead[0], 1e-6f);
     for (size_t i = 0; i < n; ++i) {
         glm::vec3 prev = pts[i > 0 ? i - 1 : i].position, next = pts[i + 1 < n ? i + 1 : i].position;

@@ -99,8 +99,8 @@ bool Input::getButtonDown(const std::string& name) {
 const std::string& Input::inputString() { return st().text; }
 
 bool Input::isKeyName(std::string_view name) {
-    static constexpr std::string_view kNamed[] = {"left",  "right",     "up",       "down",       "space",
-                                                  "return", "escape",   "backspace", "tab",       "delete",
+    static constexpr std::string_view kNamed[] = {"left",      "right",      "up",         "down",       "space",
+                                                  "return",    "escape",     "backspace",  "tab",        "delete",
                                                   "left ctrl", "right ctrl", "left shift", "right shift"};
     if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
     return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
@@ -122,9 +122,10 @@ void Input::injectText(const std::string& text) { st().pendingText += text; }
 void Input::beginFrame() {
     State& s = st();
     // Fingers that lifted last frame are gone; the rest stand still until they move.
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
@@ -184,9 +185,12 @@ void Input::beginFrame() {
     // Without a mouse, the first finger drives the primary pointer.
     if (!s.touches.empty()) {
         const Touch& first = s.touches.front();
-        if (first.phase == TouchPhase::Began) pressMouse(s, first.position);
-        else if (first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled) releaseMouse(s, first.position);
-        else s.mousePosition = first.position;
+        if (first.phase == TouchPhase::Began)
+            pressMouse(s, first.position);
+        else if (first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled)
+            releaseMouse(s, first.position);
+        else
+            s.mousePosition = first.position;
     }
 
     s.down.clear();

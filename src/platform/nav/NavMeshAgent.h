@@ -82,7 +82,10 @@ public:
     bool destinationPending() const { return destinationPending_; }
     void setDestinationPending(bool on) { destinationPending_ = on; }
     bool hasDestination() const { return hasDestination_; }
-    void clearDestination() { hasDestination_ = false; destinationPending_ = false; }
+    void clearDestination() {
+        hasDestination_ = false;
+        destinationPending_ = false;
+    }
     bool arrived = false;
     bool loggedOffMesh = false;
 

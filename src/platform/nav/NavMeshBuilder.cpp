@@ -54,8 +54,10 @@ BakeResult bake(const BakeInput& in) {
             lo = glm::min(lo, v);
             hi = glm::max(hi, v);
         }
-        if (n.y >= 0.0f) tris.insert(tris.end(), {base, base + 1, base + 2});
-        else tris.insert(tris.end(), {base, base + 2, base + 1});
+        if (n.y >= 0.0f)
+            tris.insert(tris.end(), {base, base + 1, base + 2});
+        else
+            tris.insert(tris.end(), {base, base + 2, base + 1});
     }
     const int nverts = static_cast<int>(verts.size() / 3);
     const int ntris = static_cast<int>(tris.size() / 3);
@@ -98,7 +100,8 @@ BakeResult bake(const BakeInput& in) {
     }
     std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
+                              cfg.walkableClimb)) {
         out.error = "the ground could not be rasterized";
         return out;
     }

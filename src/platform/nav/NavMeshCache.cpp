@@ -155,8 +155,8 @@ bool read(Reader& r, Entry& e) {
         }
         if (!r.get(ob.minY) || !r.get(ob.maxY)) return false;
     }
-    for (float* v : {&in.agentRadius, &in.agentHeight, &in.agentMaxClimb, &in.agentMaxSlope, &in.cellSize,
-                     &in.cellHeight}) {
+    for (float* v :
+         {&in.agentRadius, &in.agentHeight, &in.agentMaxClimb, &in.agentMaxSlope, &in.cellSize, &in.cellHeight}) {
         if (!r.get(*v)) return false;
     }
     int32_t polygons = 0;

@@ -13,8 +13,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/nav/NavMeshAgent.h"
 #include "platform/core/SharedSystem.h"
+#include "platform/nav/NavMeshAgent.h"
 
 namespace platform {
 namespace {
@@ -176,7 +176,8 @@ void NavigationSystem::unplace(NavMeshAgent& agent) {
 }
 
 int NavigationSystem::activeAgentCount() const {
-    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(), [](auto* a) { return a->crowdIndex() >= 0; }));
+    return static_cast<int>(
+        std::count_if(agents_.begin(), agents_.end(), [](auto* a) { return a->crowdIndex() >= 0; }));
 }
 
 void NavigationSystem::place(NavMeshAgent& agent, bool mayLog) {
@@ -311,9 +312,12 @@ void NavigationSystem::applyParams(NavMeshAgent& agent) {
     if (agent.hasDestination() && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
         const float rem = remainingDistance(agent);
         const float stopAt = std::max(0.0f, agent.stoppingDistance);
-        if (!agent.arrived && rem <= stopAt + kArriveSlack) agent.arrived = true;
-        else if (agent.arrived && rem > stopAt + kArriveSlack + kResumeSlack) agent.arrived = false;
-        if (agent.arrived) top = 0.0f;
+        if (!agent.arrived && rem <= stopAt + kArriveSlack)
+            agent.arrived = true;
+        else if (agent.arrived && rem > stopAt + kArriveSlack + kResumeSlack)
+            agent.arrived = false;
+        if (agent.arrived)
+            top = 0.0f;
         else if (agent.autoBraking && stopAt > 0.0f)
             top = std::min(top, std::sqrt(2.0f * params.maxAcceleration * std::max(0.0f, rem - stopAt)));
     }

@@ -185,8 +185,7 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
 }
 
 template <DiagonalRule Rule>
-bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, GridCell end,
-                                         std::vector<GridCell>& out) {
+bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, GridCell end, std::vector<GridCell>& out) {
     out.clear();
     lastCost_ = 0.0;
     lastExpansions_ = 0;

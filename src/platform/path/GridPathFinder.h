@@ -60,10 +60,10 @@ private:
     // Lengths are whole multiples of 2^-32 cells: a straight step is 2^32 and a diagonal step
     // sqrt(2) * 2^32 rounded, so sums of the same steps are equal exactly and ties are seen.
     struct OpenEntry {
-        int64_t f;      // g + estimate to the end
-        int32_t cell;   // index into the padded arrays
-        uint32_t h;     // estimate to the end / 2^16; ties on f prefer the smaller (nearer the end)
-        int32_t x, z;   // the cell's coordinates on the map
+        int64_t f;     // g + estimate to the end
+        int32_t cell;  // index into the padded arrays
+        uint32_t h;    // estimate to the end / 2^16; ties on f prefer the smaller (nearer the end)
+        int32_t x, z;  // the cell's coordinates on the map
     };
     struct Node {
         int64_t g;       // best known cost from the start

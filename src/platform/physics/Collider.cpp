@@ -23,9 +23,7 @@ glm::vec3 gl(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
 }  // namespace
 
-Collider::Collider() : object_(std::make_unique<btCollisionObject>()) {
-    object_->setUserPointer(this);
-}
+Collider::Collider() : object_(std::make_unique<btCollisionObject>()) { object_->setUserPointer(this); }
 
 Collider::~Collider() {
     if (world_ && inWorld_) world_->removeCollider(*this);
@@ -120,7 +118,8 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& worldPoint) const {
             if (away.length() > cap->getRadius()) closest = onLine + away.normalized() * cap->getRadius();
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return gl(xf(closest));
 }
@@ -147,9 +146,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(const glm::vec3& sc
     const float r = std::max(kMinExtent, std::abs(radius) * across);
     const float line = std::max(0.0f, std::abs(height) * along - 2.0f * r);
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, line);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, line);
-        default: return std::make_unique<btCapsuleShape>(r, line);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, line);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, line);
+        default:
+            return std::make_unique<btCapsuleShape>(r, line);
     }
 }
 

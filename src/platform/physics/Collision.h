@@ -19,9 +19,9 @@ class Transform;
 
 // One point where two colliders touch, seen from the receiving side.
 struct ContactPoint {
-    glm::vec3 point{0.0f};   // world point of the contact
-    glm::vec3 normal{0.0f};  // unit normal pointing from the other collider toward this one
-    float separation = 0.0f; // distance between the surfaces (negative when they overlap)
+    glm::vec3 point{0.0f};    // world point of the contact
+    glm::vec3 normal{0.0f};   // unit normal pointing from the other collider toward this one
+    float separation = 0.0f;  // distance between the surfaces (negative when they overlap)
 };
 
 // A contact as one of the two colliders sees it; `collider()` is always the other one.

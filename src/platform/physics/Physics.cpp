@@ -11,7 +11,7 @@ namespace {
 struct Settings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b do not collide
-    unsigned layerRulesVersion = 1;  // changes whenever `ignored` does
+    unsigned layerRulesVersion = 1;                          // changes whenever `ignored` does
 };
 
 Settings& settings() {

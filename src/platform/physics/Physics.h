@@ -26,11 +26,9 @@ public:
     // The query sees every collider where its object stands now, including ones made this frame.
     static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                              float maxDistance = kInfinity,
-                                             int layerMask = LayerMask::DefaultRaycastLayers,
-                                             bool hitTriggers = true);
+                                             int layerMask = LayerMask::DefaultRaycastLayers, bool hitTriggers = true);
     static std::optional<RaycastHit> Raycast(const gfx::Ray& ray, float maxDistance = kInfinity,
-                                             int layerMask = LayerMask::DefaultRaycastLayers,
-                                             bool hitTriggers = true);
+                                             int layerMask = LayerMask::DefaultRaycastLayers, bool hitTriggers = true);
     // A ray from a camera through a screen pixel (origin bottom-left), then Raycast.
     static std::optional<RaycastHit> RaycastFromScreen(const gfx::CameraSetup& camera, glm::vec2 screenPoint,
                                                        glm::vec2 screenSize, float maxDistance = kInfinity,
@@ -38,7 +36,7 @@ public:
                                                        bool hitTriggers = true);
     // Every collider of the mask's layers that overlaps the ball.
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
-                                               int layerMask = LayerMask::Everything, bool hitTriggers = true);
+                                                int layerMask = LayerMask::Everything, bool hitTriggers = true);
 
     // Acceleration of dynamic bodies that use gravity; (0, -9.81, 0) by default.
     static glm::vec3 gravity();

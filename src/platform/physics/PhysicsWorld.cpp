@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SharedSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/SharedSystem.h"
 
 namespace platform {
 namespace {
@@ -22,9 +22,7 @@ constexpr float kLongestRay = 1.0e6f;
 btVector3 bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 glm::vec3 gl(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
-Collider* colliderOf(const btCollisionObject* o) {
-    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
-}
+Collider* colliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
 
 uint64_t keyOf(const Collider& c) { return c.worldSerial; }
 
@@ -109,7 +107,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::of(Runtime& runtime) { return SharedSystem<PhysicsWorld>::acquire(runtime); }
+std::shared_ptr<PhysicsWorld> PhysicsWorld::of(Runtime& runtime) {
+    return SharedSystem<PhysicsWorld>::acquire(runtime);
+}
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::current() {
     Runtime* rt = Runtime::current();
@@ -192,7 +192,9 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
 }
 
-void PhysicsWorld::removeBody(Rigidbody& b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end()); }
+void PhysicsWorld::removeBody(Rigidbody& b) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+}
 
 // --- the step ----------------------------------------------------------------------------------
 
@@ -216,7 +218,7 @@ void PhysicsWorld::prepare(bool measure, float dt) {
     for (Collider* c : colliders_) {
         if (c->syncFromTransform() && c->btObject()->getBroadphaseHandle()) {
             broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c->btObject()->getBroadphaseHandle(),
-                                                                       dispatcher_.get());
+                                                                        dispatcher_.get());
         }
         if (measure) {
             const glm::vec3 at = c->worldCenter();
@@ -396,12 +398,17 @@ void PhysicsWorld::deliverOne(const Event& e) {
             Component* c = go.components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
             if (e.pair.trigger) {
-                if (e.kind == EventKind::Enter) Lifecycle::triggerEnter(*c, *other);
-                else if (e.kind == EventKind::Stay) Lifecycle::triggerStay(*c, *other);
-                else Lifecycle::triggerExit(*c, *other);
+                if (e.kind == EventKind::Enter)
+                    Lifecycle::triggerEnter(*c, *other);
+                else if (e.kind == EventKind::Stay)
+                    Lifecycle::triggerStay(*c, *other);
+                else
+                    Lifecycle::triggerExit(*c, *other);
             } else {
-                if (e.kind == EventKind::Enter) Lifecycle::collisionEnter(*c, col);
-                else Lifecycle::collisionExit(*c, col);
+                if (e.kind == EventKind::Enter)
+                    Lifecycle::collisionEnter(*c, col);
+                else
+                    Lifecycle::collisionExit(*c, col);
             }
             if (!go.activeInHierarchy()) break;  // a handler switched the object off
         }
@@ -410,8 +417,8 @@ void PhysicsWorld::deliverOne(const Event& e) {
 
 // --- queries -----------------------------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, int layerMask, bool hitTriggers) {
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                int layerMask, bool hitTriggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0.0f)) return std::nullopt;
     prepare(false, 0.0f);

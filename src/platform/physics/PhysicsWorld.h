@@ -11,7 +11,8 @@
 //   5. dynamic bodies are pushed out of solid colliders they overlap
 //   6. the pairs are compared with the last step's: new pairs begin, lasting trigger pairs stay,
 //      missing pairs end
-//   7. the events are delivered, pair by pair in the order the colliders joined the world, to the active and enabled components of
+//   7. the events are delivered, pair by pair in the order the colliders joined the world, to the active and enabled
+//   components of
 //      both colliders' objects: OnCollisionEnter / OnCollisionExit for two solid colliders,
 //      OnTriggerEnter / OnTriggerStay / OnTriggerExit when one of them is a trigger.
 // Nothing in the world changes while Bullet works (steps 4-5); a collider made or switched on
@@ -86,9 +87,9 @@ private:
     struct Pair {
         Ref<Collider> a, b;  // a joined the world first
         bool trigger = false;
-        float separation = 0.0f;               // the deepest point (negative when overlapping)
-        glm::vec3 normalOnB{0.0f, 1.0f, 0.0f};  // at that point, from b toward a
-        std::vector<ContactPoint> contactsOnA;  // as a sees them
+        float separation = 0.0f;                 // the deepest point (negative when overlapping)
+        glm::vec3 normalOnB{0.0f, 1.0f, 0.0f};   // at that point, from b toward a
+        std::vector<ContactPoint> contactsOnA;   // as a sees them
         glm::vec3 velocityOfBRelativeToA{0.0f};  // before the step pushed anything apart
     };
     enum class EventKind { Enter, Stay, Exit };
@@ -117,11 +118,11 @@ private:
     std::unique_ptr<btCollisionWorld> world_;
     unsigned seenLayerRules_ = 0;
 
-    std::vector<Collider*> colliders_;   // in the Bullet world, in the order they joined
+    std::vector<Collider*> colliders_;  // in the Bullet world, in the order they joined
     std::vector<Ref<Collider>> pendingAdd_;
     std::vector<Rigidbody*> bodies_;
-    std::map<PairKey, Pair> pairs_;      // touching as of the last step
-    std::vector<Event> events_;          // being delivered
+    std::map<PairKey, Pair> pairs_;  // touching as of the last step
+    std::vector<Event> events_;      // being delivered
     size_t deliveringAt_ = 0;
     bool delivering_ = false;
     uint64_t nextSerial_ = 1;

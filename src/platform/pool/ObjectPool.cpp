@@ -43,7 +43,11 @@ std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, PrefabRef prefab, c
 }
 
 ObjectPool::ObjectPool(Scene& scene, PrefabRef prefab, std::string name, int size, bool willGrow, bool shared)
-    : scene_(scene), prefab_(std::move(prefab)), name_(std::move(name)), size_(std::max(0, size)), willGrow_(willGrow),
+    : scene_(scene),
+      prefab_(std::move(prefab)),
+      name_(std::move(name)),
+      size_(std::max(0, size)),
+      willGrow_(willGrow),
       shared_(shared) {
     if (!prefab_) log("ObjectPool '" + name_ + "' has no object template; it gives no objects");
     holder_ = &scene_.createObject(name_);

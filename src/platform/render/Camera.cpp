@@ -64,8 +64,12 @@ gfx::CameraSetup Camera::setup() const {
     return s;
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return setup().worldToScreenPoint(world, screenSize()); }
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const { return setup().screenToWorldPoint(screen, screenSize()); }
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return setup().worldToScreenPoint(world, screenSize());
+}
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    return setup().screenToWorldPoint(screen, screenSize());
+}
 gfx::Ray Camera::ScreenPointToRay(glm::vec2 screen) const { return setup().screenPointToRay(screen, screenSize()); }
 
 }  // namespace platform

@@ -48,7 +48,7 @@ protected:
 private:
     void unlist();
 
-    unsigned long long order_;  // when the camera was made, among every camera of the run
+    unsigned long long order_;          // when the camera was made, among every camera of the run
     const Runtime* runtime_ = nullptr;  // the runtime whose scene it is enabled in, while listed
 };
 

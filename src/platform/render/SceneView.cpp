@@ -49,7 +49,8 @@ void SceneView::render() {
     renderer_.beginFrame(size);
 
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
         // Nothing looks at the world: clear to the menu's night green under the UI.
         gfx::ClearOptions clear;
@@ -75,7 +76,9 @@ void SceneView::render() {
             for (SpriteRenderer* sr : sprites) {
                 if (!sr->enabled() || !sr->mesh() || !sr->material()) continue;
                 glm::mat4 model = sr->transform().localToWorldMatrix();
-                if (sr->flipX) model = model * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+                if (sr->flipX)
+                    model = model * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
+                                              glm::vec4(0, 0, 0, 1));
                 renderer_.drawMesh(*sr->mesh(), *sr->material(), model);
             }
             for (ParticleEmitter* pe : particles) {

@@ -37,11 +37,14 @@ gfx::HAlign hAlign(ui::Text::Align a) {
     switch (a) {
         case ui::Text::Align::UpperLeft:
         case ui::Text::Align::MiddleLeft:
-        case ui::Text::Align::LowerLeft: return gfx::HAlign::Left;
+        case ui::Text::Align::LowerLeft:
+            return gfx::HAlign::Left;
         case ui::Text::Align::UpperRight:
         case ui::Text::Align::MiddleRight:
-        case ui::Text::Align::LowerRight: return gfx::HAlign::Right;
-        default: return gfx::HAlign::Center;
+        case ui::Text::Align::LowerRight:
+            return gfx::HAlign::Right;
+        default:
+            return gfx::HAlign::Center;
     }
 }
 
@@ -49,19 +52,25 @@ gfx::VAlign vAlign(ui::Text::Align a) {
     switch (a) {
         case ui::Text::Align::UpperLeft:
         case ui::Text::Align::UpperCenter:
-        case ui::Text::Align::UpperRight: return gfx::VAlign::Top;
+        case ui::Text::Align::UpperRight:
+            return gfx::VAlign::Top;
         case ui::Text::Align::LowerLeft:
         case ui::Text::Align::LowerCenter:
-        case ui::Text::Align::LowerRight: return gfx::VAlign::Bottom;
-        default: return gfx::VAlign::Middle;
+        case ui::Text::Align::LowerRight:
+            return gfx::VAlign::Bottom;
+        default:
+            return gfx::VAlign::Middle;
     }
 }
 
 gfx::FillMethod fillOf(ui::Image::FillMethod m) {
     switch (m) {
-        case ui::Image::FillMethod::Horizontal: return gfx::FillMethod::Horizontal;
-        case ui::Image::FillMethod::Vertical: return gfx::FillMethod::Vertical;
-        default: return gfx::FillMethod::Radial360;
+        case ui::Image::FillMethod::Horizontal:
+            return gfx::FillMethod::Horizontal;
+        case ui::Image::FillMethod::Vertical:
+            return gfx::FillMethod::Vertical;
+        default:
+            return gfx::FillMethod::Radial360;
     }
 }
 
@@ -142,7 +151,8 @@ void paintUi(Scene& scene, gfx::Painter2D& painter, gfx::TextRenderer& text) {
         if (r.empty()) continue;
         if (auto* img = dynamic_cast<ui::Image*>(g)) {
             paintImage(*img, r, scale, painter);
-            if (auto* field = g->gameObject().getComponent<ui::InputField>(); field && field->targetGraphic.get() == g) {
+            if (auto* field = g->gameObject().getComponent<ui::InputField>();
+                field && field->targetGraphic.get() == g) {
                 paintCaret(*field, painter, text, scale);
             }
         } else if (auto* t = dynamic_cast<ui::Text*>(g)) {

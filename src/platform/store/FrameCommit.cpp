@@ -2,8 +2,7 @@
 
 namespace platform {
 
-FrameCommit::FrameCommit(Runtime& runtime, SettingsStore& store, Where where)
-    : runtime_(runtime), store_(store) {
+FrameCommit::FrameCommit(Runtime& runtime, SettingsStore& store, Where where) : runtime_(runtime), store_(store) {
     store_.setFrameCommits(true, where == Where::OnWriterThread);
     runtime_.addSystem(this);
 }
@@ -13,8 +12,6 @@ FrameCommit::~FrameCommit() {
     store_.setFrameCommits(false);
 }
 
-void FrameCommit::frameEnd() {
-    store_.flush();
-}
+void FrameCommit::frameEnd() { store_.flush(); }
 
 }  // namespace platform

@@ -12,33 +12,21 @@ SettingsStore& memoryStore() {
 
 SettingsStore* PlayerPrefs::bound_ = nullptr;
 
-SettingsStore& PlayerPrefs::store() {
-    return bound_ ? *bound_ : memoryStore();
-}
+SettingsStore& PlayerPrefs::store() { return bound_ ? *bound_ : memoryStore(); }
 
-void PlayerPrefs::use(SettingsStore* store) {
-    bound_ = store;
-}
+void PlayerPrefs::use(SettingsStore* store) { bound_ = store; }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    return store().getInt(key, defaultValue);
-}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return store().getInt(key, defaultValue); }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    store().setInt(key, value);
-}
+void PlayerPrefs::SetInt(std::string_view key, int value) { store().setInt(key, value); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return store().getString(key, defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    store().setString(key, value);
-}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { store().setString(key, value); }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
-    return store().has(key);
-}
+bool PlayerPrefs::HasKey(std::string_view key) { return store().has(key); }
 
 PlayerPrefs::Batch::Batch()
     : store_(&PlayerPrefs::store()),
@@ -54,12 +42,8 @@ PlayerPrefs::Batch::~Batch() {
     store_->endBatch(std::uncaught_exceptions() == exceptions_);
 }
 
-PlayerPrefs::ScopedUse::ScopedUse(SettingsStore* store) : previous_(bound_) {
-    use(store);
-}
+PlayerPrefs::ScopedUse::ScopedUse(SettingsStore* store) : previous_(bound_) { use(store); }
 
-PlayerPrefs::ScopedUse::~ScopedUse() {
-    use(previous_);
-}
+PlayerPrefs::ScopedUse::~ScopedUse() { use(previous_); }
 
 }  // namespace platform

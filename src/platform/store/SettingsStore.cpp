@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 // One table of entries; the value column has no declared type, so SQLite keeps each value's own
 // type (INTEGER or TEXT) exactly as written. TEXT keys compare byte for byte: case-sensitive.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 // The stamp of the file's layout; writing it at start proves the file takes writes.
@@ -99,9 +98,7 @@ std::string timestamp() {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::~SettingsStore() {
-    close();
-}
+SettingsStore::~SettingsStore() { close(); }
 
 bool SettingsStore::open(const std::string& path) {
     close();
@@ -120,22 +117,19 @@ bool SettingsStore::open(const std::string& path) {
         values_.clear();
         log(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
         if (!moveAside(path)) {
-            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only",
-                            path));
+            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
             openError_ = fmt::format("{} is damaged ({}) and could not be moved aside", path, error);
             for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
             return false;
         }
-        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_,
-                        path));
+        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
         result = openFile(path, error);
         if (result == OpenResult::Ok && !rescued.empty()) {
             beginBatch();
             for (auto& [key, value] : rescued) set(key, std::move(value));
             endBatch(true);
             flush();
-            log(fmt::format("settings store: carried {} readable entries over from the damaged file",
-                            rescued.size()));
+            log(fmt::format("settings store: carried {} readable entries over from the damaged file", rescued.size()));
         }
     }
     if (result != OpenResult::Ok) {
@@ -187,10 +181,9 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         return OpenResult::Unusable;
     }
     std::string tables, ours;
-    if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) !=
-            SQLITE_OK ||
-        (rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-                      &ours)) != SQLITE_OK) {
+    if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) != SQLITE_OK ||
+        (rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &ours)) !=
+            SQLITE_OK) {
         return fail(rc);
     }
     if (ours == "0" && tables != "0") {
@@ -207,8 +200,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
 
     std::string mode;
     if ((rc = runOnce(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
-    if (mode != "wal")
-        log(fmt::format("settings store: {} runs in journal mode \"{}\" (WAL unavailable)", path, mode));
+    if (mode != "wal") log(fmt::format("settings store: {} runs in journal mode \"{}\" (WAL unavailable)", path, mode));
     if ((rc = runOnce(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
     if ((rc = runOnce(db_, kSchema)) != SQLITE_OK) return fail(rc);
     if (!upsert_) {
@@ -227,8 +219,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return fail(rc);
     if (skipped > 0) {
-        log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped,
-                        path));
+        log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped, path));
     }
     return OpenResult::Ok;
 }
@@ -327,9 +318,7 @@ std::vector<std::string> SettingsStore::keys() const {
     return out;
 }
 
-bool SettingsStore::has(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::optional<int> SettingsStore::findInt(std::string_view key) const {
     auto it = values_.find(key);
@@ -343,18 +332,14 @@ const std::string* SettingsStore::findString(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
 }
 
-int SettingsStore::getInt(std::string_view key, int defaultValue) const {
-    return findInt(key).value_or(defaultValue);
-}
+int SettingsStore::getInt(std::string_view key, int defaultValue) const { return findInt(key).value_or(defaultValue); }
 
 std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
     const std::string* v = findString(key);
     return v ? *v : std::string(defaultValue);
 }
 
-bool SettingsStore::setInt(std::string_view key, int value) {
-    return set(key, Value{value});
-}
+bool SettingsStore::setInt(std::string_view key, int value) { return set(key, Value{value}); }
 
 bool SettingsStore::setString(std::string_view key, std::string_view value) {
     return set(key, Value{std::string(value)});
@@ -366,8 +351,8 @@ bool SettingsStore::set(std::string_view key, Value value) {
     // Writing the value a key already holds (and has saved) changes nothing, in memory or on disk.
     if (it != values_.end() && it->second == value && !wasPending) return db_ != nullptr;
     if (!batchMarks_.empty()) {
-        undo_.push_back(Undo{std::string(key),
-                             it != values_.end() ? std::optional<Value>(it->second) : std::nullopt, wasPending});
+        undo_.push_back(
+            Undo{std::string(key), it != values_.end() ? std::optional<Value>(it->second) : std::nullopt, wasPending});
     }
     if (it != values_.end())
         it->second = std::move(value);
@@ -418,7 +403,8 @@ void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t coun
     if (!ok) {
         // One line for a run of failures, not one a frame.
         if (!failing_) {
-            log(fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
+            log(
+                fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
                             "saved as soon as the file takes writes again",
                             count, path_, why));
         }
@@ -444,9 +430,7 @@ void SettingsStore::settle(bool wait) {
     inFlight_.clear();
 }
 
-void SettingsStore::waitForWrites() {
-    settle(true);
-}
+void SettingsStore::waitForWrites() { settle(true); }
 
 std::size_t SettingsStore::unsavedCount() const {
     std::size_t count = pending_.size();
@@ -491,9 +475,7 @@ bool SettingsStore::writeRow(std::string_view key, const Value& value) {
     return rc == SQLITE_DONE;
 }
 
-void SettingsStore::beginBatch() {
-    batchMarks_.push_back(undo_.size());
-}
+void SettingsStore::beginBatch() { batchMarks_.push_back(undo_.size()); }
 
 void SettingsStore::endBatch(bool commit) {
     if (batchMarks_.empty()) return;
@@ -520,8 +502,6 @@ void SettingsStore::endBatch(bool commit) {
     undo_.resize(mark);
 }
 
-std::string SettingsStore::sqliteError() const {
-    return db_ ? sqlite3_errmsg(db_) : "no file";
-}
+std::string SettingsStore::sqliteError() const { return db_ ? sqlite3_errmsg(db_) : "no file"; }
 
 }  // namespace platform

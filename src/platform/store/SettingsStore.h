@@ -179,7 +179,7 @@ private:
     std::vector<std::size_t> batchMarks_;
     unsigned batchEpoch_ = 0;
     bool frameCommits_ = false;
-    bool failing_ = false;          // the last commit failed
+    bool failing_ = false;  // the last commit failed
     bool writtenSinceFailure_ = false;
     bool saveFailed_ = false;
     std::size_t commits_ = 0;

@@ -17,9 +17,9 @@ struct PointerEventData {
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
     glm::vec2 delta{0.0f};
-    Ref<GameObject> pointerPress;   // the object that took the press
-    Ref<GameObject> pointerDrag;    // the object being dragged
-    Ref<GameObject> pointerEnter;   // the object under the pointer
+    Ref<GameObject> pointerPress;  // the object that took the press
+    Ref<GameObject> pointerDrag;   // the object being dragged
+    Ref<GameObject> pointerEnter;  // the object under the pointer
     bool dragging = false;
     bool used = false;
 };

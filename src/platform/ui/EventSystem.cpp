@@ -73,7 +73,8 @@ GameObject* EventSystem::raycast(glm::vec2 screenPoint) const {
         RectTransform* rt = g->rectTransform();
         if (!rt || !rt->screenRect().contains(screenPoint)) continue;
         // Content scrolled out of its scroll view cannot be touched.
-        if (const ScrollRect* s = ScrollRect::clipping(g->gameObject()); s && !s->clipRect().contains(screenPoint)) continue;
+        if (const ScrollRect* s = ScrollRect::clipping(g->gameObject()); s && !s->clipRect().contains(screenPoint))
+            continue;
         return &g->gameObject();
     }
     return nullptr;
@@ -103,9 +104,14 @@ void EventSystem::afterInput() {
             e.delta = t.position - e.position;
             e.position = t.position;
             switch (t.phase) {
-                case TouchPhase::Began: pointerDown(e); break;
-                case TouchPhase::Moved: pointerMove(e); break;
-                case TouchPhase::Stationary: break;
+                case TouchPhase::Began:
+                    pointerDown(e);
+                    break;
+                case TouchPhase::Moved:
+                    pointerMove(e);
+                    break;
+                case TouchPhase::Stationary:
+                    break;
                 case TouchPhase::Ended:
                 case TouchPhase::Canceled:
                     pointerUp(e);
@@ -120,9 +126,12 @@ void EventSystem::afterInput() {
     const glm::vec2 pos = Input::mousePosition();
     e.delta = pos - e.position;
     e.position = pos;
-    if (Input::getMouseButtonDown(0)) pointerDown(e);
-    else if (Input::getMouseButtonUp(0)) pointerUp(e);
-    else if (e.delta != glm::vec2(0.0f)) pointerMove(e);
+    if (Input::getMouseButtonDown(0))
+        pointerDown(e);
+    else if (Input::getMouseButtonUp(0))
+        pointerUp(e);
+    else if (e.delta != glm::vec2(0.0f))
+        pointerMove(e);
 }
 
 void EventSystem::updateHover(PointerEventData& e, GameObject* over) {

@@ -59,7 +59,8 @@ H* findHandler(GameObject* start);
 
 template <class H>
 H* platform::ui::findHandler(GameObject* start) {
-    for (GameObject* at = start; at; at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* at = start; at;
+         at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
         for (const auto& c : at->components()) {
             if (!c->isActiveAndEnabled()) continue;
             if (auto* h = detail::as<H>(c.get())) return h;

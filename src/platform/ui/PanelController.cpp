@@ -29,8 +29,10 @@ void PanelController::Hide() {
 
 void PanelController::Toggle() {
     const bool shown = known_ ? isShown() && gameObject().activeSelf() : gameObject().activeSelf();
-    if (shown) Hide();
-    else Show();
+    if (shown)
+        Hide();
+    else
+        Show();
 }
 
 void PanelController::Update() {

@@ -1,8 +1,8 @@
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -52,9 +52,12 @@ void ScrollRect::clamp() {
     const Rect c = content->rect();
     if (horizontal) {
         float shift = 0.0f;
-        if (c.size.x <= v.size.x) shift = v.min.x - c.min.x;          // short rows sit at the start
-        else if (c.min.x > v.min.x) shift = v.min.x - c.min.x;        // past the start
-        else if (c.max().x < v.max().x) shift = v.max().x - c.max().x;  // past the end
+        if (c.size.x <= v.size.x)
+            shift = v.min.x - c.min.x;  // short rows sit at the start
+        else if (c.min.x > v.min.x)
+            shift = v.min.x - c.min.x;  // past the start
+        else if (c.max().x < v.max().x)
+            shift = v.max().x - c.max().x;  // past the end
         if (shift != 0.0f) {
             content->anchoredPosition.x += shift;
             velocity_.x = 0.0f;
@@ -62,9 +65,12 @@ void ScrollRect::clamp() {
     }
     if (vertical) {
         float shift = 0.0f;
-        if (c.size.y <= v.size.y) shift = v.max().y - c.max().y;
-        else if (c.max().y < v.max().y) shift = v.max().y - c.max().y;
-        else if (c.min.y > v.min.y) shift = v.min.y - c.min.y;
+        if (c.size.y <= v.size.y)
+            shift = v.max().y - c.max().y;
+        else if (c.max().y < v.max().y)
+            shift = v.max().y - c.max().y;
+        else if (c.min.y > v.min.y)
+            shift = v.min.y - c.min.y;
         if (shift != 0.0f) {
             content->anchoredPosition.y += shift;
             velocity_.y = 0.0f;

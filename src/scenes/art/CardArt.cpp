@@ -55,7 +55,7 @@ float polygon(vec2 p, const vec2* v, size_t n) {
         const vec2 e = v[j] - v[i], w = p - v[i];
         const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -103,10 +103,11 @@ public:
     template <class Shape>
     void inked(const Shape& sdf, vec4 color, vec2 centre, float reach, float outline = 4.0f) {
         const vec4 ink = hex(0x1B140E, 0.92f);
-        paint<false>([&](vec2 p) { return sdf(p) - outline; }, centre, reach + outline, [&](vec4& px, vec2, float d) {
-            over(px, ink, coverage(d));
-            over(px, color, coverage(d + outline));
-        });
+        paint<false>([&](vec2 p) { return sdf(p) - outline; }, centre, reach + outline,
+                     [&](vec4& px, vec2, float d) {
+                         over(px, ink, coverage(d));
+                         over(px, color, coverage(d + outline));
+                     });
     }
 
     platform::gfx::Image image() const {
@@ -114,7 +115,8 @@ public:
         for (size_t i = 0; i < px_.size(); ++i) {
             const float* c = &px_[i].x;
             for (int k = 0; k < 4; ++k)
-                img.pixels[i * 4 + static_cast<size_t>(k)] = static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+                img.pixels[i * 4 + static_cast<size_t>(k)] =
+                    static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
         return img;
     }
@@ -128,8 +130,10 @@ private:
     void paint(const Shape& sdf, vec2 centre, float reach, const Blend& blend) {
         constexpr int kTile = 8;
         const float halfDiagonal = static_cast<float>(kTile) * 0.7072f;
-        const int x0 = std::max(0, static_cast<int>(centre.x - reach)), x1 = std::min(w_, static_cast<int>(centre.x + reach) + 1);
-        const int y0 = std::max(0, static_cast<int>(centre.y - reach)), y1 = std::min(h_, static_cast<int>(centre.y + reach) + 1);
+        const int x0 = std::max(0, static_cast<int>(centre.x - reach)),
+                  x1 = std::min(w_, static_cast<int>(centre.x + reach) + 1);
+        const int y0 = std::max(0, static_cast<int>(centre.y - reach)),
+                  y1 = std::min(h_, static_cast<int>(centre.y + reach) + 1);
         for (int ty = y0; ty < y1; ty += kTile) {
             for (int tx = x0; tx < x1; tx += kTile) {
                 const int ex = std::min(x1, tx + kTile), ey = std::min(y1, ty + kTile);
@@ -151,7 +155,9 @@ private:
     static float coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
     static vec4 colorAt(const vec4& c, vec2) { return c; }
     template <class F>
-    static vec4 colorAt(const F& f, vec2 p) { return f(p); }
+    static vec4 colorAt(const F& f, vec2 p) {
+        return f(p);
+    }
     // Source over destination, straight alpha (plain arithmetic: this runs for every pixel).
     static void over(vec4& dst, const vec4& src, float coverage) {
         if (coverage <= 0.0f) return;
@@ -180,11 +186,16 @@ struct Palette {
 Palette paletteOf(Race race) {
     const vec4 gold = hex(0xE0AE3E);
     switch (race) {
-        case Race::Human: return {hex(0x5A9BDA), hex(0x1B3C6E), hex(0x132B50), hex(0xA8D4FF), gold};
-        case Race::Undead: return {hex(0x80609F), hex(0x25163A), hex(0x1A0F2A), hex(0xB8F59A), gold};
-        case Race::Dwarf: return {hex(0xCC7E3C), hex(0x5A2A0F), hex(0x3A1B08), hex(0xFFD490), gold};
-        case Race::Back: return {hex(0x2C5238), hex(0x14241C), hex(0x0E1A14), hex(0x4E9A4B), hex(0x5B6770)};
-        case Race::None: break;
+        case Race::Human:
+            return {hex(0x5A9BDA), hex(0x1B3C6E), hex(0x132B50), hex(0xA8D4FF), gold};
+        case Race::Undead:
+            return {hex(0x80609F), hex(0x25163A), hex(0x1A0F2A), hex(0xB8F59A), gold};
+        case Race::Dwarf:
+            return {hex(0xCC7E3C), hex(0x5A2A0F), hex(0x3A1B08), hex(0xFFD490), gold};
+        case Race::Back:
+            return {hex(0x2C5238), hex(0x14241C), hex(0x0E1A14), hex(0x4E9A4B), hex(0x5B6770)};
+        case Race::None:
+            break;
     }
     return {hex(0x5B6770), hex(0x262D32), hex(0x1A1F23), hex(0xAAB4BC), hex(0x8A949C)};
 }
@@ -192,11 +203,15 @@ Palette paletteOf(Race race) {
 // A card's race is its fighter's family; skeletons wear the undead frame.
 Race raceOf(progression::Family family) {
     switch (family) {
-        case progression::Family::Human: return Race::Human;
-        case progression::Family::Dwarf: return Race::Dwarf;
+        case progression::Family::Human:
+            return Race::Human;
+        case progression::Family::Dwarf:
+            return Race::Dwarf;
         case progression::Family::Skeleton:
-        case progression::Family::Undead: return Race::Undead;
-        case progression::Family::King: break;
+        case progression::Family::Undead:
+            return Race::Undead;
+        case progression::Family::King:
+            break;
     }
     return Race::None;
 }
@@ -209,18 +224,32 @@ const vec2 kEmblem(W * 0.5f, 226.0f);  // centre of the medallion
 void paintFrame(Raster& r, const Palette& pal, bool medallion, bool nameBand = true) {
     const float reach = H;
     // The gold trim and the dark line inside it, as rings (what lies within is painted over).
-    r.fill([](vec2 p) { return std::max(box(p, kMid, {126, 174}, 24), -box(p, kMid, {115, 163}, 16)); }, pal.trim, kMid, reach);
-    r.fill([](vec2 p) { return std::max(box(p, kMid, {117, 165}, 17), -box(p, kMid, {110, 158}, 13)); }, hex(0x2B2118), kMid, reach);
-    r.fill([](vec2 p) { return box(p, kMid, {112, 160}, 14); },
-           [pal](vec2 p) { return glm::mix(pal.bottom, pal.top, std::clamp((p.y - 16.0f) / (H - 32.0f), 0.0f, 1.0f)); },
-           kMid, reach);
+    r.fill(
+        [](vec2 p) {
+            return std::max(box(p, kMid, {126, 174}, 24), -box(p, kMid, {115, 163}, 16));
+        },
+        pal.trim, kMid, reach);
+    r.fill(
+        [](vec2 p) {
+            return std::max(box(p, kMid, {117, 165}, 17), -box(p, kMid, {110, 158}, 13));
+        },
+        hex(0x2B2118), kMid, reach);
+    r.fill(
+        [](vec2 p) {
+            return box(p, kMid, {112, 160}, 14);
+        },
+        [pal](vec2 p) { return glm::mix(pal.bottom, pal.top, std::clamp((p.y - 16.0f) / (H - 32.0f), 0.0f, 1.0f)); },
+        kMid, reach);
     // A soft glow behind the emblem.
-    r.fill([](vec2 p) { return std::max(box(p, kMid, {112, 160}, 14), circle(p, kEmblem, 120)); },
-           [pal](vec2 p) {
-               const float k = std::clamp(1.0f - glm::length(p - kEmblem) / 120.0f, 0.0f, 1.0f);
-               return vec4(vec3(pal.glow), 0.45f * k * k);
-           },
-           kEmblem, 121);
+    r.fill(
+        [](vec2 p) {
+            return std::max(box(p, kMid, {112, 160}, 14), circle(p, kEmblem, 120));
+        },
+        [pal](vec2 p) {
+            const float k = std::clamp(1.0f - glm::length(p - kEmblem) / 120.0f, 0.0f, 1.0f);
+            return vec4(vec3(pal.glow), 0.45f * k * k);
+        },
+        kEmblem, 121);
     if (medallion) {
         r.fill([](vec2 p) { return circle(p, kEmblem, 84); }, vec4(vec3(pal.medallion), 0.55f), kEmblem, 90);
         r.fill([](vec2 p) { return std::abs(circle(p, kEmblem, 86)) - 2.5f; }, pal.trim, kEmblem, 92);
@@ -232,8 +261,11 @@ void paintFrame(Raster& r, const Palette& pal, bool medallion, bool nameBand = t
         r.fill([](vec2 p) { return segment(p, {40, 89}, {W - 40, 89}, 1.5f); }, pal.trim, {W * 0.5f, 89}, 100);
     }
     const vec2 gem(W * 0.5f, H - 20.0f);
-    r.fill([gem](vec2 p) { return polygon(p, {gem + vec2(0, 11), gem + vec2(11, 0), gem + vec2(0, -11), gem + vec2(-11, 0)}); },
-           pal.trim, gem, 16);
+    r.fill(
+        [gem](vec2 p) {
+            return polygon(p, {gem + vec2(0, 11), gem + vec2(11, 0), gem + vec2(0, -11), gem + vec2(-11, 0)});
+        },
+        pal.trim, gem, 16);
 }
 
 // Emblem pieces, in medallion coordinates (origin at its centre, y up), turned by `turn` degrees.
@@ -299,8 +331,7 @@ void skull(const Emblem& e) {
     e.inked([](vec2 p) { return std::min(circle(p, {0, 16}, 52), box(p, {0, -36}, {30, 22}, 8)); }, kBone);
     e.plain([](vec2 p) { return std::min(circle(p, {-21, 10}, 13), circle(p, {21, 10}, 13)); }, kDark);
     e.plain([](vec2 p) { return polygon(p, {{0, -6}, {-8, -22}, {8, -22}}); }, kDark);
-    for (float x : {-15.0f, 0.0f, 15.0f})
-        e.plain([x](vec2 p) { return box(p, {x, -44}, {2.2f, 9}); }, kDark);
+    for (float x : {-15.0f, 0.0f, 15.0f}) e.plain([x](vec2 p) { return box(p, {x, -44}, {2.2f, 9}); }, kDark);
 }
 
 void mace(const Emblem& e) {
@@ -311,7 +342,8 @@ void mace(const Emblem& e) {
         for (int k = 0; k < 8; ++k) {
             const float a = static_cast<float>(k) * kPi / 4.0f + 0.2f;
             const vec2 dir(std::cos(a), std::sin(a)), side(-dir.y, dir.x);
-            d = std::min(d, polygon(p, {head + dir * 24.0f + side * 9.0f, head + dir * 52.0f, head + dir * 24.0f - side * 9.0f}));
+            d = std::min(d, polygon(p, {head + dir * 24.0f + side * 9.0f, head + dir * 52.0f,
+                                        head + dir * 24.0f - side * 9.0f}));
         }
         return d;
     };
@@ -323,9 +355,12 @@ void mace(const Emblem& e) {
 void arrow(const Emblem& e, vec4 shaft, vec4 tip) {
     e.inked([](vec2 p) { return segment(p, {-66, 0}, {54, 0}, 3.5f); }, shaft, 110);
     e.inked([](vec2 p) { return polygon(p, {{50, -12}, {80, 0}, {50, 12}}); }, tip, 110);
-    e.inked([](vec2 p) {
-        return std::min(polygon(p, {{-70, 0}, {-52, 0}, {-62, 14}, {-80, 14}}), polygon(p, {{-70, 0}, {-80, -14}, {-62, -14}, {-52, 0}}));
-    }, kGold, 110);
+    e.inked(
+        [](vec2 p) {
+            return std::min(polygon(p, {{-70, 0}, {-52, 0}, {-62, 14}, {-80, 14}}),
+                            polygon(p, {{-70, 0}, {-80, -14}, {-62, -14}, {-52, 0}}));
+        },
+        kGold, 110);
 }
 
 void bow(const Emblem& e) {
@@ -356,8 +391,7 @@ void gear(const Emblem& e) {
 void staffAndOrb(const Emblem& e, const Palette& pal) {
     e.inked([](vec2 p) { return segment(p, {0, -86}, {0, 32}, 6.0f); }, hex(0x4A3322));
     e.inked([](vec2 p) { return arc(p, {0, 52}, 34, 5.5f, 200.0f * kPi / 180.0f, 340.0f * kPi / 180.0f); }, kBone);
-    e.plain([](vec2 p) { return circle(p, {0, 56}, 40); },
-            vec4(vec3(pal.glow), 0.35f));
+    e.plain([](vec2 p) { return circle(p, {0, 56}, 40); }, vec4(vec3(pal.glow), 0.35f));
     e.inked([](vec2 p) { return circle(p, {0, 56}, 20); }, hex(0x7CF07A));
     e.plain([](vec2 p) { return circle(p, {-6, 62}, 6); }, hex(0xE8FFE0, 0.9f));
 }
@@ -369,7 +403,11 @@ void questionMark(const Emblem& e) {
     const float a0 = -55.0f * kPi / 180.0f, a1 = 200.0f * kPi / 180.0f;
     const vec2 end = c + r * vec2(std::cos(a0), std::sin(a0));
     e.plain([c, r, a0, a1](vec2 p) { return arc(p, c, r, 11.0f, a0, a1); }, ink);
-    e.plain([end](vec2 p) { return std::min(segment(p, end, {0, -12}, 11.0f), segment(p, {0, -12}, {0, -22}, 11.0f)); }, ink);
+    e.plain(
+        [end](vec2 p) {
+            return std::min(segment(p, end, {0, -12}, 11.0f), segment(p, {0, -12}, {0, -22}, 11.0f));
+        },
+        ink);
     e.plain([](vec2 p) { return circle(p, {0, -56}, 12); }, ink);
 }
 
@@ -383,11 +421,23 @@ void paintEmblem(Raster& r, progression::Emblem emblem, const Palette& pal) {
     using Mark = progression::Emblem;
     Emblem e{r};
     switch (emblem) {
-        case Mark::Axe: e.turn = -20.0f; axe(e); break;
-        case Mark::ShieldAndCross: shieldCross(e); break;
-        case Mark::Sword: e.turn = -40.0f; sword(e); break;
-        case Mark::WizardHat: wizardHat(e); break;
-        case Mark::Skull: skull(e); break;
+        case Mark::Axe:
+            e.turn = -20.0f;
+            axe(e);
+            break;
+        case Mark::ShieldAndCross:
+            shieldCross(e);
+            break;
+        case Mark::Sword:
+            e.turn = -40.0f;
+            sword(e);
+            break;
+        case Mark::WizardHat:
+            wizardHat(e);
+            break;
+        case Mark::Skull:
+            skull(e);
+            break;
         case Mark::TwoSwords: {
             e.scale = 0.9f;
             e.turn = -38.0f;
@@ -396,9 +446,16 @@ void paintEmblem(Raster& r, progression::Emblem emblem, const Palette& pal) {
             sword(e);
             break;
         }
-        case Mark::Mace: mace(e); break;
-        case Mark::Bow: e.turn = 35.0f; bow(e); break;
-        case Mark::Gear: gear(e); break;
+        case Mark::Mace:
+            mace(e);
+            break;
+        case Mark::Bow:
+            e.turn = 35.0f;
+            bow(e);
+            break;
+        case Mark::Gear:
+            gear(e);
+            break;
         case Mark::TwoArrows: {
             e.scale = 0.95f;
             e.turn = 45.0f;
@@ -407,8 +464,12 @@ void paintEmblem(Raster& r, progression::Emblem emblem, const Palette& pal) {
             arrow(e, kBone, hex(0x9BE37A));
             break;
         }
-        case Mark::StaffAndOrb: staffAndOrb(e, pal); break;
-        case Mark::None: questionMark(e); break;
+        case Mark::StaffAndOrb:
+            staffAndOrb(e, pal);
+            break;
+        case Mark::None:
+            questionMark(e);
+            break;
     }
 }
 

@@ -156,16 +156,12 @@ PrefabRef fighterTemplate(const progression::Fighter& fighter) {
     return prefab;
 }
 
-std::vector<PrefabRef> fighterCardTemplates() {
-    return templatesOf(progression::kCardFighters);
-}
+std::vector<PrefabRef> fighterCardTemplates() { return templatesOf(progression::kCardFighters); }
 
-std::vector<PrefabRef> computerFighterTemplates() {
-    return templatesOf(progression::kComputerFighters);
-}
+std::vector<PrefabRef> computerFighterTemplates() { return templatesOf(progression::kComputerFighters); }
 
-GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health,
-                      GameObject& castleBlue, GameObject& castleRed) {
+GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health, GameObject& castleBlue,
+                      GameObject& castleRed) {
     // Named after its side and the kings' fighter key ("RedKingBarbarian").
     GameObject& king = scene.createObject(std::string(red ? "Red" : "Blue").append(progression::kKingKey));
     king.setTag(red ? "RedKing" : "BlueKing");

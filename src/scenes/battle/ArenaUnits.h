@@ -28,8 +28,7 @@ platform::PrefabRef fighterTemplate(const progression::Fighter& fighter);
 std::string missileWord(const std::string& fighterKey);
 
 // A glowing effect template (spells, hits, rewards).
-platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size,
-                                   float lifetime = 0.0f);
+platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime = 0.0f);
 
 // Builds a king at a place: body collider, kicking leg, health bar, agent and animator. `red`
 // chooses the side (its tag is "RedKing" or "BlueKing").

@@ -34,12 +34,10 @@ std::shared_ptr<const AnimatorController> makeFighterController(bool shooter) {
                              {1.0f, {0.45f, 1.1f, -0.4f}, {0, 0, 0}}}});
     if (shooter) attack.events.push_back({0.5f, "shoot", {}});
     auto& die = c->AddState("Die", 1.0f, false);
-    die.limbs.push_back(
-        {"Body", {{0.0f, {0.0f, 0.9f, 0.0f}, {0, 0, 0}}, {1.0f, {0.0f, 0.3f, 0.0f}, {-85, 0, 0}}}});
+    die.limbs.push_back({"Body", {{0.0f, {0.0f, 0.9f, 0.0f}, {0, 0, 0}}, {1.0f, {0.0f, 0.3f, 0.0f}, {-85, 0, 0}}}});
 
     c->AddTransition("", "Die", {{"die", AnimatorConditionMode::If}});
-    c->AddTransition("", "Attack",
-                     {{"Attack", AnimatorConditionMode::If}, {"isDead", AnimatorConditionMode::IfNot}});
+    c->AddTransition("", "Attack", {{"Attack", AnimatorConditionMode::If}, {"isDead", AnimatorConditionMode::IfNot}});
     c->AddTransition("Idle", "Walk", {{"Speed", AnimatorConditionMode::Greater, 0.1f}});
     c->AddTransition("Walk", "Idle", {{"Speed", AnimatorConditionMode::Less, 0.1f}});
     c->AddTransition("Attack", "Idle", {}, 1.0f);

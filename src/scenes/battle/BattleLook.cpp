@@ -72,24 +72,34 @@ using progression::Role;
 
 glm::vec4 familyColour(Family family) {
     switch (family) {
-        case Family::Human: return {0.78f, 0.64f, 0.48f, 1.0f};
-        case Family::Dwarf: return {0.58f, 0.40f, 0.26f, 1.0f};
-        case Family::Skeleton: return {0.88f, 0.86f, 0.78f, 1.0f};
+        case Family::Human:
+            return {0.78f, 0.64f, 0.48f, 1.0f};
+        case Family::Dwarf:
+            return {0.58f, 0.40f, 0.26f, 1.0f};
+        case Family::Skeleton:
+            return {0.88f, 0.86f, 0.78f, 1.0f};
         case Family::Undead:
-        case Family::King: break;
+        case Family::King:
+            break;
     }
     return {0.45f, 0.58f, 0.42f, 1.0f};  // undead and the zombie minion
 }
 
 glm::vec4 roleColour(Role role) {
     switch (role) {
-        case Role::Archer: return {0.25f, 0.5f, 0.2f, 1.0f};
-        case Role::Caster: return {0.35f, 0.25f, 0.7f, 1.0f};
-        case Role::Cleric: return {0.9f, 0.9f, 0.95f, 1.0f};
-        case Role::Engineer: return {0.8f, 0.55f, 0.15f, 1.0f};
-        case Role::Master: return {0.7f, 0.15f, 0.15f, 1.0f};
+        case Role::Archer:
+            return {0.25f, 0.5f, 0.2f, 1.0f};
+        case Role::Caster:
+            return {0.35f, 0.25f, 0.7f, 1.0f};
+        case Role::Cleric:
+            return {0.9f, 0.9f, 0.95f, 1.0f};
+        case Role::Engineer:
+            return {0.8f, 0.55f, 0.15f, 1.0f};
+        case Role::Master:
+            return {0.7f, 0.15f, 0.15f, 1.0f};
         case Role::Warrior:
-        case Role::King: break;
+        case Role::King:
+            break;
     }
     return {0.5f, 0.5f, 0.55f, 1.0f};
 }
@@ -115,10 +125,8 @@ void dressKing(GameObject& root, bool red) {
     const glm::vec4 robe = red ? glm::vec4(0.7f, 0.12f, 0.12f, 1.0f) : glm::vec4(0.15f, 0.3f, 0.75f, 1.0f);
     if (GameObject* body = child(root, "Body")) {
         part(*body, "Robe", capsuleMesh(), litMaterial(robe), {0, 0, 0}, {2.0f, 1.4f, 2.0f});
-        part(*body, "Head", sphereMesh(), litMaterial({0.85f, 0.7f, 0.55f, 1.0f}), {0, 1.25f, 0},
-             glm::vec3(0.8f));
-        part(*body, "Crown", coneMesh(), litMaterial({0.95f, 0.78f, 0.2f, 1.0f}), {0, 1.75f, 0},
-             {0.6f, 0.5f, 0.6f});
+        part(*body, "Head", sphereMesh(), litMaterial({0.85f, 0.7f, 0.55f, 1.0f}), {0, 1.25f, 0}, glm::vec3(0.8f));
+        part(*body, "Crown", coneMesh(), litMaterial({0.95f, 0.78f, 0.2f, 1.0f}), {0, 1.75f, 0}, {0.6f, 0.5f, 0.6f});
     }
     if (GameObject* leg = child(root, "KickLeg"))
         part(*leg, "LegMesh", boxMesh(), litMaterial(robe), {0, -0.3f, 0}, {0.35f, 0.8f, 0.35f});
@@ -126,11 +134,9 @@ void dressKing(GameObject& root, bool red) {
 
 void dressMissile(GameObject& root, const std::string& word) {
     if (word == "arrow" || word == "bolt") {
-        part(root, "Shaft", boxMesh(), litMaterial({0.55f, 0.4f, 0.2f, 1.0f}), {0, 0, 0},
-             {0.06f, 0.06f, 0.8f});
+        part(root, "Shaft", boxMesh(), litMaterial({0.55f, 0.4f, 0.2f, 1.0f}), {0, 0, 0}, {0.06f, 0.06f, 0.8f});
     } else if (word == "bomb") {
-        part(root, "Shell", sphereMesh(), litMaterial({0.15f, 0.15f, 0.15f, 1.0f}), {0, 0, 0},
-             glm::vec3(0.45f));
+        part(root, "Shell", sphereMesh(), litMaterial({0.15f, 0.15f, 0.15f, 1.0f}), {0, 0, 0}, glm::vec3(0.45f));
     } else {
         part(root, "Orb", sphereMesh(), glowMaterial({0.5f, 0.4f, 1.0f, 1.0f}), {0, 0, 0}, glm::vec3(0.4f));
     }
@@ -141,8 +147,7 @@ void dressEffect(GameObject& root, const glm::vec4& color, float size) {
 }
 
 void dressArena(GameObject& ground, float width, float depth) {
-    part(ground, "Floor", boxMesh(), litMaterial({0.36f, 0.52f, 0.28f, 1.0f}), {0, -0.5f, 0},
-         {width, 1.0f, depth});
+    part(ground, "Floor", boxMesh(), litMaterial({0.36f, 0.52f, 0.28f, 1.0f}), {0, -0.5f, 0}, {width, 1.0f, depth});
     part(ground, "Lane", boxMesh(), litMaterial({0.55f, 0.47f, 0.33f, 1.0f}), {0, -0.49f, 0},
          {width - 8.0f, 1.0f, 6.0f});
 }

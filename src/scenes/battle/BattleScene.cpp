@@ -50,8 +50,8 @@ GameObject& place(Scene& scene, const std::string& name, const glm::vec3& positi
     return o;
 }
 
-platform::SoundSource* sound(Scene& scene, const std::string& name, const std::string& clip,
-                             bool loop = false, bool playOnAwake = false) {
+platform::SoundSource* sound(Scene& scene, const std::string& name, const std::string& clip, bool loop = false,
+                             bool playOnAwake = false) {
     auto* source = scene.createObject(name).addComponent<platform::SoundSource>();
     source->clip = platform::audio::AudioClip::loadAsset(clip);
     source->loop = loop;
@@ -115,10 +115,9 @@ platform::CameraControl& buildCamera(Scene& scene) {
     return *control;
 }
 
-std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string& spell,
-                                                const glm::vec4& colour, float size) {
-    return platform::ObjectPool::Create(scene, effectTemplate(spell + "Effect", colour, size), spell + "Pool",
-                                        2,
+std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string& spell, const glm::vec4& colour,
+                                                float size) {
+    return platform::ObjectPool::Create(scene, effectTemplate(spell + "Effect", colour, size), spell + "Pool", 2,
                                         /*willGrow=*/false);
 }
 
@@ -165,9 +164,8 @@ void buildBattleScene(Scene& scene) {
     caster->ExplosionBomb5Pool = spellPool(scene, "ExplosionBomb5", {1.0f, 0.35f, 0.1f, 1.0f}, 4.5f);
     caster->LightningExplosionPool = spellPool(scene, "LightningExplosion", {0.6f, 0.6f, 1.0f, 1.0f}, 4.0f);
     caster->DeathSkullSmokePool = spellPool(scene, "DeathSkullSmoke", {0.4f, 0.9f, 0.4f, 1.0f}, 4.0f);
-    caster->magicInstantiateVFX =
-        platform::ObjectPool::Create(scene, effectTemplate("SummonFlash", {1.0f, 1.0f, 0.8f, 1.0f}, 1.5f),
-                                     "magicInstantiateVFX", 1, false);
+    caster->magicInstantiateVFX = platform::ObjectPool::Create(
+        scene, effectTemplate("SummonFlash", {1.0f, 1.0f, 0.8f, 1.0f}, 1.5f), "magicInstantiateVFX", 1, false);
     caster->explosionSound = sound(scene, "explosionSound", "explosion");
     caster->LightningStrikeSound = sound(scene, "LightningStrikeSound", "lightning");
     caster->DeathSkullSmokeSound = sound(scene, "DeathSkullSmokeSound", "skull_smoke");
@@ -183,9 +181,17 @@ void buildBattleScene(Scene& scene) {
     cards->spellMagicPB = spellBar;
     caster->cardManager = cards;
     const platform::Ref<::battle::CardManager> cardsRef(cards);
-    for (platform::ui::Button* b : hud.cardButtons) b->addListener([cardsRef] { if (cardsRef) cardsRef->placeTower(); });
-    for (platform::ui::Button* b : hud.spellButtons) b->addListener([cardsRef] { if (cardsRef) cardsRef->placeMagic(); });
-    hud.refillButton->addListener([cardsRef] { if (cardsRef) cardsRef->speedUpLoadingMagicBar(); });
+    for (platform::ui::Button* b : hud.cardButtons)
+        b->addListener([cardsRef] {
+            if (cardsRef) cardsRef->placeTower();
+        });
+    for (platform::ui::Button* b : hud.spellButtons)
+        b->addListener([cardsRef] {
+            if (cardsRef) cardsRef->placeMagic();
+        });
+    hud.refillButton->addListener([cardsRef] {
+        if (cardsRef) cardsRef->speedUpLoadingMagicBar();
+    });
 
     // The clock and the battle controller.
     auto* clock = scene.createObject("WarTimer").addComponent<::battle::WarTimer>();
@@ -202,8 +208,7 @@ void buildBattleScene(Scene& scene) {
     for (int i = 0; i < 10; ++i) {
         const float t = static_cast<float>(i) / 9.0f;
         fight->InstantRewards.push_back(effectTemplate("InstantReward" + std::to_string(i),
-                                                       {1.0f, 0.75f + 0.2f * t, 0.2f, 1.0f}, 0.8f + 0.4f * t,
-                                                       1.5f));
+                                                       {1.0f, 0.75f + 0.2f * t, 0.2f, 1.0f}, 0.8f + 0.4f * t, 1.5f));
     }
     fight->BlueScore = hud.blueScore;
     fight->RedScore = hud.redScore;

@@ -58,8 +58,8 @@ CardView makeCard(GameObject& parent, const std::string& name, const Placement& 
     caption->source = view.image;
     if (withLevel) {
         const float d = std::round(w * 0.3f);
-        Image& badge = makeImage(card, name + "Badge", Placement{{0.0f, 1.0f}, {d * 0.36f, -d * 0.36f}, {d, d}}, st::gold(), "",
-                                 d * 0.5f);
+        Image& badge = makeImage(card, name + "Badge", Placement{{0.0f, 1.0f}, {d * 0.36f, -d * 0.36f}, {d, d}},
+                                 st::gold(), "", d * 0.5f);
         badge.raycastTarget = false;
         Image& rim = makeImage(badge.gameObject(), name + "BadgeFace", Placement{{0.5f, 0.5f}, {0, 0}, {d - 8, d - 8}},
                                platform::ui::rgb(0xF6D27A), "", (d - 8) * 0.5f);
@@ -134,10 +134,18 @@ private:
 void buildChoice(GameObject& screen, progression::ImageLoader& loader, DeckScreenFlow& flow, DeckScreens& out) {
     makeText(screen, "DeckChoiceHint", at(0, 712, 1200, 56), "Pick the deck you take into battle", 34, st::parchment());
     Ref<progression::ImageLoader> il(&loader);
-    flow.choose1 = &makeButton(screen, "Deck1Button", at(-190, 620, 340, 100), "Deck 1", st::stone(),
-                               [il] { if (il) il->LoadBattleCardsDeck(1); }, 42);
-    flow.choose2 = &makeButton(screen, "Deck2Button", at(190, 620, 340, 100), "Deck 2", st::stone(),
-                               [il] { if (il) il->LoadBattleCardsDeck(2); }, 42);
+    flow.choose1 = &makeButton(
+        screen, "Deck1Button", at(-190, 620, 340, 100), "Deck 1", st::stone(),
+        [il] {
+            if (il) il->LoadBattleCardsDeck(1);
+        },
+        42);
+    flow.choose2 = &makeButton(
+        screen, "Deck2Button", at(190, 620, 340, 100), "Deck 2", st::stone(),
+        [il] {
+            if (il) il->LoadBattleCardsDeck(2);
+        },
+        42);
     const float w = 216.0f, h = std::round(w * kCardAspect);
     for (int i = 0; i < 5; ++i) {
         const std::string name = "BattleCard" + std::to_string(i + 1);
@@ -146,20 +154,32 @@ void buildChoice(GameObject& screen, progression::ImageLoader& loader, DeckScree
         loader.BattleCards.push_back(card.image);
         loader.BattleCardsLevels.push_back(card.level);
     }
-    Button& fight = makeButton(screen, "FightButton", at(0, 160, 520, 140), "FIGHT", st::ember(),
-                               [il] { if (il) il->CheckDeckPlayersLoaded(); }, 60);
+    Button& fight = makeButton(
+        screen, "FightButton", at(0, 160, 520, 140), "FIGHT", st::ember(),
+        [il] {
+            if (il) il->CheckDeckPlayersLoaded();
+        },
+        60);
     flow.fight = &fight;
     out.fightButton = &fight;
 }
 
 void buildBuilder(GameObject& screen, progression::ImageLoader& loader, DeckScreenFlow& flow) {
-    makeText(screen, "DeckBuilderHint", at(0, 722, 1300, 46), "Drag cards onto the five slots. A full deck saves itself.",
-             30, st::parchment());
+    makeText(screen, "DeckBuilderHint", at(0, 722, 1300, 46),
+             "Drag cards onto the five slots. A full deck saves itself.", 30, st::parchment());
     Ref<progression::ImageLoader> il(&loader);
-    flow.edit1 = &makeButton(screen, "EditDeck1Button", at(-190, 640, 340, 88), "Deck 1", st::stone(),
-                             [il] { if (il) il->LoadCharacterDeck(1); }, 40);
-    flow.edit2 = &makeButton(screen, "EditDeck2Button", at(190, 640, 340, 88), "Deck 2", st::stone(),
-                             [il] { if (il) il->LoadCharacterDeck(2); }, 40);
+    flow.edit1 = &makeButton(
+        screen, "EditDeck1Button", at(-190, 640, 340, 88), "Deck 1", st::stone(),
+        [il] {
+            if (il) il->LoadCharacterDeck(1);
+        },
+        40);
+    flow.edit2 = &makeButton(
+        screen, "EditDeck2Button", at(190, 640, 340, 88), "Deck 2", st::stone(),
+        [il] {
+            if (il) il->LoadCharacterDeck(2);
+        },
+        40);
 
     // The five slots: the slot picture, the card dropped on it, its name, and the frame ring that
     // lights up while a card is dragged over it.
@@ -169,7 +189,8 @@ void buildBuilder(GameObject& screen, progression::ImageLoader& loader, DeckScre
         Image& slot = makeImage(screen, name, at(-400.0f + 200.0f * static_cast<float>(i), 455, w, h), glm::vec4(1.0f),
                                 loader.emtyCard);
         auto* drop = slot.gameObject().addComponent<progression::DropMe>();
-        CardView card = makeCard(slot.gameObject(), name + "Card", Placement{{0.5f, 0.5f}, {0, 0}, {w, h}}, loader.emtyCard, false);
+        CardView card =
+            makeCard(slot.gameObject(), name + "Card", Placement{{0.5f, 0.5f}, {0, 0}, {w, h}}, loader.emtyCard, false);
         Image& frame = makeImage(slot.gameObject(), name + "Frame", Placement{{0.5f, 0.5f}, {0, 0}, {w + 22, h + 30}},
                                  platform::ui::rgba(0xF4E9D070), kSlotFrameSprite);
         drop->containerImage = &frame;
@@ -181,9 +202,11 @@ void buildBuilder(GameObject& screen, progression::ImageLoader& loader, DeckScre
 
     // The collection: the eleven portraits in a sideways scroll row.
     const float rowH = 236.0f, cw = 150.0f, ch = std::round(cw * kCardAspect);
-    Image& view = makeImage(screen, "CardCollection", at(0, 178, 1480, rowH), platform::ui::rgba(0x00000055), "", 22.0f);
+    Image& view =
+        makeImage(screen, "CardCollection", at(0, 178, 1480, rowH), platform::ui::rgba(0x00000055), "", 22.0f);
     auto* scroll = view.gameObject().addComponent<ScrollRect>();
-    GameObject& content = makeElement(view.gameObject(), "CardCollectionContent", Placement{{0, 1}, {0, 0}, {0, rowH}, {0, 1}});
+    GameObject& content =
+        makeElement(view.gameObject(), "CardCollectionContent", Placement{{0, 1}, {0, 0}, {0, rowH}, {0, 1}});
     auto* layout = content.addComponent<LayoutGroup>();
     layout->spacing = 18;
     layout->paddingLeft = layout->paddingRight = 16;
@@ -223,7 +246,8 @@ GameObject& buildVersus(Scene& scene, progression::ImageLoader& loader) {
             .bold = true;
         for (int i = 0; i < 5; ++i) {
             const bool top = i < 3;
-            const float x = top ? -225.0f + 225.0f * static_cast<float>(i) : -112.5f + 225.0f * static_cast<float>(i - 3);
+            const float x =
+                top ? -225.0f + 225.0f * static_cast<float>(i) : -112.5f + 225.0f * static_cast<float>(i - 3);
             const float y = top ? 150.0f : -160.0f;
             const std::string name = (side == 0 ? "YouCard" : "EnemyCard") + std::to_string(i + 1);
             CardView card = makeCard(canvas, name, Placement{{cx, 0.5f}, {x, y}, {w, h}}, loader.emtyCard, false);
@@ -231,11 +255,13 @@ GameObject& buildVersus(Scene& scene, progression::ImageLoader& loader) {
         }
     }
     makeImage(canvas, "VsBadge", Placement{{0.5f, 0.5f}, {0, 0}, {250, 250}}, st::gold(), "", 125.0f);
-    makeImage(canvas, "VsBadgeFace", Placement{{0.5f, 0.5f}, {0, 0}, {222, 222}}, platform::ui::rgb(0x2B2118), "", 111.0f);
+    makeImage(canvas, "VsBadgeFace", Placement{{0.5f, 0.5f}, {0, 0}, {222, 222}}, platform::ui::rgb(0x2B2118), "",
+              111.0f);
     Text& vs = makeText(canvas, "VsLabel", Placement{{0.5f, 0.5f}, {0, 0}, {250, 200}}, "VS", 120, st::gold());
     vs.bold = true;
     makeImage(canvas, "VsReadyBack", Placement{{0.5f, 0.0f}, {0, 96}, {620, 92}}, st::panel(), "", 46.0f);
-    makeText(canvas, "VsReady", Placement{{0.5f, 0.0f}, {0, 96}, {600, 80}}, "The battle begins...", 44, st::parchment());
+    makeText(canvas, "VsReady", Placement{{0.5f, 0.0f}, {0, 96}, {600, 80}}, "The battle begins...", 44,
+             st::parchment());
     canvas.setActive(false);
     return canvas;
 }
@@ -261,7 +287,8 @@ DeckScreens buildDeckScreens(GameObject& deckWindow, Scene& scene) {
 
     auto* flow = deckWindow.addComponent<DeckScreenFlow>();
     flow->loader = loader;
-    if (Transform* t = deckWindow.transform().Find(deckWindow.name() + "Title")) flow->title = t->gameObject().getComponent<Text>();
+    if (Transform* t = deckWindow.transform().Find(deckWindow.name() + "Title"))
+        flow->title = t->gameObject().getComponent<Text>();
 
     GameObject& choice = makeStretched(deckWindow, "DeckChoice");
     GameObject& builder = makeStretched(deckWindow, "DeckBuilder");
@@ -275,10 +302,18 @@ DeckScreens buildDeckScreens(GameObject& deckWindow, Scene& scene) {
 
     // The switches between the two screens sit in the window's top-right corner.
     Ref<DeckScreenFlow> flowRef(flow);
-    makeButton(choice, "EditDecksButton", at(600, 800, 260, st::kSmallButtonHeight), "Edit decks", st::sky(),
-               [flowRef] { if (flowRef) flowRef->showBuilder(); }, 34);
-    makeButton(builder, "DoneButton", at(600, 800, 260, st::kSmallButtonHeight), "Done", st::leaf(),
-               [flowRef] { if (flowRef) flowRef->showChoice(); }, 38);
+    makeButton(
+        choice, "EditDecksButton", at(600, 800, 260, st::kSmallButtonHeight), "Edit decks", st::sky(),
+        [flowRef] {
+            if (flowRef) flowRef->showBuilder();
+        },
+        34);
+    makeButton(
+        builder, "DoneButton", at(600, 800, 260, st::kSmallButtonHeight), "Done", st::leaf(),
+        [flowRef] {
+            if (flowRef) flowRef->showChoice();
+        },
+        38);
 
     GameObject& versus = buildVersus(scene, *loader);
     loader->canvasVs = &versus;

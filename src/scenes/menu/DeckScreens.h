@@ -21,9 +21,9 @@ namespace scenes {
 
 // What the menu needs from the deck screens.
 struct DeckScreens {
-    progression::ImageLoader* loader = nullptr;     // the deck loader (also for the card showcase)
-    platform::ui::Button* fightButton = nullptr;    // "FightButton", the window's first control
-    platform::GameObject* versusCanvas = nullptr;   // "CanvasVs"
+    progression::ImageLoader* loader = nullptr;    // the deck loader (also for the card showcase)
+    platform::ui::Button* fightButton = nullptr;   // "FightButton", the window's first control
+    platform::GameObject* versusCanvas = nullptr;  // "CanvasVs"
 };
 
 // Builds the deck screens into the menu's deck window (which keeps its panel, title and back

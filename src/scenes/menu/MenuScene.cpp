@@ -31,10 +31,10 @@ GameObject& buildSplash(Scene& scene, Slider*& bar) {
     makeImage(canvas, "SplashBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
     makeImage(canvas, "SplashGlow", Placement{{0.5f, 0.55f}, {0, 0}, {1500, 560}}, st::moss(), "", 280.0f);
     makeText(canvas, "SplashTitle", Placement{{0.5f, 0.62f}, {0, 0}, {1600, 200}}, "BRAMBLEGUARD", 150, st::gold());
-    makeText(canvas, "SplashTagline", Placement{{0.5f, 0.47f}, {0, 0}, {1400, 80}},
-             "Two kings. Five cards. One crown.", 48, st::parchment());
-    bar = &makeSlider(canvas, "mainSlider", Placement{{0.5f, 0.2f}, {0, 0}, {1000, 40}}, 0.0f, 100.0f,
-                      rgba(0x00000080), st::gold());
+    makeText(canvas, "SplashTagline", Placement{{0.5f, 0.47f}, {0, 0}, {1400, 80}}, "Two kings. Five cards. One crown.",
+             48, st::parchment());
+    bar = &makeSlider(canvas, "mainSlider", Placement{{0.5f, 0.2f}, {0, 0}, {1000, 40}}, 0.0f, 100.0f, rgba(0x00000080),
+                      st::gold());
     bar->interactable = false;
     makeText(canvas, "SplashLoadingText", Placement{{0.5f, 0.2f}, {0, 60}, {600, 50}}, "Loading...", 34,
              st::parchment());
@@ -74,8 +74,9 @@ void buildMenuScene(Scene& scene) {
     } hills[] = {{0.12f, 470, 2000, 0x1F3A29}, {0.62f, 400, 2400, 0x24412F}, {1.02f, 330, 1800, 0x2C5238}};
     for (int i = 0; i < 3; ++i) {
         const auto& h = hills[i];
-        makeImage(menu, "MenuHill" + std::to_string(i), Placement{{h.x, 0.0f}, {0, h.top - h.diameter * 0.5f}, {h.diameter, h.diameter}},
-                  rgb(h.colour), "", h.diameter * 0.5f);
+        makeImage(menu, "MenuHill" + std::to_string(i),
+                  Placement{{h.x, 0.0f}, {0, h.top - h.diameter * 0.5f}, {h.diameter, h.diameter}}, rgb(h.colour), "",
+                  h.diameter * 0.5f);
     }
 
     // Top bar: the player's name, the field to change it and its save button.
@@ -106,8 +107,12 @@ void buildMenuScene(Scene& scene) {
     GameObject& homeObj = home.gameObject();
     auto at = [](float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; };
     makeText(homeObj, "MenuTitle", at(0, 800, 1600, 150), "BRAMBLEGUARD", 116, st::gold());
-    Button& battle = makeButton(homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
-                                [wmRef] { if (wmRef) wmRef->OpenWindow(1); }, 64);
+    Button& battle = makeButton(
+        homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
+        [wmRef] {
+            if (wmRef) wmRef->OpenWindow(1);
+        },
+        64);
     battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
     makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(), [] {
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
@@ -115,20 +120,26 @@ void buildMenuScene(Scene& scene) {
     makeButton(homeObj, "RunnerButton", at(320, 430, 600, st::kButtonHeight), "Lane Runner", st::sky(), [] {
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
     });
-    makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(),
-               [wmRef] { if (wmRef) wmRef->OpenWindow(2); });
-    makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(),
-               [wmRef] { if (wmRef) wmRef->OpenWindow(3); });
-    Button& cont = makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
+    makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(), [wmRef] {
+        if (wmRef) wmRef->OpenWindow(2);
+    });
+    makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(), [wmRef] {
+        if (wmRef) wmRef->OpenWindow(3);
+    });
+    Button& cont =
+        makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
     home.firstSelected = &battle.gameObject();
 
     // Back buttons and the battle launch of the other windows.
-    for (shell::GenericWindow* w : {static_cast<shell::GenericWindow*>(&deck), static_cast<shell::GenericWindow*>(&cards),
-                                    static_cast<shell::GenericWindow*>(&profile)}) {
+    for (shell::GenericWindow* w :
+         {static_cast<shell::GenericWindow*>(&deck), static_cast<shell::GenericWindow*>(&cards),
+          static_cast<shell::GenericWindow*>(&profile)}) {
         const std::string base = w->gameObject().name();
-        makeButton(w->gameObject(), base + "BackButton", Placement{{0.5f, 0.0f}, {-600, 800}, {240, st::kSmallButtonHeight}},
-                   "Back", st::stone(), [wmRef] { if (wmRef) wmRef->OpenWindow(0); });
+        makeButton(w->gameObject(), base + "BackButton",
+                   Placement{{0.5f, 0.0f}, {-600, 800}, {240, st::kSmallButtonHeight}}, "Back", st::stone(), [wmRef] {
+                       if (wmRef) wmRef->OpenWindow(0);
+                   });
     }
     // The deck choice, deck building and versus screens; the fight button launches the battle.
     const DeckScreens deckScreens = buildDeckScreens(deck.gameObject(), scene);
@@ -146,16 +157,33 @@ void buildMenuScene(Scene& scene) {
                    if (wgmRef) wgmRef->saveUserName();
                });
 
-    GameObject& corner = makeElement(home.gameObject(), "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 30}, {1080, 110}, {1.0f, 0.0f}});
+    GameObject& corner =
+        makeElement(home.gameObject(), "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 30}, {1080, 110}, {1.0f, 0.0f}});
     const char* names[] = {"ShareButton", "RateButton", "MoreGamesButton", "QuitButton"};
     const char* captions[] = {"Share", "Rate", "More games", "Quit"};
     for (int i = 0; i < 4; ++i) {
         std::function<void()> action;
         switch (i) {
-            case 0: action = [wgmRef] { if (wgmRef) wgmRef->OnShareClicked(); }; break;
-            case 1: action = [wgmRef] { if (wgmRef) wgmRef->RateUs(); }; break;
-            case 2: action = [wgmRef] { if (wgmRef) wgmRef->openUrl(1); }; break;
-            default: action = [] { if (shell::SceneManagement::instance) shell::SceneManagement::instance->QuitScene(); }; break;
+            case 0:
+                action = [wgmRef] {
+                    if (wgmRef) wgmRef->OnShareClicked();
+                };
+                break;
+            case 1:
+                action = [wgmRef] {
+                    if (wgmRef) wgmRef->RateUs();
+                };
+                break;
+            case 2:
+                action = [wgmRef] {
+                    if (wgmRef) wgmRef->openUrl(1);
+                };
+                break;
+            default:
+                action = [] {
+                    if (shell::SceneManagement::instance) shell::SceneManagement::instance->QuitScene();
+                };
+                break;
         }
         makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, st::kSmallButtonHeight}},
                    captions[i], i == 3 ? st::ember() : st::stone(), action, 32);

@@ -69,11 +69,21 @@ CameraManager& buildCamera(Scene& scene) {
 // The camera reports taps and drags; the scene manager decides what they mean.
 void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
     const platform::Ref<SceneManagerCBT> sm(&manager);
-    camera.OnItemTap.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemTap(e); });
-    camera.OnItemDragStart.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDragStart(e); });
-    camera.OnItemDrag.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDrag(e); });
-    camera.OnItemDragStop.push_back([sm](const CameraEvent& e) { if (sm) sm->OnItemDragStop(e); });
-    camera.OnTapGround.push_back([sm](const CameraEvent& e) { if (sm) sm->OnTapGround(e); });
+    camera.OnItemTap.push_back([sm](const CameraEvent& e) {
+        if (sm) sm->OnItemTap(e);
+    });
+    camera.OnItemDragStart.push_back([sm](const CameraEvent& e) {
+        if (sm) sm->OnItemDragStart(e);
+    });
+    camera.OnItemDrag.push_back([sm](const CameraEvent& e) {
+        if (sm) sm->OnItemDrag(e);
+    });
+    camera.OnItemDragStop.push_back([sm](const CameraEvent& e) {
+        if (sm) sm->OnItemDragStop(e);
+    });
+    camera.OnTapGround.push_back([sm](const CameraEvent& e) {
+        if (sm) sm->OnTapGround(e);
+    });
 }
 
 }  // namespace

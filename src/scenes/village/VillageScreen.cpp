@@ -128,9 +128,10 @@ VillageScreen& buildVillageScreen(Scene& scene) {
     GameObject& options = makeStretched(canvas, "ItemOptions");
     screen->itemOptions = &options;
     const Ref<GameObject> canvasRef(&canvas);
-    Button& train = makeButton(options, "TrainButton", corner({0.5f, 0}, {0, 90}, button), "Train", st::leaf(), [canvasRef] {
-        if (canvasRef) village_ui::OpenTrainingWindow(*canvasRef);
-    });
+    Button& train =
+        makeButton(options, "TrainButton", corner({0.5f, 0}, {0, 90}, button), "Train", st::leaf(), [canvasRef] {
+            if (canvasRef) village_ui::OpenTrainingWindow(*canvasRef);
+        });
     screen->trainButton = &train.gameObject();
 
     screen->CloseAllWindows();
