@@ -1,36 +1,18 @@
 #pragma once
-// The companions every village item carries besides its walker, attacker and defender: the
-// producer, the barrack's training, the sprite renderer, the overlays and the particles. Their
-// behaviour comes with production and training, drawing and overlays; here each one is the set of calls the item and
-// the scene manager make on it, each a hook that does nothing by itself. An item whose template carries no such
-// companion has an empty field and every call on it is skipped.
+// The companions every village item carries besides those with files of their own (its walker,
+// attacker, defender, production and training): the sprite renderer, the overlays and the
+// particles. Their behaviour comes with drawing and overlays; here each one is the set of calls
+// the item and the scene manager make on it, each a hook that does nothing by itself. An item whose
+// template carries no such companion has an empty field and every call on it is skipped.
 #include <string>
 
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
+#include "village/ProductionScript.h"
+#include "village/TrainingScript.h"
 
 class BaseItemScript;
-
-// Makes a collector produce gold or elixir for the player to collect.
-class ProductionScript : public platform::Component {
-public:
-    // A collection is waiting.
-    bool readyForCollection = false;
-    // Takes the rate and product of the item's kind and starts a period now.
-    virtual void SetData(BaseItemScript& /*item*/) {}
-    // Advances production; run every frame in the home village.
-    virtual void UpdateProduction() {}
-    // Pays out a waiting collection.
-    virtual void Collect() {}
-};
-
-// A barrack's queue of troops in training.
-class TrainingScript : public platform::Component {
-public:
-    // Gives the training its barrack.
-    virtual void SetData(BaseItemScript& /*item*/) {}
-};
 
 // Draws the item's sprites.
 class BaseItemRendererScript : public platform::Component {
@@ -58,6 +40,8 @@ public:
     virtual void ShowEnergyBarUI(bool /*show*/) {}
     // The energy bar's fill, from 0 to 1.
     virtual void SetEnergyBarProgress(float /*progress*/) {}
+    // The collector's notification that a collection of `product` ("gold", "elixir") waits.
+    virtual void ShowCollectNotificationUI(bool /*show*/, const std::string& /*product*/) {}
 };
 
 // The item's destruction and collection effects.
@@ -67,4 +51,6 @@ public:
     virtual void SetData(BaseItemScript& /*item*/) {}
     // The cloud of a fallen building, at its centre.
     virtual void ShowDestructionParticle() {}
+    // The burst of coins or elixir drops of a collection, at the item's centre.
+    virtual void ShowCollectionParticle(const std::string& /*product*/) {}
 };

@@ -8,6 +8,8 @@
 #include "village/AttackerScript.h"
 #include "village/BaseItemScript.h"
 #include "village/DefenderScript.h"
+#include "village/ProductionScript.h"
+#include "village/TrainingScript.h"
 #include "village/WalkerScript.h"
 
 namespace village {
@@ -24,6 +26,8 @@ platform::PrefabRef MakeBaseItemTemplate(std::function<void(platform::GameObject
         item->Walker = root.addComponent<WalkerScript>();
         item->Attacker = root.addComponent<AttackerScript>();
         item->Defender = root.addComponent<DefenderScript>();
+        item->Production = root.addComponent<ProductionScript>();
+        item->Training = root.addComponent<TrainingScript>();
         // The box spans the footprint: the object's scale is the kind's gridSize.
         auto* box = root.addComponent<platform::BoxCollider>();
         box->size = {1.0f, 1.0f, 1.0f};

@@ -1,8 +1,8 @@
 #pragma once
 // The village item template the scene hands to the scene manager: an object with the item, its
-// walker, attacker and defender and a box collider over its footprint on the physics layer "BaseItemCollider", which
-// the camera's ray casts pick items from. The presentation adds its companions (renderer, overlays, particles) through
-// `dress`.
+// walker, attacker, defender, production and training, and a box collider over its footprint on
+// the physics layer "BaseItemCollider", which the camera's ray casts pick items from. The
+// presentation adds its companions (renderer, overlays, particles) through `dress`.
 #include <functional>
 #include <utility>
 

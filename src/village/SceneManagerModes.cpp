@@ -92,6 +92,8 @@ void SceneManagerCBT::LoadUserScene() {
         };
         spawn(_swordMan_ID, _swordManCount);
         spawn(_archer_ID, _archerCount);
+        // The troops trained in the barracks come back too.
+        for (int troopId : TrainingScript::StoredTrainedArmy()) spawn(troopId, 1);
     }
     if (GroundManager::instance) GroundManager::instance->UpdateAllNodes();
     UpdateWalls();

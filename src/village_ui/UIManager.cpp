@@ -7,6 +7,7 @@
 #include "village/SceneManagerCBT.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
+#include "village_ui/TrainingWindowScript.h"
 
 platform::Ref<UIManager> UIManager::instance;
 
@@ -102,4 +103,5 @@ void UIManager::HideItemOptions() {
 
 void UIManager::RefreshResource(const std::string& resourceType, int total) {
     if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resourceType, total);
+    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->UpdateResourcePanel();
 }

@@ -12,6 +12,7 @@
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/TrainingWindowScript.h"
 
 namespace {
 
@@ -89,6 +90,39 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
     game.press("MenuButton");
     game.runtime->step();
     EXPECT_EQ(game.runtime->activeSceneName(), shell::kMainMenu);
+}
+
+// The Train button is among the options of a barrack only; its window follows the stocks and
+// closes with every other window when the mode changes.
+TEST(VillageScene, ABarracksTrainButtonOpensItsTrainingWindow) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->runFor(1.0);  // the entering transition covers the screen, then loads the village
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    auto first = [&manager](const std::string& kind) {
+        for (BaseItemScript* item : manager.GetAllItems()) {
+            if (item->kindName() == kind) return item;
+        }
+        return static_cast<BaseItemScript*>(nullptr);
+    };
+    manager.OnItemTap(CameraEvent{{}, first("TownCenter")});
+    game.runtime->runFor(0.5);  // the options pop in one after another
+    EXPECT_FALSE(game.active("TrainButton"));
+    BaseItemScript* barrack = first("Barrack");
+    manager.OnItemTap(CameraEvent{{}, barrack});
+    game.runtime->runFor(0.5);
+    ASSERT_TRUE(game.active("TrainButton"));
+    game.press("TrainButton");
+    ASSERT_TRUE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(TrainTroopsWindowScript::instance->selectedBarrack(), barrack);
+    game.press("TrainArcherButton");
+    EXPECT_EQ(barrack->Training->trainingQueue, std::vector<int>{manager._archer_ID});
+    EXPECT_EQ(label(game, "TrainingElixirInfo"), std::to_string(manager.numberOfElixirInStorage));
+    manager.CollectResource("diamond", 5);
+    EXPECT_EQ(TrainTroopsWindowScript::instance->DiamondInfo->label->text(),
+              std::to_string(manager.numberOfDiamondsInStorage));
+    game.press("AttackButton");
+    game.runtime->step();
+    EXPECT_FALSE(TrainTroopsWindowScript::instance);
 }
 
 }  // namespace

@@ -68,12 +68,7 @@ TEST_F(SceneManagerTest, ResourcesSurviveARestart) {
     manager().CollectResource("gold", 250);
     manager().ConsumeResource("elixir", 40);
     manager().CollectResource("diamond", 7);
-    runtime.reset();
-    store.close();
-    platform::SettingsStore reopened;
-    ASSERT_TRUE(reopened.open((dir / "settings.sqlite").string()));
-    platform::PlayerPrefs::ScopedUse binding(&reopened);
-    runtime = std::make_unique<platform::Runtime>();
+    restart();
     SceneManagerCBT& again = build();
     EXPECT_EQ(again.numberOfGoldInStorage, 450);
     EXPECT_EQ(again.numberOfElixirInStorage, 110);

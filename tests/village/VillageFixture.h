@@ -135,6 +135,17 @@ protected:
         return *manager;
     }
 
+    // Ends the run and reopens the settings store from its file, as a restart of the game does;
+    // build() then starts the village again.
+    void restart() {
+        runtime.reset();
+        use.reset();
+        store.close();
+        ASSERT_TRUE(store.open((dir / "settings.sqlite").string()));
+        use = std::make_unique<platform::PlayerPrefs::ScopedUse>(&store);
+        runtime = std::make_unique<platform::Runtime>();
+    }
+
     SceneManagerCBT& manager() { return *SceneManagerCBT::instance; }
     GroundManager& ground() { return *GroundManager::instance; }
     // Frames until this much game time has passed.

@@ -9,6 +9,7 @@
 #include "village_ui/InfoWindowScript.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
+#include "village_ui/TrainingWindowScript.h"
 
 namespace scenes::village {
 
@@ -184,6 +185,7 @@ UIManager& buildVillageUi(Scene& scene) {
     ui->ShopWindow = makeShopWindow();
     ui->SceneEnteringWindow = makeSceneEnteringWindow();
     ui->BuildersBusyWindow = makeBuildersBusyWindow();
+    ui->TrainTroopsWindow = village_ui::MakeTrainTroopsWindowTemplate();
     ui->ResultWindow = makeResultWindow();
     ui->ItemOptionsWindow = makeItemOptionsWindow();
     ui->InfoWindow = makeInfoWindow();

@@ -1,0 +1,257 @@
+#include "village_ui/TrainingWindowScript.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "village/BaseItemScript.h"
+#include "village/Items.h"
+#include "village/RealTime.h"
+#include "village/SceneManagerCBT.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+platform::Ref<TrainTroopsWindowScript> TrainTroopsWindowScript::instance;
+
+namespace {
+
+constexpr glm::vec2 kCardSize{220.0f, 260.0f};
+constexpr glm::vec4 kPanelColor{0.18f, 0.14f, 0.10f, 0.94f};
+constexpr glm::vec4 kCardColor{0.36f, 0.29f, 0.20f, 1.0f};
+
+TrainingScript* trainingOf(BaseItemScript* barrack) { return barrack ? barrack->Training.get() : nullptr; }
+
+}  // namespace
+
+// --- the card --------------------------------------------------------------------------------------
+
+void TrainingQueueTroopItemCtrl::SetId(int troopId) {
+    _troopId = troopId;
+    if (const ItemsCollection::ItemData* kind = Items::GetItem(troopId); kind && TroopImage) {
+        if (kind->name == "SwordMan") TroopImage->sprite = SwordManThumb;
+        if (kind->name == "Archer") TroopImage->sprite = ArcherThumb;
+    }
+    if (ProgressPanel) ProgressPanel->setActive(false);
+}
+
+void TrainingQueueTroopItemCtrl::SetCount(int count) {
+    _count = count;
+    if (CountText) CountText->setText(std::to_string(count) + "x");
+}
+
+void TrainingQueueTroopItemCtrl::StartProgress(double startTime) {
+    const ItemsCollection::ItemData* kind = Items::GetItem(_troopId);
+    _startTime = startTime;
+    _finishTime = startTime + (kind ? kind->configuration.buildTime : 0.0f);
+    if (ProgressPanel) ProgressPanel->setActive(true);
+    startCoroutine(ProgressRoutine(this));
+}
+
+platform::Routine TrainingQueueTroopItemCtrl::ProgressRoutine(platform::Ref<TrainingQueueTroopItemCtrl> self) {
+    while (self && self->ShowTimeLeft()) co_await platform::WaitForSeconds(1.0f);
+}
+
+// The countdown reads the same real-time clock the barrack stamped its training with, so a window
+// opened halfway through shows the true time left. Its end removes nothing: the barrack, waiting
+// on the game clock, takes the trained troop off the queue itself and redraws the window. When
+// the real-time clock runs ahead of it (the game held while the calendar moves on) the card rests
+// at "0m 0s" until then, and the troop in training stays in the queue.
+bool TrainingQueueTroopItemCtrl::ShowTimeLeft() {
+    const double left = _finishTime - village::RealTimeNow();
+    const int whole = left > 0.0 ? static_cast<int>(left) : 0;
+    if (TimeText) TimeText->setText(fmt::format("{}m {}s", whole / 60, whole % 60));
+    return left > 0.0;
+}
+
+void TrainingQueueTroopItemCtrl::RemoveFromQueue() {
+    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->RemoveFromTrainingQueue(_troopIndex);
+}
+
+// --- the window ------------------------------------------------------------------------------------
+
+void TrainTroopsWindowScript::Awake() { instance = this; }
+
+void TrainTroopsWindowScript::OnDestroy() {
+    if (TrainingScript* training = trainingOf(_selectedBarrack.get())) training->OnQueueChanged = nullptr;
+    if (instance.get() == this) instance = {};
+}
+
+void TrainTroopsWindowScript::Init() {
+    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (!manager) return;
+    _selectedBarrack = manager->selectedItem;
+    if (TrainingScript* training = trainingOf(_selectedBarrack.get())) {
+        const Ref<TrainTroopsWindowScript> self(this);
+        training->OnQueueChanged = [self] {
+            if (self) self->RenderTrainingQueue();
+        };
+    }
+    RenderTrainingQueue();
+    UpdateResourcePanel();
+}
+
+// Consecutive equal troops share a card; a card's index is that of the last entry of its run, and
+// only the first card counts down.
+void TrainTroopsWindowScript::RenderTrainingQueue() {
+    ClearTrainingQueueTroopItems();
+    const TrainingScript* training = trainingOf(_selectedBarrack.get());
+    if (!training) return;
+    TrainingQueueTroopItemCtrl* card = nullptr;
+    int previousId = -1;
+    for (int index = 0; index < static_cast<int>(training->trainingQueue.size()); ++index) {
+        const int id = training->trainingQueue[index];
+        if (card && id == previousId) {
+            card->IncrementCount();
+        } else {
+            card = _CreateTrainingQueueTroopItem();
+            if (!card) return;
+            card->SetId(id);
+            card->SetCount(1);
+        }
+        card->SetIndex(index);
+        if (index == 0) card->StartProgress(training->trainingStartTime);
+        previousId = id;
+    }
+}
+
+void TrainTroopsWindowScript::UpdateResourcePanel() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (!manager) return;
+    auto set = [](const Ref<ValuePanel>& panel, int value) {
+        if (!panel) return;
+        panel->SetMaxEnabled(false);
+        panel->SetValue(static_cast<float>(value));
+        panel->Refresh();
+    };
+    set(GoldInfo, manager->numberOfGoldInStorage);
+    set(ElixirInfo, manager->numberOfElixirInStorage);
+    set(DiamondInfo, manager->numberOfDiamondsInStorage);
+}
+
+void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {
+    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    TrainingScript* training = trainingOf(_selectedBarrack.get());
+    if (!manager || !training) return;
+    if (!manager->ConsumeResource("elixir", kTroopCost)) return;
+    training->AddToTrainingQueue(troopId);
+    RenderTrainingQueue();
+}
+
+void TrainTroopsWindowScript::RemoveFromTrainingQueue(int index) {
+    if (TrainingScript* training = trainingOf(_selectedBarrack.get())) training->RemoveFromTrainingQueue(index);
+    RenderTrainingQueue();
+}
+
+// A card leaves the row at once (its countdown stops with it) and is gone by the frame's end.
+void TrainTroopsWindowScript::ClearTrainingQueueTroopItems() {
+    for (const auto& card : _cards) {
+        if (!card) continue;
+        card->gameObject().setActive(false);
+        scene().destroy(card->gameObject());
+    }
+    _cards.clear();
+}
+
+TrainingQueueTroopItemCtrl* TrainTroopsWindowScript::_CreateTrainingQueueTroopItem() {
+    if (!TrainingQueueTroopItem || !TrainingTroopsContainer) return nullptr;
+    GameObject* copy = scene().instantiate(TrainingQueueTroopItem, &TrainingTroopsContainer->transform());
+    if (!copy) return nullptr;
+    copy->setActive(true);
+    auto* card = copy->getComponent<TrainingQueueTroopItemCtrl>();
+    if (card) _cards.emplace_back(card);
+    return card;
+}
+
+BaseItemScript* TrainTroopsWindowScript::selectedBarrack() const { return _selectedBarrack.get(); }
+
+std::vector<TrainingQueueTroopItemCtrl*> TrainTroopsWindowScript::cards() const {
+    std::vector<TrainingQueueTroopItemCtrl*> live;
+    for (const auto& card : _cards) {
+        if (card) live.push_back(card.get());
+    }
+    return live;
+}
+
+// --- the templates ---------------------------------------------------------------------------------
+
+namespace village_ui {
+
+PrefabRef MakeTrainingQueueTroopItemTemplate() {
+    return makePrefab("TrainingQueueTroopItem", [](GameObject& root) {
+        root.addComponent<RectTransform>()->sizeDelta = kCardSize;
+        makeImage(root, "CardBackground", Placement{{0.5f, 0.5f}, {0, 0}, kCardSize}, kCardColor, "", 16.0f);
+        auto* card = root.addComponent<TrainingQueueTroopItemCtrl>();
+        const Placement picture{{0.5f, 0.5f}, {0, 20}, {150, 150}};
+        card->TroopImage = &makeImage(root, "TroopImage", picture, glm::vec4(1.0f));
+        card->CountText = &makeText(root, "CountText", Placement{{0.0f, 1.0f}, {50, -30}, {90, 50}}, "", 36);
+        GameObject& progress = makeElement(root, "ProgressPanel", Placement{{0.5f, 0.0f}, {0, 30}, {200, 50}});
+        card->ProgressPanel = &progress;
+        card->TimeText = &makeText(progress, "TimeText", Placement{{0.5f, 0.5f}, {0, 0}, {200, 50}}, "", 34);
+        const Ref<TrainingQueueTroopItemCtrl> self(card);
+        makeButton(root, "RemoveFromQueueButton", Placement{{1.0f, 1.0f}, {-30, -30}, {50, 50}}, "-", rgb(0xB03A2E),
+                   [self] {
+                       if (self) self->OnClickRemoveButton();
+                   });
+    });
+}
+
+namespace {
+// Builds the window's parts under its root, for the barrack selected now.
+TrainTroopsWindowScript& buildTrainingWindow(GameObject& root) {
+    makeImage(root, "TrainTroopsBackground", Placement{{0.5f, 0.5f}, {0, 0}, {1500, 820}}, kPanelColor, "", 24.0f);
+    makeText(root, "TrainTroopsTitle", Placement{{0.5f, 0.5f}, {0, 350}, {800, 80}}, "Train troops", 56);
+    auto* window = root.addComponent<TrainTroopsWindowScript>();
+    window->TrainingQueueTroopItem = MakeTrainingQueueTroopItemTemplate();
+
+    auto stock = [&root](const std::string& name, float x, glm::vec4 color) {
+        Text& label = makeText(root, name, Placement{{0.5f, 0.5f}, {x, 260}, {300, 60}}, "", 44, color);
+        auto* panel = label.gameObject().addComponent<ValuePanel>();
+        panel->label = &label;
+        return Ref<ValuePanel>(panel);
+    };
+    window->GoldInfo = stock("TrainingGoldInfo", -400.0f, rgb(0xF5C542));
+    window->ElixirInfo = stock("TrainingElixirInfo", 0.0f, rgb(0xD070F0));
+    window->DiamondInfo = stock("TrainingDiamondInfo", 400.0f, rgb(0x6FE07A));
+
+    GameObject& row = makeElement(root, "TrainingTroopsContainer", Placement{{0.5f, 0.5f}, {0, 20}, {1400, 280}});
+    auto* layout = row.addComponent<LayoutGroup>();
+    layout->direction = LayoutGroup::Direction::Horizontal;
+    layout->spacing = 20.0f;
+    layout->paddingLeft = 20.0f;
+    window->TrainingTroopsContainer = &row;
+
+    const Ref<TrainTroopsWindowScript> self(window);
+    auto troopButton = [&root, self](const std::string& name, float x, const std::string& caption, bool archer) {
+        makeButton(root, name, Placement{{0.5f, 0.5f}, {x, -250}, {360, 110}}, caption, rgb(0x4E8F3A), [self, archer] {
+            const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+            if (self && manager) self->AddToTrainingQueue(archer ? manager->_archer_ID : manager->_swordMan_ID);
+        });
+    };
+    troopButton("TrainSwordManButton", -220.0f, "Sword man", false);
+    troopButton("TrainArcherButton", 220.0f, "Archer", true);
+    makeButton(root, "CloseButton", Placement{{0.5f, 0.5f}, {690, 350}, {90, 90}}, "X", rgb(0xB03A2E), [self] {
+        if (self) self->Close();
+    });
+    window->Init();
+    return *window;
+}
+}  // namespace
+
+platform::PrefabRef MakeTrainTroopsWindowTemplate() {
+    return platform::makePrefab("TrainTroopsWindow", [](GameObject& root) {
+        root.setLayer(5);  // "UI"
+        root.addComponent<platform::ui::RectTransform>()->stretch();
+        buildTrainingWindow(root);
+    });
+}
+
+TrainTroopsWindowScript& OpenTrainingWindow(GameObject& canvas) {
+    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->Close();
+    return buildTrainingWindow(makeStretched(canvas, "TrainTroopsWindow"));
+}
+
+}  // namespace village_ui
