@@ -12,24 +12,8 @@ run() { "$bin" --headless --seed 7 --data-dir "$work/data" --script "$1" >"$work
 fail() { echo "--- $1"; cat "$work/out"; tail -n 30 "$work/err"; exit 1; }
 answer() { paste -d'|' <(grep -v '^#' "$1" | grep -v '^$') "$work/out" | grep -F "$2|" | head -n 1 | cut -d'|' -f2; }
 
-cat >"$work/home.script" <<'SCRIPT'
-wait 3.5
-press VillageButton
-frames 8
-wait 1
-press ShopButton
-frames 2
-down 900 275
-move 800 275
-move 600 275
-move 400 275
-up 400 275
-wait 1
-press CategoryTREASURE
-frames 2
-press KindGEMS
-frames 2
-active ShopTitle
+# The purchase is the shop script's own; the visit goes on from there.
+{ cat "$(dirname "$0")/village_buy_gems.commands"; cat <<'SCRIPT'; } >"$work/home.script"
 wait 20
 tap 759 130
 wait 1

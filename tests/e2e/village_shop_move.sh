@@ -11,26 +11,8 @@ run() { "$bin" --headless --seed 7 --data-dir "$work/data" --script "$1" >"$work
 fail() { echo "--- $1"; cat "$work/out"; tail -n 30 "$work/err"; exit 1; }
 db="$work/data/StreamingAssets/db.json"
 
-cat >"$work/buy.script" <<'SCRIPT'
-wait 3.5
-press VillageButton
-frames 8
-wait 1
-press ShopButton
-frames 2
-down 900 275
-move 800 275
-move 600 275
-move 400 275
-up 400 275
-wait 1
-press CategoryTREASURE
-frames 2
-press KindGEMS
-frames 2
-active ShopTitle
-quit
-SCRIPT
+# The purchase, shared with the whole-visit playthrough.
+{ cat "$(dirname "$0")/village_buy_gems.commands"; echo quit; } >"$work/buy.script"
 run "$work/buy.script" || fail "buying failed"
 [ "$(sed -n 17p "$work/out")" = "ok missing" ] || fail "the shop stayed open after the purchase"
 [ -f "$db" ] || fail "no save file after the purchase"
