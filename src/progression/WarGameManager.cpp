@@ -8,6 +8,7 @@
 #include "progression/CardSelection.h"
 #include "progression/ProfileDefaults.h"
 #include "progression/ProfileKeys.h"
+#include "progression/ProfileScreens.h"
 #include "progression/StoreLinks.h"
 
 namespace progression {
@@ -33,6 +34,8 @@ void WarGameManager::Start() {
     CardBaseLevelSaver();
     AcheivementsBaseInfoSaver();
     DeckCardsSaver();
+    // What the pass wrote shows on the profile panel.
+    ProfileRefresh::derty = true;
 }
 
 void WarGameManager::saveUserName() {

@@ -61,6 +61,7 @@ gfx::CameraSetup Camera::setup() const {
     s.orthographicSize = orthographicSize;
     s.nearClipPlane = nearClipPlane;
     s.farClipPlane = farClipPlane;
+    s.rect = rect;
     return s;
 }
 

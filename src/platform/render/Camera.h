@@ -26,6 +26,11 @@ public:
     bool clearColor = true;
     // Cameras draw from the lowest depth up.
     float depth = 0.0f;
+    // Drawn after the user interface, over it, inside its viewport: a model shown on a menu
+    // screen. Such a camera clears only depth unless clearColor asks for more.
+    bool overUi = false;
+    // The part of the screen it draws into (x, y, width, height as fractions, from the bottom left).
+    glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // The first enabled camera tagged "MainCamera" (or else the first enabled one), in the order
     // the cameras were made, or nullptr. Answered from the cameras enabled now (each one joins the

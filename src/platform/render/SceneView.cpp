@@ -51,47 +51,62 @@ void SceneView::render() {
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty()) {
-        // Nothing looks at the world: clear to the menu's night green under the UI.
+    const bool anyUnderUi =
+        std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->enabled() && !c->overUi; });
+    if (!anyUnderUi) {
+        // Nothing looks at the world under the UI: clear to the menu's night green.
         gfx::ClearOptions clear;
         clear.colorValue = glm::vec4(0.08f, 0.14f, 0.11f, 1.0f);
         renderer_.beginCamera(gfx::CameraSetup{}, clear);
         renderer_.endCamera();
-    } else {
+    }
+    Drawables drawables;
+    if (!cameras.empty()) {
         renderer_.setLighting(lightingOf(scene));
-        const std::vector<MeshRenderer*> meshes = scene.findObjectsOfType<MeshRenderer>();
-        const std::vector<ParticleEmitter*> particles = scene.findObjectsOfType<ParticleEmitter>();
-        const std::vector<SpriteRenderer*> sprites = scene.findObjectsOfType<SpriteRenderer>();
-        bool first = true;
-        for (Camera* cam : cameras) {
-            if (!cam->enabled()) continue;
-            gfx::ClearOptions clear;
-            clear.color = first || cam->clearColor;
-            clear.colorValue = cam->backgroundColor;
-            renderer_.beginCamera(cam->setup(), clear);
-            for (MeshRenderer* mr : meshes) {
-                if (!mr->enabled() || !mr->mesh || !mr->sharedMaterial) continue;
-                renderer_.drawMesh(*mr->mesh, *mr->sharedMaterial, mr->transform().localToWorldMatrix());
-            }
-            for (SpriteRenderer* sr : sprites) {
-                if (!sr->enabled() || !sr->mesh() || !sr->material()) continue;
-                glm::mat4 model = sr->transform().localToWorldMatrix();
-                if (sr->flipX)
-                    model = model * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
-                                              glm::vec4(0, 0, 0, 1));
-                renderer_.drawMesh(*sr->mesh(), *sr->material(), model);
-            }
-            for (ParticleEmitter* pe : particles) {
-                if (pe->enabled() && pe->material && pe->system.particleCount() > 0) {
-                    renderer_.drawParticles(pe->system, *pe->material);
-                }
-            }
-            renderer_.endCamera();
-            first = false;
-        }
+        drawables.meshes = scene.findObjectsOfType<MeshRenderer>();
+        drawables.sprites = scene.findObjectsOfType<SpriteRenderer>();
+        drawables.particles = scene.findObjectsOfType<ParticleEmitter>();
+    }
+    bool first = anyUnderUi;
+    for (Camera* cam : cameras) {
+        if (!cam->enabled() || cam->overUi) continue;
+        drawCamera(drawables, *cam, first || cam->clearColor);
+        first = false;
     }
     paintUi(scene, renderer_.painter(), text_);
+    bool flushed = false;
+    for (Camera* cam : cameras) {
+        if (!cam->enabled() || !cam->overUi) continue;
+        if (!flushed) renderer_.painter().flush();
+        flushed = true;
+        drawCamera(drawables, *cam, cam->clearColor);
+    }
     renderer_.endFrame();
+}
+
+void SceneView::drawCamera(const Drawables& drawables, Camera& cam, bool clearColour) {
+    gfx::ClearOptions clear;
+    clear.color = clearColour;
+    clear.colorValue = cam.backgroundColor;
+    renderer_.beginCamera(cam.setup(), clear);
+    for (MeshRenderer* mr : drawables.meshes) {
+        if (!mr->enabled() || !mr->mesh || !mr->sharedMaterial) continue;
+        renderer_.drawMesh(*mr->mesh, *mr->sharedMaterial, mr->transform().localToWorldMatrix());
+    }
+    for (SpriteRenderer* sr : drawables.sprites) {
+        if (!sr->enabled() || !sr->mesh() || !sr->material()) continue;
+        glm::mat4 model = sr->transform().localToWorldMatrix();
+        if (sr->flipX)
+            model = model * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
+                                      glm::vec4(0, 0, 0, 1));
+        renderer_.drawMesh(*sr->mesh(), *sr->material(), model);
+    }
+    for (ParticleEmitter* pe : drawables.particles) {
+        if (pe->enabled() && pe->material && pe->system.particleCount() > 0) {
+            renderer_.drawParticles(pe->system, *pe->material);
+        }
+    }
+    renderer_.endCamera();
 }
 
 }  // namespace platform

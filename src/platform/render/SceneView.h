@@ -3,12 +3,18 @@
 // particles and lights, then the user interface on top. Takes part in the frame as a system
 // (its render step), so headless runs, which have no window, simply do not have one.
 #include <memory>
+#include <vector>
 
 #include "platform/core/Runtime.h"
 #include "platform/gfx/Renderer.h"
 #include "platform/gfx/TextRenderer.h"
 
 namespace platform {
+
+class Camera;
+class MeshRenderer;
+class ParticleEmitter;
+class SpriteRenderer;
 
 namespace gfx {
 class Display;
@@ -24,6 +30,15 @@ public:
     const gfx::FrameStats& stats() const { return renderer_.stats(); }
 
 private:
+    // What the cameras of a frame draw, gathered once.
+    struct Drawables {
+        std::vector<MeshRenderer*> meshes;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<ParticleEmitter*> particles;
+    };
+    // One camera's view of the meshes, sprites and particles.
+    void drawCamera(const Drawables& drawables, Camera& cam, bool clearColour);
+
     Runtime& runtime_;
     gfx::Display& display_;
     gfx::Renderer renderer_;

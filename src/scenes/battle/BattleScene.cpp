@@ -1,6 +1,7 @@
 #include "scenes/battle/BattleScene.h"
 
 #include "scenes/art/CardArt.h"
+#include "scenes/art/MoodArt.h"
 
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 #include "progression/ImageLoader.h"
+#include "progression/ProfileScreens.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleHud.h"
 #include "scenes/battle/BattleLook.h"
@@ -204,7 +206,10 @@ void buildBattleScene(Scene& scene) {
     fight->InGameSound = sound(scene, "InGameSound", "battle_music", true, true);
     fight->warTimer = clock;
     fight->profileimg = hud.kingPicture;
-    for (int i = 0; i < 7; ++i) fight->profileimgs.push_back("king_mood_" + std::to_string(i));
+    // The portrait shows the king's mood picture as it is painted.
+    if (hud.kingPicture) hud.kingPicture->color = glm::vec4(1.0f);
+    registerMoodArt();
+    for (int i = 0; i < 7; ++i) fight->profileimgs.push_back(progression::moodPictureName(i));
     for (int i = 0; i < 10; ++i) {
         const float t = static_cast<float>(i) / 9.0f;
         fight->InstantRewards.push_back(effectTemplate("InstantReward" + std::to_string(i),

@@ -16,18 +16,18 @@
 #include "progression/ImageLoader.h"
 #include "progression/ProfileKeys.h"
 #include "scenes/art/CardArt.h"
+#include "scenes/menu/CardView.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
 
 using namespace platform;
 using namespace platform::ui;
 namespace st = style;
+using style::at;
 
 namespace {
-
-// Places in the deck window, from its bottom centre (the window's panel spans y 50 to 890).
-Placement at(float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; }
 
 constexpr float kCardAspect = static_cast<float>(kCardArtHeight) / static_cast<float>(kCardArtWidth);
 constexpr const char* kChoiceTitle = "Choose your deck";
@@ -36,40 +36,6 @@ constexpr const char* kBuilderTitle = "Build your decks";
 Text* captionOf(Button& b) {
     Transform* t = b.gameObject().transform().Find(b.gameObject().name() + "Text");
     return t ? t->gameObject().getComponent<Text>() : nullptr;
-}
-
-// A card picture with its name on the card's lower band and, when asked, a level badge on its
-// upper-left corner (shown only while the picture is a card).
-struct CardView {
-    Image* image = nullptr;
-    Text* level = nullptr;
-};
-
-CardView makeCard(GameObject& parent, const std::string& name, const Placement& place, const std::string& sprite,
-                  bool withLevel) {
-    CardView view;
-    view.image = &makeImage(parent, name, place, glm::vec4(1.0f), sprite);
-    GameObject& card = view.image->gameObject();
-    const float w = place.size.x, h = place.size.y;
-    Text& label = makeText(card, name + "Name", Placement{{0.5f, 0.0f}, {0, h * 0.148f}, {w * 0.86f, h * 0.2f}}, "",
-                           static_cast<int>(std::lround(w * 0.118f)), st::parchment());
-    label.bold = true;
-    auto* caption = label.gameObject().addComponent<progression::CardCaption>();
-    caption->source = view.image;
-    if (withLevel) {
-        const float d = std::round(w * 0.3f);
-        Image& badge = makeImage(card, name + "Badge", Placement{{0.0f, 1.0f}, {d * 0.36f, -d * 0.36f}, {d, d}},
-                                 st::gold(), "", d * 0.5f);
-        badge.raycastTarget = false;
-        Image& rim = makeImage(badge.gameObject(), name + "BadgeFace", Placement{{0.5f, 0.5f}, {0, 0}, {d - 8, d - 8}},
-                               platform::ui::rgb(0xF6D27A), "", (d - 8) * 0.5f);
-        rim.raycastTarget = false;
-        view.level = &makeText(badge.gameObject(), name + "Level", Placement{{0.5f, 0.5f}, {0, 0}, {d, d}}, "",
-                               static_cast<int>(std::lround(d * 0.52f)), st::ink());
-        view.level->bold = true;
-        caption->showWithCard.push_back(&badge.gameObject());
-    }
-    return view;
 }
 
 // Keeps the deck window's screens in step: which screen shows, which deck tab is lit, whether
@@ -266,12 +232,6 @@ GameObject& buildVersus(Scene& scene, progression::ImageLoader& loader) {
     return canvas;
 }
 
-SoundSource* sound(GameObject& parent, const std::string& name, const std::string& clip) {
-    auto* source = parent.scene().createObject(name, &parent.transform()).addComponent<SoundSource>();
-    source->clip = audio::AudioClip::loadAsset(clip);
-    return source;
-}
-
 }  // namespace
 
 DeckScreens buildDeckScreens(GameObject& deckWindow, Scene& scene) {
@@ -281,8 +241,8 @@ DeckScreens buildDeckScreens(GameObject& deckWindow, Scene& scene) {
     GameObject& holder = scene.createObject("ImageLoader");
     holder.setTag(progression::DropMe::kDeckLoaderTag);
     auto* loader = holder.addComponent<progression::ImageLoader>();
-    loader->cardDropSound = sound(holder, "cardDropSound", "card_drop");
-    loader->DeckResultSound = sound(holder, "DeckResultSound", "deck_ready");
+    loader->cardDropSound = makeSound(holder, "cardDropSound", "card_drop");
+    loader->DeckResultSound = makeSound(holder, "DeckResultSound", "deck_ready");
     out.loader = loader;
 
     auto* flow = deckWindow.addComponent<DeckScreenFlow>();

@@ -7,6 +7,8 @@
 #include "progression/WarGameManager.h"
 #include "scenes/menu/DeckScreens.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/menu/ProfileScreens.h"
+#include "scenes/menu/ShowcaseScreens.h"
 #include "shell/ChangeMusic.h"
 #include "shell/Loading.h"
 #include "shell/SceneManagement.h"
@@ -144,6 +146,9 @@ void buildMenuScene(Scene& scene) {
     // The deck choice, deck building and versus screens; the fight button launches the battle.
     const DeckScreens deckScreens = buildDeckScreens(deck.gameObject(), scene);
     deck.firstSelected = &deckScreens.fightButton->gameObject();
+    // The card showcase and its upgrade screen; the profile, achievements and moods.
+    buildShowcaseScreens(cards.gameObject(), scene, *deckScreens.loader);
+    buildProfileScreens(profile.gameObject(), scene);
 
     // --- the profile seeder and the corner buttons ------------------------------------------------
     GameObject& wgmObj = scene.createObject("WarGameManager");

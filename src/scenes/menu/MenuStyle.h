@@ -18,4 +18,9 @@ inline glm::vec4 ink() { return platform::ui::rgb(0x2B2118); }
 // Touch targets stay tall enough for a thumb on a 1080-pixel-high screen.
 inline constexpr float kButtonHeight = 120.0f;
 inline constexpr float kSmallButtonHeight = 96.0f;
+// A place in one of the menu's windows, from its bottom centre (a window's panel spans y 50 to
+// 890 there).
+inline platform::ui::Placement at(float x, float y, float w, float h) {
+    return platform::ui::Placement{{0.5f, 0.0f}, {x, y}, {w, h}};
+}
 }  // namespace scenes::style

@@ -1,0 +1,18 @@
+#pragma once
+// A card picture as the menu's screens show it: the portrait, its name on the card's lower band
+// and, when asked, a level badge on its upper-left corner (shown only while the picture is a card).
+#include <string>
+
+#include "platform/ui/UiFactory.h"
+
+namespace scenes {
+
+struct CardView {
+    platform::ui::Image* image = nullptr;
+    platform::ui::Text* level = nullptr;
+};
+
+CardView makeCard(platform::GameObject& parent, const std::string& name, const platform::ui::Placement& place,
+                  const std::string& sprite, bool withLevel);
+
+}  // namespace scenes
