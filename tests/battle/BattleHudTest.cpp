@@ -247,13 +247,12 @@ TEST_P(BattleVerdictOnScreen, ThePanelLeadsWithTheVerdictAndTheCountsOfTheTopBar
     EXPECT_GT(named("FightResult").getComponent<platform::ui::Image>()->color.a, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, BattleVerdictOnScreen,
-    ::testing::Values(GameOverCase{2, 1, false, false, "VICTORY", "Time ran out", "victory"},
-                      GameOverCase{1, 1, false, false, "DEFEAT", "Time ran out", "defeat"},
-                      GameOverCase{0, 0, false, false, "DEFEAT", "Time ran out", "defeat"},
-                      GameOverCase{3, 0, true, false, "VICTORY", "The red king fell", "victory"},
-                      GameOverCase{0, 2, false, true, "DEFEAT", "The blue king fell", "defeat"}));
+INSTANTIATE_TEST_SUITE_P(Endings, BattleVerdictOnScreen,
+                         ::testing::Values(GameOverCase{2, 1, false, false, "VICTORY", "Time ran out", "victory"},
+                                           GameOverCase{1, 1, false, false, "DEFEAT", "Time ran out", "defeat"},
+                                           GameOverCase{0, 0, false, false, "DEFEAT", "Time ran out", "defeat"},
+                                           GameOverCase{3, 0, true, false, "VICTORY", "The red king fell", "victory"},
+                                           GameOverCase{0, 2, false, true, "DEFEAT", "The blue king fell", "defeat"}));
 
 // --- the layout at the phone's sizes ------------------------------------------------------------
 
@@ -298,13 +297,13 @@ protected:
     }
 };
 
-const std::vector<std::string> kTopBar = {"profileimg",   "playerUserName", "moneyBlueCoin",   "moneyBlue",
-                                          "BlueScoreCaption", "BlueScore",  "BlueKingHealth",  "timerTxt",
-                                          "RedKingHealth", "RedScore",      "RedScoreCaption", "RedPurseCaption",
-                                          "moneyRedCoin",  "moneyRed"};
-const std::vector<std::string> kFoot = {"radialProgressBar", "CardBar", "SpellsProgressBar", "SpeedUpMagicBar",
-                                        "LightningStrike",   "ExplosionBomb2", "LightningExplosion",
-                                        "ExplosionBomb5",    "DeathSkullSmoke"};
+const std::vector<std::string> kTopBar = {"profileimg",       "playerUserName", "moneyBlueCoin",   "moneyBlue",
+                                          "BlueScoreCaption", "BlueScore",      "BlueKingHealth",  "timerTxt",
+                                          "RedKingHealth",    "RedScore",       "RedScoreCaption", "RedPurseCaption",
+                                          "moneyRedCoin",     "moneyRed"};
+const std::vector<std::string> kFoot = {"radialProgressBar",  "CardBar",         "SpellsProgressBar",
+                                        "SpeedUpMagicBar",    "LightningStrike", "ExplosionBomb2",
+                                        "LightningExplosion", "ExplosionBomb5",  "DeathSkullSmoke"};
 
 TEST_P(BattleHudLayout, TheBarsSpanTheWidthAndNothingOverlapsOrFloatsOnTheSky) {
     const Rect screen{{0.0f, 0.0f}, glm::vec2(GetParam())};

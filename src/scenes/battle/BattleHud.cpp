@@ -133,9 +133,9 @@ void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
         hud.cardButtons.push_back(&card);
         hud.cardImages.push_back(card.getComponent<Image>());
         decoration(c, name + "Band", at({0.5f, 0.0f}, {0, 36}, {168, 66}), rgba(0x0E0A07E6), "", 8.0f);
+        // (In the plain face the longest one-word name, "Resurrecter", fits the card's width.)
         Text& caption =
-            makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 36}, {168, 66}), "", kSmallFont, st::parchment());
-        caption.bold = true;
+            makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 36}, {cardSize.x, 66}), "", kSmallFont, st::parchment());
         caption.gameObject().addComponent<progression::CardCaption>()->source = card.getComponent<Image>();
         BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -87}, {cardSize.x, 174}),
                                      at({0.5f, 1.0f}, {0, -100}, {72, 72}), cardSize + 22.0f);
@@ -200,8 +200,11 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
                                 st::gold(), {}, 34);
     decoration(refill.gameObject(), "SpeedUpMagicBarCoin", at({1.0f, 0.5f}, {-34, 0}, {44, 44}), glm::vec4(1.0f),
                kCoinSprite);
-    if (GameObject* caption = refill.gameObject().scene().find("SpeedUpMagicBarText"))
+    // Dark words on the gold (white ones would not stand out from it).
+    if (GameObject* caption = refill.gameObject().scene().find("SpeedUpMagicBarText")) {
         caption->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-24, 0}, {220, 80});
+        caption->getComponent<Text>()->color = st::ink();
+    }
     hud.refillButton = &refill;
     // The spell cards: an icon of their own and the fill each needs.
     size_t index = 0;
@@ -253,7 +256,7 @@ void buildResultPanel(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     hud.resultPanel = &dim.gameObject();
     dim.gameObject().addComponent<platform::ui::PanelController>();
     GameObject& p =
-        makeImage(dim.gameObject(), "ResultCard", at({0.5f, 0.5f}, {0, 0}, {1000, 720}), st::panel(), "", 36.0f)
+        makeImage(dim.gameObject(), "ResultCard", at({0.5f, 0.5f}, {0, 0}, {1000, 720}), st::night(), "", 36.0f)
             .gameObject();
     view.resultTitle = &makeText(p, "ResultTitle", at({0.5f, 1.0f}, {0, -84}, {900, 120}), "", 96, st::gold());
     view.resultTitle->bold = true;
@@ -267,6 +270,7 @@ void buildResultPanel(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     hud.reward = &makeText(p, "rewardAmount", at({0.5f, 0.5f}, {300, -80}, {200, 64}), "", 52, st::gold());
     hud.menuButton = &makeButton(p, "BackToMenu", at({0.5f, 0.0f}, {0, 100}, {460, st::kButtonHeight}), "MAIN MENU",
                                  st::gold(), {}, 44);
+    if (GameObject* caption = p.scene().find("BackToMenuText")) caption->getComponent<Text>()->color = st::ink();
     dim.gameObject().setActive(false);
 }
 

@@ -31,7 +31,7 @@ const glm::vec4 kBadgeGold = platform::ui::rgb(0xFFFFFF);
 const glm::vec4 kBadgeLocked = platform::ui::rgb(0x8A949C);
 // A spell button's colour, and while its spell is armed.
 const glm::vec4 kSpell = platform::ui::rgb(0x1F3A5A);
-const glm::vec4 kArmedSpell = platform::ui::rgb(0x3C7DBF);
+const glm::vec4 kArmedSpell = platform::ui::rgb(0x2D64A0);
 }  // namespace
 
 glm::vec4 BattleHudView::healthColour(float share) {

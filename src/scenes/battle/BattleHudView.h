@@ -28,11 +28,11 @@ public:
     // What a card or spell button shows beside its picture.
     struct Face {
         platform::Ref<platform::ui::Button> button;
-        platform::Ref<platform::GameObject> veil;  // dims the picture while it cannot be paid
-        platform::Ref<platform::GameObject> lock;  // and locks it (not told by colour alone)
-        platform::Ref<platform::ui::Image> badge;  // the price badge, greyed while locked
-        platform::Ref<platform::ui::Image> glow;   // the frame that flashes when it can be paid
-        platform::Ref<platform::ui::Text> price;   // cards: the price in dial units
+        platform::Ref<platform::GameObject> veil;   // dims the picture while it cannot be paid
+        platform::Ref<platform::GameObject> lock;   // and locks it (not told by colour alone)
+        platform::Ref<platform::ui::Image> badge;   // the price badge, greyed while locked
+        platform::Ref<platform::ui::Image> glow;    // the frame that flashes when it can be paid
+        platform::Ref<platform::ui::Text> price;    // cards: the price in dial units
         platform::Ref<platform::GameObject> armed;  // spells: the ring while armed
         int requiredFill = 0;                       // spells: the fill they need
         glm::vec2 home{0.0f};                       // where the button rests (shakes about it)

@@ -46,8 +46,11 @@ void lock(Raster& r) {
     r.inked([](vec2 p) { return segment(p, {40, 74}, {40, 60}, 7); }, hex(0xD9DEE2), {40, 66}, 20, 4.0f);
     r.inked([](vec2 p) { return segment(p, {88, 74}, {88, 60}, 7); }, hex(0xD9DEE2), {88, 66}, 20, 4.0f);
     r.inked([](vec2 p) { return box(p, {64, 42}, {38, 30}, 8); }, hex(0xF4E9D0), {64, 42}, 52, 4.0f);
-    r.fill([](vec2 p) { return std::min(circle(p, {64, 48}, 8), box(p, {64, 34}, {4, 10})); }, hex(0x2B2118),
-           {64, 42}, 20);
+    r.fill(
+        [](vec2 p) {
+            return std::min(circle(p, {64, 48}, 8), box(p, {64, 34}, {4, 10}));
+        },
+        hex(0x2B2118), {64, 42}, 20);
 }
 
 void disc(Raster& r) {
@@ -80,8 +83,11 @@ void bigBombIcon(Raster& r) {
     const vec2 body(58, 54);
     r.inked([body](vec2 p) { return circle(p, body, 40); }, hex(0x3A3F4A), body, 46, 4.0f);
     r.fill([](vec2 p) { return circle(p, {44, 70}, 10); }, hex(0x8A93A6, 0.8f), {44, 70}, 14);
-    r.inked([](vec2 p) { return box(rotated(p - vec2(88, 88), -45.0f), {0, 0}, {9, 12}, 2); }, hex(0x5B6770),
-            {88, 88}, 20, 3.0f);
+    r.inked(
+        [](vec2 p) {
+            return box(rotated(p - vec2(88, 88), -45.0f), {0, 0}, {9, 12}, 2);
+        },
+        hex(0x5B6770), {88, 88}, 20, 3.0f);
     const std::vector<vec2> spark = star({102, 104}, 6, 20, 8);
     r.fill([&spark](vec2 p) { return polygon(p, spark); }, hex(0xFFD23A), {102, 104}, 24);
 }
@@ -89,11 +95,17 @@ void bigBombIcon(Raster& r) {
 void skullIcon(Raster& r) {
     const auto head = [](vec2 p) { return std::min(circle(p, {64, 74}, 42), box(p, {64, 34}, {24, 18}, 6)); };
     r.inked(head, hex(0xE6F2D8), kMid, 64, 5.0f);
-    r.fill([](vec2 p) { return std::min(circle(p, {48, 72}, 12), circle(p, {80, 72}, 12)); }, hex(0x1E3A1E),
-           {64, 72}, 32);
+    r.fill(
+        [](vec2 p) {
+            return std::min(circle(p, {48, 72}, 12), circle(p, {80, 72}, 12));
+        },
+        hex(0x1E3A1E), {64, 72}, 32);
     r.fill([](vec2 p) { return polygon(p, {{64, 60}, {57, 46}, {71, 46}}); }, hex(0x1E3A1E), {64, 52}, 14);
-    r.fill([](vec2 p) { return std::min(box(p, {56, 26}, {2.5f, 8}), box(p, {72, 26}, {2.5f, 8})); },
-           hex(0x1E3A1E), {64, 26}, 14);
+    r.fill(
+        [](vec2 p) {
+            return std::min(box(p, {56, 26}, {2.5f, 8}), box(p, {72, 26}, {2.5f, 8}));
+        },
+        hex(0x1E3A1E), {64, 26}, 14);
 }
 
 // The painting of each spell's icon, by the spell's card name.
@@ -125,8 +137,8 @@ void registerHudArt() {
     for (std::string_view spell : ::battle::kSpellNames) names.push_back(spellIconSprite(spell));
     for (const std::string& name : names) {
         if (platform::SpriteLibrary::has(name)) continue;
-        platform::SpriteLibrary::addPainted(name,
-                                            [name] { return platform::gfx::Texture::fromImage(name, paintHudArt(name)); });
+        platform::SpriteLibrary::addPainted(
+            name, [name] { return platform::gfx::Texture::fromImage(name, paintHudArt(name)); });
     }
 }
 
