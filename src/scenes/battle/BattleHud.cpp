@@ -26,7 +26,7 @@ namespace st = scenes::style;
 namespace {
 
 // Colours of the battle screen beyond the menu's: the sides' words in tints light enough to read
-// on the dark panels, and the dark blue of the spell buttons.
+// on the dark panels, and the veil over what cannot be paid yet.
 glm::vec4 blueText() { return rgb(0x8CC4FF); }
 glm::vec4 redText() { return rgb(0xFF8A70); }
 glm::vec4 veil() { return rgba(0x0A0F0CC8); }
