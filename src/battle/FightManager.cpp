@@ -115,6 +115,7 @@ platform::Routine FightManager::GameOver() {
         // The result panel names each side's victims crosswise.
         if (EnemieKilledPlayer2) EnemieKilledPlayer2->setText(std::to_string(k1));
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
+        if (showVerdict) showVerdict(winner == kPlayer1);
         // The result panel pops in with its panel controller (or just switches when it has none).
         if (FightResult) {
             if (auto* pc = FightResult->getComponent<platform::ui::PanelController>())

@@ -62,6 +62,9 @@ public:
     // an interstitial (likewise). Bound by the scene to the advert component; unset does nothing.
     std::function<void()> showRewardedAdvert;
     std::function<void()> showInterstitialAdvert;
+    // Shows the verdict on the battle screen just before the result panel appears and the
+    // game-over sound plays (true: the player won). Bound by the scene; unset does nothing.
+    std::function<void(bool playerWon)> showVerdict;
 
     // Counts a kill. `team` is the side tag of the fighter that died: "BlueWarriors" (or "RedKing")
     // scores for the red side, anything else for the blue side.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleNames.h"
@@ -12,21 +13,20 @@
 namespace battle {
 namespace {
 
-// A number rounded to the nearest whole number (halves away from zero), at least two digits.
-std::string twoDigits(double value) {
-    const long long whole = std::llround(value);
-    if (whole < 0) return fmt::format("-{:02d}", -whole);
-    return fmt::format("{:02d}", whole);
-}
+// The remaining time in whole steps of `step` seconds, rounded once (halves away from zero). A
+// clock never shows less than nothing.
+long long wholeSteps(float time, double step) { return std::max(0LL, std::llround(static_cast<double>(time) / step)); }
 
 }  // namespace
 
 std::string WarTimer::clockLabel(float time) {
-    return twoDigits(std::floor(time / 60.0f)) + " : " + twoDigits(std::fmod(time, 60.0f));
+    const long long s = wholeSteps(time, 1.0);
+    return fmt::format("{:02d} : {:02d}", s / 60, s % 60);
 }
 
-std::string WarTimer::clockLabel(float minutes, float seconds, float fraction) {
-    return twoDigits(minutes) + " : " + twoDigits(seconds) + " : " + twoDigits(fraction);
+std::string WarTimer::clockLabelWithHundredths(float time) {
+    const long long h = wholeSteps(time, 0.01);
+    return fmt::format("{:02d} : {:02d} : {:02d}", h / 6000, h / 100 % 60, h % 100);
 }
 
 void WarTimer::Start() {
@@ -52,7 +52,7 @@ void WarTimer::tiktok() {
     minutes = std::floor(time / 60.0f);
     seconds = std::fmod(time, 60.0f);
     fraction = std::fmod(time * 100.0f, 100.0f);
-    if (timerLabel) timerLabel->setText(clockLabel(minutes, seconds, fraction));
+    if (timerLabel) timerLabel->setText(clockLabelWithHundredths(time));
 }
 
 }  // namespace battle

@@ -28,11 +28,12 @@ public:
     // hundredths.
     void tiktok();
 
-    // "MM : SS" for a remaining time, each part rounded to the nearest whole number and padded to
-    // two digits.
+    // "MM : SS" for a remaining time: the time is rounded to the nearest second once, then split
+    // into minutes and seconds (so 59.6 s shows "01 : 00", never "00 : 60"); two digits at least.
     static std::string clockLabel(float time);
-    // "MM : SS : FF" from the three parts.
-    static std::string clockLabel(float minutes, float seconds, float fraction);
+    // "MM : SS : FF" for a remaining time: rounded to the nearest hundredth once, then split into
+    // minutes, seconds and hundredths.
+    static std::string clockLabelWithHundredths(float time);
 
 protected:
     void Start() override;

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "BattleFixture.h"
+#include "BattleSceneFixture.h"
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
@@ -38,36 +38,8 @@ using platform::GameObject;
 using platform::Input;
 using platform::PlayerPrefs;
 
-class BattleSceneTest : public BattleFixture {
+class BattleSceneTest : public BattleSceneFixture {
 protected:
-    BattleSceneTest() {
-        scenes::registerAll();
-        registerBattleScene();
-        progression::ProfileDefaults::RunFirstRunPass();
-    }
-    ~BattleSceneTest() override {
-        battle::AIPlayGame::instance.reset();
-        platform::Physics::ResetSettings();
-    }
-    void startBattle() {
-        rt.loadSceneNow("Battle Arena2");
-        rt.step();
-    }
-    GameObject& named(const std::string& name) {
-        GameObject* o = scene().find(name);
-        EXPECT_TRUE(o) << name;
-        return *o;
-    }
-    void tapObject(const std::string& name) {
-        const glm::vec2 at = named(name).getComponent<platform::ui::RectTransform>()->screenRect().center();
-        tapAt(at);
-    }
-    void tapAt(glm::vec2 at) {
-        Input::injectPointer(0, Input::PointerEvent::Down, at);
-        rt.step();
-        Input::injectPointer(0, Input::PointerEvent::Up, at);
-        rt.step();
-    }
     // A fighter tapped onto the field walks toward the enemy king (deck 1's Card4: angry_warrior).
     void expectADeployedFighterWalks() {
         tapObject("Card4");

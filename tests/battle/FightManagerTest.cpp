@@ -209,22 +209,37 @@ TEST_F(FightManagerTest, ChoosePlayersAIReadsTheFiveEnemySpots) {
 struct ClockCase {
     float time;
     const char* label;
+    const char* withHundredths;
 };
 
 class ClockLabelTest : public ::testing::TestWithParam<ClockCase> {};
 
-TEST_P(ClockLabelTest, MinutesAndSecondsRoundToTwoDigits) {
-    EXPECT_EQ(WarTimer::clockLabel(GetParam().time), GetParam().label);
+// The remaining time is rounded once and then split, so the label never shows 60 seconds or 100
+// hundredths, across every minute boundary and at the clock's one-second stop.
+TEST_P(ClockLabelTest, RoundsTheTimeOnceThenSplitsIt) {
+    EXPECT_EQ(WarTimer::clockLabel(GetParam().time), GetParam().label) << GetParam().time;
+    EXPECT_EQ(WarTimer::clockLabelWithHundredths(GetParam().time), GetParam().withHundredths) << GetParam().time;
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, ClockLabelTest,
-                         ::testing::Values(ClockCase{450.0f, "07 : 30"}, ClockCase{61.4f, "01 : 01"},
-                                           ClockCase{1.0f, "00 : 01"}, ClockCase{0.5f, "00 : 01"},
-                                           ClockCase{59.6f, "00 : 60"}, ClockCase{605.0f, "10 : 05"}));
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ClockLabelTest,
+    ::testing::Values(ClockCase{450.0f, "07 : 30", "07 : 30 : 00"}, ClockCase{449.984f, "07 : 30", "07 : 29 : 98"},
+                      ClockCase{420.4f, "07 : 00", "07 : 00 : 40"}, ClockCase{419.6f, "07 : 00", "06 : 59 : 60"},
+                      ClockCase{419.5f, "07 : 00", "06 : 59 : 50"}, ClockCase{419.4f, "06 : 59", "06 : 59 : 40"},
+                      ClockCase{359.996f, "06 : 00", "06 : 00 : 00"}, ClockCase{120.2f, "02 : 00", "02 : 00 : 20"},
+                      ClockCase{60.0f, "01 : 00", "01 : 00 : 00"}, ClockCase{59.6f, "01 : 00", "00 : 59 : 60"},
+                      ClockCase{59.49f, "00 : 59", "00 : 59 : 49"}, ClockCase{61.4f, "01 : 01", "01 : 01 : 40"},
+                      ClockCase{1.0f, "00 : 01", "00 : 01 : 00"}, ClockCase{0.5f, "00 : 01", "00 : 00 : 50"},
+                      ClockCase{0.98f, "00 : 01", "00 : 00 : 98"}, ClockCase{605.0f, "10 : 05", "10 : 05 : 00"}));
 
-TEST(ClockLabel, ThreePartFormShowsHundredths) {
-    EXPECT_EQ(WarTimer::clockLabel(7.0f, 29.98f, 98.4f), "07 : 30 : 98");
-    EXPECT_EQ(WarTimer::clockLabel(0.0f, 1.0f, 4.6f), "00 : 01 : 05");
+// Every frame of a whole battle's countdown, minute boundaries included: the seconds stay below 60.
+TEST(ClockLabel, NoTimeOfTheBattleShowsSixtySeconds) {
+    for (float t = 450.0f; t > 0.0f; t -= 1.0f / 60.0f) {
+        const std::string label = WarTimer::clockLabel(t);
+        ASSERT_LT(std::stoi(label.substr(5, 2)), 60) << t << " shows " << label;
+        const std::string fine = WarTimer::clockLabelWithHundredths(t);
+        ASSERT_LT(std::stoi(fine.substr(5, 2)), 60) << t << " shows " << fine;
+    }
 }
 
 class WarTimerTest : public FightManagerTest {

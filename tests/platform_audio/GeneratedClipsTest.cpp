@@ -18,7 +18,7 @@ TEST(GeneratedClips, EveryClipIsThereAndSoundsAtAll) {
         {"tap2", 0.02, 0.5},     {"tap_item", 0.02, 0.5},  {"card_drop", 0.1, 1},    {"deck_ready", 0.2, 2},
         {"sword_hit", 0.1, 2},   {"arrow_whoosh", 0.1, 2}, {"explosion", 0.5, 4},    {"lightning", 0.5, 4},
         {"skull_smoke", 0.5, 4}, {"coin", 0.1, 2},         {"tada", 0.5, 4},         {"yeah", 0.3, 4},
-        {"victory", 1, 6},       {"defeat", 1, 6},
+        {"victory", 1, 6},       {"defeat", 1, 6},         {"refused", 0.1, 0.5},
     };
     for (const Case& c : cases) {
         std::string path = std::string(BRAMBLEGUARD_BUILD_ASSET_DIR) + "/sounds/" + c.name + ".wav";

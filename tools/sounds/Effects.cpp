@@ -36,6 +36,17 @@ Track cardDrop() {
     return t;
 }
 
+// A soft, low double knock that falls in pitch: "not yet", without a word.
+Track refused() {
+    Track t(0.3f);
+    const Envelope knock{0.003f, 0.07f, 0.0f, 0.03f};
+    t.glide(0.0f, 0.08f, 240.0f, 180.0f, 0.5f, Wave::Triangle, knock);
+    t.glide(0.11f, 0.09f, 200.0f, 140.0f, 0.45f, Wave::Triangle, knock);
+    t.lowpass(1200.0f);
+    t.normalize(0.45f);
+    return t;
+}
+
 Track chime(const char* a, const char* b) {
     Track t(0.9f);
     Envelope bell{0.002f, 0.4f, 0.1f, 0.3f};
@@ -142,6 +153,7 @@ const std::vector<Clip>& allClips() {
         {"tap2", [] { return tap(880.0f, 0.08f); }},
         {"tap_item", woodBlock},
         {"card_drop", cardDrop},
+        {"refused", refused},
         {"deck_ready", [] { return chime("E5", "A5"); }},
         {"sword_hit", swordHit},
         {"arrow_whoosh", arrowWhoosh},

@@ -25,6 +25,8 @@ struct Hasher {
     void number(long long v) { bytes(&v, sizeof v); }
     void place(float v) { number(std::llround(static_cast<double>(v) * 1000.0)); }
 };
+// The layer the UI factory puts every UI element on (LayerMask::UI).
+constexpr int kUiLayer = 5;
 }  // namespace
 
 uint64_t stateHash(const Scene& scene) {
@@ -32,6 +34,7 @@ uint64_t stateHash(const Scene& scene) {
     h.text(scene.name());
     h.number(Time::frameCount());
     for (const auto& obj : scene.objects()) {
+        if (obj->layer() == kUiLayer) continue;
         h.text(obj->name());
         h.text(obj->tag());
         h.number(obj->activeInHierarchy() ? 1 : 0);

@@ -1,7 +1,9 @@
 #pragma once
 // A fingerprint of the running game: every object's name, tag, active flag and place (to a
 // thousandth of a unit), plus the game time. The same seed and input must give the same
-// fingerprint, with or without a window.
+// fingerprint, with or without a window. Objects on the "UI" layer (the screen's canvases, panels,
+// labels and buttons) are left out: they show the game, and a new look of the screen must not
+// read as a game that plays differently.
 #include <cstdint>
 
 namespace platform {

@@ -23,10 +23,8 @@
 namespace scenes {
 namespace {
 
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace art;
+using namespace scenes::art;
+
 // --- the card -----------------------------------------------------------------------------------
 
 enum class Race { Human, Undead, Dwarf, None, Back };

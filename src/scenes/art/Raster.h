@@ -1,7 +1,7 @@
 #pragma once
-// The painter of the game's pictures drawn at run time (card portraits, the king's moods, icons):
-// shapes given as signed distances in pixels (negative inside), painted with soft one-pixel edges
-// onto a straight-alpha raster, with a cartoon ink outline when asked.
+// The small painter behind the game's procedural pictures (card portraits, HUD icons): signed
+// distances of simple shapes in pixels (negative inside), and a raster that fills them with soft
+// one-pixel edges, plain or with a cartoon outline.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/gfx/Image.h"
@@ -16,6 +17,7 @@
 namespace scenes::art {
 
 using glm::vec2;
+using glm::vec3;
 using glm::vec4;
 inline constexpr float kPi = 3.14159265f;
 

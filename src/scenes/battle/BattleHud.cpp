@@ -1,158 +1,297 @@
 #include "scenes/battle/BattleHud.h"
 
-#include <algorithm>
-#include <cmath>
+#include <set>
 #include <string>
 
 #include "battle/BattleNames.h"
+#include "battle/CardManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Scene.h"
-#include "platform/gfx/Image.h"
-#include "platform/gfx/Texture.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/PanelController.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCaption.h"
 #include "progression/ProfileKeys.h"
+#include "scenes/art/CardArt.h"
+#include "scenes/battle/BattleHudView.h"
+#include "scenes/battle/HudArt.h"
 #include "scenes/menu/MenuStyle.h"
 
 namespace scenes::battle {
 
 using namespace platform::ui;
 using platform::GameObject;
+using platform::Ref;
 namespace st = scenes::style;
 
 namespace {
 
+// Colours of the battle screen beyond the menu's: the sides' words in tints light enough to read
+// on the dark panels, and the veil over what cannot be paid yet.
+glm::vec4 blueText() { return rgb(0x8CC4FF); }
+glm::vec4 redText() { return rgb(0xFF8A70); }
+glm::vec4 veil() { return rgba(0x0A0F0CC8); }
+
+// The least a label's font may be: 28 pixels on a screen 1080 pixels high.
+constexpr int kSmallFont = 28;
+
 Placement at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return Placement{anchor, position, size}; }
 
-void buildTopBar(GameObject& canvas, BattleHud& hud) {
-    makeImage(canvas, "TopBar", at({0.5f, 1.0f}, {0, -60}, {1920, 120}), st::panel());
-    hud.kingPicture = &makeImage(canvas, "profileimg", at({0.0f, 1.0f}, {80, -60}, {100, 100}), st::gold(), "", 50.0f);
-    hud.playerName = &makeText(canvas, "playerUserName", at({0.0f, 1.0f}, {330, -40}, {360, 50}), "", 36,
+// A picture that does not catch taps (badges, icons, veils over a button).
+Image& decoration(GameObject& parent, const std::string& name, const Placement& where, glm::vec4 color,
+                  const std::string& sprite = "", float corner = 0.0f) {
+    Image& img = makeImage(parent, name, where, color, sprite, corner);
+    img.raycastTarget = false;
+    return img;
+}
+
+// A bar that fills from the left over a dark track.
+Image& fillBar(GameObject& parent, const std::string& name, const Placement& where, glm::vec4 color) {
+    Image& track = decoration(parent, name, where, rgb(0x0B120E), "", where.size.y * 0.5f);
+    Image& fill = decoration(track.gameObject(), name + "Fill", at({0.5f, 0.5f}, {0, 0}, where.size - glm::vec2(6.0f)),
+                             color, "", (where.size.y - 6.0f) * 0.5f);
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    return fill;
+}
+
+// The veil, lock and flashing frame every card and spell button wears.
+BattleHudView::Face face(Button& button, const Placement& veilAt, const Placement& lockAt, glm::vec2 frameSize) {
+    GameObject& b = button.gameObject();
+    const std::string& name = b.name();
+    BattleHudView::Face f;
+    f.button = &button;
+    f.home = button.getComponent<RectTransform>()->anchoredPosition;
+    f.veil = &decoration(b, name + "Veil", veilAt, veil(), "", 10.0f).gameObject();
+    f.lock = &decoration(b, name + "Lock", lockAt, glm::vec4(1.0f), kLockSprite).gameObject();
+    Image& glow = decoration(b, name + "Glow", at({0.5f, 0.5f}, {0, 0}, frameSize), st::gold(), kSlotFrameSprite);
+    glow.color.a = 0.0f;
+    f.glow = &glow;
+    f.veil->setActive(false);
+    f.lock->setActive(false);
+    return f;
+}
+
+// The purse of a side: a coin and the amount.
+Text& purse(GameObject& canvas, const std::string& name, glm::vec2 anchor, glm::vec2 coinAt, const std::string& amount,
+            glm::vec4 color) {
+    decoration(canvas, name + "Coin", at(anchor, coinAt, {44, 44}), glm::vec4(1.0f), kCoinSprite);
+    return makeText(canvas, name, at(anchor, coinAt + glm::vec2(109, 0), {160, 48}), amount, 34, color,
+                    Text::Align::MiddleLeft);
+}
+
+// One side's score with its caption and its king's health bar under them.
+Image& sideGroup(GameObject& canvas, BattleHud& hud, bool red) {
+    const float s = red ? 1.0f : -1.0f;
+    const char* side = red ? "Red" : "Blue";
+    makeText(canvas, std::string(side) + "ScoreCaption", at({0.5f, 1.0f}, {s * 360.0f, -42}, {140, 50}),
+             red ? "RED" : "BLUE", 32, red ? redText() : blueText());
+    Text& score = makeText(canvas, std::string(side) + "Score", at({0.5f, 1.0f}, {s * 240.0f, -42}, {100, 60}), "0", 48,
+                           st::parchment());
+    (red ? hud.redScore : hud.blueScore) = &score;
+    return fillBar(canvas, std::string(side) + "KingHealth", at({0.5f, 1.0f}, {s * 310.0f, -98}, {240, 26}),
+                   BattleHudView::healthColour(1.0f));
+}
+
+// A panel across the whole width of the screen at its top or its foot.
+void band(GameObject& canvas, const std::string& name, bool top, float height) {
+    Image& bar = makeImage(canvas, name, at({0.5f, top ? 1.0f : 0.0f}, {0, 0}, {0, height}), st::panel());
+    bar.raycastTarget = false;
+    auto* rt = bar.getComponent<RectTransform>();
+    rt->anchorMin = {0.0f, top ? 1.0f : 0.0f};
+    rt->anchorMax = {1.0f, top ? 1.0f : 0.0f};
+    rt->pivot = {0.5f, top ? 1.0f : 0.0f};
+}
+
+void buildTopBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
+    band(canvas, "TopBar", true, 130);
+    hud.kingPicture = &makeImage(canvas, "profileimg", at({0.0f, 1.0f}, {75, -65}, {100, 100}), st::gold(), "", 50.0f);
+    hud.playerName = &makeText(canvas, "playerUserName", at({0.0f, 1.0f}, {330, -38}, {360, 48}), "", 36,
                                st::parchment(), Text::Align::MiddleLeft);
     // The battle purse, as the battle starts.
-    hud.moneyBlue = &makeText(canvas, "moneyBlue", at({0.0f, 1.0f}, {330, -88}, {360, 44}),
-                              std::to_string(progression::kBattlePurse), 32, st::gold(), Text::Align::MiddleLeft);
-    makeText(canvas, "BlueScoreCaption", at({0.5f, 1.0f}, {-420, -38}, {220, 40}), "BLUE", 30, st::sky());
-    hud.blueScore = &makeText(canvas, "BlueScore", at({0.5f, 1.0f}, {-420, -85}, {220, 56}), "0", 48, st::parchment());
-    hud.clock = &makeText(canvas, ::battle::kTimerLabelName, at({0.5f, 1.0f}, {0, -60}, {420, 90}), "07 : 30", 64,
+    hud.moneyBlue =
+        &purse(canvas, "moneyBlue", {0.0f, 1.0f}, {172, -92}, std::to_string(progression::kBattlePurse), st::gold());
+    view.blueKingBar = &sideGroup(canvas, hud, false);
+    hud.clock = &makeText(canvas, ::battle::kTimerLabelName, at({0.5f, 1.0f}, {0, -64}, {360, 90}), "07 : 30", 56,
                           st::parchment());
-    makeText(canvas, "RedScoreCaption", at({0.5f, 1.0f}, {420, -38}, {220, 40}), "RED", 30, st::ember());
-    hud.redScore = &makeText(canvas, "RedScore", at({0.5f, 1.0f}, {420, -85}, {220, 56}), "0", 48, st::parchment());
-    hud.moneyRed = &makeText(canvas, "moneyRed", at({1.0f, 1.0f}, {-180, -60}, {300, 56}), "7000", 36, st::ember());
+    hud.clock->wrap = false;
+    view.redKingBar = &sideGroup(canvas, hud, true);
+    makeText(canvas, "RedPurseCaption", at({1.0f, 1.0f}, {-130, -38}, {220, 44}), "RED PURSE", kSmallFont, redText(),
+             Text::Align::MiddleLeft);
+    hud.moneyRed = &purse(canvas, "moneyRed", {1.0f, 1.0f}, {-218, -92}, "7000", st::gold());
 }
 
-void buildCardBar(GameObject& canvas, BattleHud& hud) {
-    makeImage(canvas, "CardBar", at({0.5f, 0.0f}, {0, 130}, {1010, 250}), st::panel(), "", 28.0f);
+void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
+    band(canvas, "BottomBar", false, 300);
+    makeImage(canvas, "CardBar", at({0.5f, 0.0f}, {0, 150}, {960, 280}), st::panel(), "", 28.0f);
+    const glm::vec2 cardSize{176, 242};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Card" + std::to_string(i + 1);
-        // The card shows its portrait untinted, with the card's name in the band at its foot.
-        Button& card = makeButton(canvas, name, at({0.5f, 0.0f}, {-400.0f + 200.0f * i, 130}, {180, 230}), "",
-                                  platform::ui::rgb(0xFFFFFF), {}, 30);
+        // The card shows its portrait untinted, with the card's name on a dark band at its foot.
+        Button& card = makeButton(canvas, name, at({0.5f, 0.0f}, {-372.0f + 186.0f * i, 150}, cardSize), "",
+                                  rgb(0xFFFFFF), {}, kSmallFont);
+        GameObject& c = card.gameObject();
         hud.cardButtons.push_back(&card);
         hud.cardImages.push_back(card.getComponent<Image>());
+        decoration(c, name + "Band", at({0.5f, 0.0f}, {0, 36}, {168, 66}), rgba(0x0E0A07E6), "", 8.0f);
+        // (In the plain face the longest one-word name, "Resurrecter", fits the card's width.)
         Text& caption =
-            makeText(card.gameObject(), name + "Name", at({0.5f, 0.0f}, {0, 34}, {160, 44}), "", 21, st::parchment());
-        caption.bold = true;
+            makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 36}, {cardSize.x, 66}), "", kSmallFont, st::parchment());
         caption.gameObject().addComponent<progression::CardCaption>()->source = card.getComponent<Image>();
-        makeImage(card.gameObject(), name + "Badge", at({0.0f, 1.0f}, {30, -30}, {56, 56}), st::gold(), "", 28.0f)
-            .raycastTarget = false;
-        hud.cardLevels.push_back(
-            &makeText(card.gameObject(), name + "Level", at({0.0f, 1.0f}, {30, -30}, {56, 56}), "", 30, st::ink()));
+        BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -87}, {cardSize.x, 174}),
+                                     at({0.5f, 1.0f}, {0, -100}, {72, 72}), cardSize + 22.0f);
+        // The price in dial units on a coin, and the level as a tag ("Lv" beside the level label).
+        f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {32, -32}, {64, 64}), glm::vec4(1.0f), kCoinSprite);
+        f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {32, -32}, {64, 64}), "", 32, st::ink());
+        f.price->bold = true;
+        decoration(c, name + "LevelTag", at({1.0f, 1.0f}, {-50, -26}, {92, 42}), rgba(0x0E1A14EE), "", 21.0f);
+        makeText(c, name + "LevelPrefix", at({1.0f, 1.0f}, {-74, -26}, {44, 42}), "Lv", kSmallFont, st::parchment(),
+                 Text::Align::MiddleRight);
+        hud.cardLevels.push_back(&makeText(c, name + "Level", at({1.0f, 1.0f}, {-28, -26}, {44, 42}), "", kSmallFont,
+                                           st::gold(), Text::Align::MiddleLeft));
+        view.cards.push_back(f);
+        const size_t slot = static_cast<size_t>(i);
+        const Ref<BattleHudView> ref(&view);
+        card.addListener([ref, slot] {
+            if (ref) ref->cardTapped(slot);
+        });
     }
-}
-
-// A white disc with a smooth edge: the dial's fill takes its shape.
-void registerDisc() {
-    if (platform::SpriteLibrary::has("disc")) return;
-    const int size = 256;
-    platform::gfx::Image img(size, size);
-    const float r = size * 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-            img.set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(r - d, 0.0f, 1.0f)));
-        }
-    }
-    platform::SpriteLibrary::add("disc", platform::gfx::Texture::fromImage("disc", std::move(img)));
 }
 
 void buildDial(GameObject& canvas, BattleHud& hud) {
-    registerDisc();
     Image& ring =
-        makeImage(canvas, "radialProgressBar", at({0.0f, 0.0f}, {170, 170}, {240, 240}), st::panel(), "", 120.0f);
+        makeImage(canvas, "radialProgressBar", at({0.0f, 0.0f}, {160, 160}, {260, 260}), st::panel(), "", 130.0f);
     ring.gameObject().setTag(::battle::kRadialProgressBarTag);
     hud.dial = &ring.gameObject();
-    Image& fill = makeImage(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, {220, 220}), st::gold(), "disc");
+    Image& fill =
+        decoration(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, {240, 240}), st::gold(), kDiscSprite);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
     hud.dialFill = &fill;
-    makeImage(ring.gameObject(), "DialFace", at({0.5f, 0.5f}, {0, 0}, {160, 160}), st::night(), "", 80.0f)
-        .raycastTarget = false;
+    decoration(ring.gameObject(), "DialFace", at({0.5f, 0.5f}, {0, 0}, {184, 184}), st::night(), "", 92.0f);
     hud.dialUnits =
-        &makeText(ring.gameObject(), "TextIndicator", at({0.5f, 0.5f}, {0, 0}, {150, 100}), "3", 72, st::gold());
+        &makeText(ring.gameObject(), "TextIndicator", at({0.5f, 0.5f}, {0, 16}, {150, 90}), "3", 72, st::gold());
+    // What the dial counts: the battle gold the cards' coins are priced in.
+    decoration(ring.gameObject(), "DialCoin", at({0.5f, 0.5f}, {-38, -46}, {34, 34}), glm::vec4(1.0f), kCoinSprite);
+    makeText(ring.gameObject(), "DialCaption", at({0.5f, 0.5f}, {20, -46}, {90, 36}), "GOLD", kSmallFont,
+             st::parchment(), Text::Align::MiddleLeft)
+        .wrap = false;
 }
 
-void buildSpellBar(GameObject& canvas, BattleHud& hud) {
+void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     Image& bar =
-        makeImage(canvas, "SpellsProgressBar", at({1.0f, 0.0f}, {-250, 300}, {440, 36}), st::panel(), "", 18.0f);
+        makeImage(canvas, "SpellsProgressBar", at({1.0f, 0.0f}, {-242, 172}, {444, 34}), rgb(0x0B120E), "", 17.0f);
     bar.gameObject().setTag(::battle::kSpellsProgressBarTag);
     hud.spellBar = &bar.gameObject();
     Image& fill =
-        makeImage(bar.gameObject(), "SpellsLoadingBar", at({0.5f, 0.5f}, {0, 0}, {432, 28}), st::sky(), "", 14.0f);
+        decoration(bar.gameObject(), "SpellsLoadingBar", at({0.5f, 0.5f}, {0, 0}, {436, 26}), st::sky(), "", 13.0f);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
     hud.spellFill = &fill;
-    hud.refillButton = &makeButton(canvas, "SpeedUpMagicBar", at({1.0f, 0.0f}, {-250, 370}, {300, 80}), "FILL  -200",
-                                   st::gold(), {}, 32);
-    // The spell cards, each with a short caption of what it does.
-    const char* captions[] = {"Bolt", "Bomb", "Storm", "Big\nbomb", "Skull"};
-    int i = 0;
-    for (std::string_view spell : ::battle::kSpellNames) {
-        const float x = -426.0f + 88.0f * static_cast<float>(i);
-        const char* caption = i < 5 ? captions[i] : "";
-        ++i;
-        hud.spellButtons.push_back(
-            &makeButton(canvas, std::string(spell), at({1.0f, 0.0f}, {x, 180}, {80, 200}), caption, st::sky(), {}, 20));
+    // A tick where each price of a spell lies on the bar (one for spells of the same price).
+    std::set<int> prices;
+    for (const ::battle::SpellCard& spell : ::battle::CardManager::kSpellCards) prices.insert(spell.requiredFill);
+    for (int price : prices) {
+        decoration(bar.gameObject(), "SpellTick" + std::to_string(price),
+                   at({static_cast<float>(price) / 100.0f, 0.5f}, {0, 0}, {5, 48}), st::parchment());
     }
+    Button& refill = makeButton(canvas, "SpeedUpMagicBar", at({1.0f, 0.0f}, {-160, 252}, {280, 96}), "FILL  200",
+                                st::gold(), {}, 34);
+    decoration(refill.gameObject(), "SpeedUpMagicBarCoin", at({1.0f, 0.5f}, {-34, 0}, {44, 44}), glm::vec4(1.0f),
+               kCoinSprite);
+    // Dark words on the gold (white ones would not stand out from it).
+    if (GameObject* caption = refill.gameObject().scene().find("SpeedUpMagicBarText")) {
+        caption->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-24, 0}, {220, 80});
+        caption->getComponent<Text>()->color = st::ink();
+    }
+    hud.refillButton = &refill;
+    // The spell cards: an icon of their own and the fill each needs.
+    size_t index = 0;
+    for (const ::battle::SpellCard& spell : ::battle::CardManager::kSpellCards) {
+        const std::string name(spell.button);
+        const float x = -422.0f + 90.0f * static_cast<float>(index);
+        Button& b = makeButton(canvas, name, at({1.0f, 0.0f}, {x, 82}, {84, 120}), "", rgb(0x1F3A5A), {}, kSmallFont);
+        b.getComponent<Image>()->cornerRadius = 12.0f;
+        decoration(b.gameObject(), name + "Icon", at({0.5f, 1.0f}, {0, -38}, {64, 64}), glm::vec4(1.0f),
+                   spellIconSprite(spell.button));
+        makeText(b.gameObject(), name + "Cost", at({0.5f, 0.0f}, {0, 22}, {84, 36}), std::to_string(spell.requiredFill),
+                 kSmallFont, st::parchment())
+            .bold = true;
+        BattleHudView::Face f =
+            face(b, at({0.5f, 1.0f}, {0, -40}, {84, 80}), at({1.0f, 1.0f}, {-16, -16}, {40, 40}), {104, 142});
+        f.requiredFill = spell.requiredFill;
+        Image& ring = decoration(b.gameObject(), name + "Armed", at({0.5f, 0.5f}, {0, 0}, {104, 142}), st::gold(),
+                                 kSlotFrameSprite);
+        ring.gameObject().setActive(false);
+        f.armed = &ring.gameObject();
+        view.spells.push_back(f);
+        hud.spellButtons.push_back(&b);
+        const Ref<BattleHudView> ref(&view);
+        b.addListener([ref, index] {
+            if (ref) ref->spellTapped(index);
+        });
+        ++index;
+    }
+    // Shown while a spell is armed, above the card bar.
+    Image& hint = makeImage(canvas, "SpellHint", at({0.5f, 0.0f}, {0, 340}, {520, 70}), st::panel(), "", 35.0f);
+    hint.raycastTarget = false;
+    makeText(hint.gameObject(), "SpellHintText", at({0.5f, 0.5f}, {0, 0}, {500, 60}), "Tap the battlefield", 36,
+             st::gold());
+    hint.gameObject().setActive(false);
+    view.spellHint = &hint.gameObject();
 }
 
-void buildResultPanel(GameObject& canvas, BattleHud& hud) {
-    Image& panel = makeImage(canvas, "FightResult", at({0.5f, 0.5f}, {0, 40}, {1000, 640}), st::panel(), "", 36.0f);
-    hud.resultPanel = &panel.gameObject();
-    panel.gameObject().addComponent<platform::ui::PanelController>();
-    GameObject& p = panel.gameObject();
-    makeText(p, "FightResultTitle", at({0.5f, 1.0f}, {0, -80}, {800, 100}), "BATTLE OVER", 72, st::gold());
-    makeText(p, "RedLossesCaption", at({0.5f, 0.5f}, {-160, 120}, {560, 70}), "Red fighters defeated", 40,
-             st::parchment(), Text::Align::MiddleLeft);
-    hud.killedOfPlayer2 =
-        &makeText(p, "EnemieKilledPlayer2", at({0.5f, 0.5f}, {300, 120}, {200, 70}), "0", 52, st::gold());
-    makeText(p, "BlueLossesCaption", at({0.5f, 0.5f}, {-160, 30}, {560, 70}), "Blue fighters lost", 40, st::parchment(),
+void resultRow(GameObject& p, const std::string& caption, const std::string& name, float y, glm::vec4 captionColor,
+               platform::ui::Text*& value) {
+    makeText(p, name + "Caption", at({0.5f, 0.5f}, {-150, y}, {560, 64}), caption, 40, captionColor,
              Text::Align::MiddleLeft);
-    hud.killedOfPlayer1 =
-        &makeText(p, "EnemieKilledPlayer1", at({0.5f, 0.5f}, {300, 30}, {200, 70}), "0", 52, st::ember());
-    makeText(p, "RewardCaption", at({0.5f, 0.5f}, {-160, -70}, {560, 70}), "Gold", 40, st::parchment(),
+    value = &makeText(p, name, at({0.5f, 0.5f}, {300, y}, {200, 64}), "0", 52, st::parchment());
+}
+
+void buildResultPanel(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
+    // The panel's object dims the whole battlefield; the card in its middle holds the result.
+    Image& dim = makeImage(canvas, "FightResult", at({0.5f, 0.5f}, {0, 0}, {0, 0}), rgba(0x000000A8));
+    dim.getComponent<RectTransform>()->stretch();
+    hud.resultPanel = &dim.gameObject();
+    dim.gameObject().addComponent<platform::ui::PanelController>();
+    GameObject& p =
+        makeImage(dim.gameObject(), "ResultCard", at({0.5f, 0.5f}, {0, 0}, {1000, 720}), st::night(), "", 36.0f)
+            .gameObject();
+    view.resultTitle = &makeText(p, "ResultTitle", at({0.5f, 1.0f}, {0, -84}, {900, 120}), "", 96, st::gold());
+    view.resultTitle->bold = true;
+    view.resultReason = &makeText(p, "ResultReason", at({0.5f, 1.0f}, {0, -170}, {900, 56}), "", 40, st::parchment());
+    // The counts as the top bar shows them: the blue side's kills, then the red side's.
+    resultRow(p, "Red fighters defeated", "EnemieKilledPlayer2", 80, blueText(), hud.killedOfPlayer2);
+    resultRow(p, "Blue fighters lost", "EnemieKilledPlayer1", 0, redText(), hud.killedOfPlayer1);
+    makeText(p, "RewardCaption", at({0.5f, 0.5f}, {-150, -80}, {560, 64}), "Gold", 40, st::parchment(),
              Text::Align::MiddleLeft);
-    hud.reward = &makeText(p, "rewardAmount", at({0.5f, 0.5f}, {300, -70}, {200, 70}), "", 52, st::gold());
+    decoration(p, "RewardCoin", at({0.5f, 0.5f}, {175, -80}, {48, 48}), glm::vec4(1.0f), kCoinSprite);
+    hud.reward = &makeText(p, "rewardAmount", at({0.5f, 0.5f}, {300, -80}, {200, 64}), "", 52, st::gold());
     hud.menuButton = &makeButton(p, "BackToMenu", at({0.5f, 0.0f}, {0, 100}, {460, st::kButtonHeight}), "MAIN MENU",
                                  st::gold(), {}, 44);
-    p.setActive(false);
+    if (GameObject* caption = p.scene().find("BackToMenuText")) caption->getComponent<Text>()->color = st::ink();
+    dim.gameObject().setActive(false);
 }
 
 }  // namespace
 
 BattleHud buildBattleHud(platform::Scene& scene) {
+    registerHudArt();
+    scenes::registerCardArt();  // the cards' frames
     BattleHud hud;
     GameObject& canvas = makeCanvas(scene, "BattleCanvas");
-    buildTopBar(canvas, hud);
-    buildCardBar(canvas, hud);
+    auto* view = canvas.addComponent<BattleHudView>();
+    hud.view = view;
+    auto* refused =
+        makeElement(canvas, "refusedTapSound", at({0.5f, 0.5f}, {0, 0}, {0, 0})).addComponent<platform::SoundSource>();
+    refused->clip = platform::audio::AudioClip::loadAsset("refused");
+    view->refusedSound = refused;
+    buildTopBar(canvas, hud, *view);
+    buildCardBar(canvas, hud, *view);
     buildDial(canvas, hud);
-    buildSpellBar(canvas, hud);
-    buildResultPanel(canvas, hud);
+    buildSpellBar(canvas, hud, *view);
+    buildResultPanel(canvas, hud, *view);
     return hud;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The battle's screen: scores and clock at the top, the player's name, picture and purse, the
-// computer's money, the five card buttons with their level labels, the battle-gold dial, the spell
-// bar with its five spell buttons and its refill button, and the hidden result panel.
+// The battle's screen: a top bar across the width with the player's picture, name and purse, each
+// side's score beside its king's health bar, the clock and the computer's purse; at the foot the
+// battle-gold dial, the five card buttons (each with its price in a coin badge and its level tag),
+// the spell bar with its tick marks, five spell buttons with icons and its refill button; the hint
+// shown while a spell is armed; and the result panel, hidden until the game over, which dims the
+// battlefield behind it.
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -17,6 +20,8 @@ class Text;
 }  // namespace platform
 
 namespace scenes::battle {
+
+class BattleHudView;
 
 // What the scene wires to the battle's components.
 struct BattleHud {
@@ -42,9 +47,11 @@ struct BattleHud {
     platform::ui::Text* killedOfPlayer2 = nullptr;  // "EnemieKilledPlayer2"
     platform::ui::Text* reward = nullptr;
     platform::ui::Button* menuButton = nullptr;  // back to "Main Menu"
+    BattleHudView* view = nullptr;               // keeps the screen in step with the battle
 };
 
-// Builds the battle's canvas; the buttons are wired by the scene.
+// Builds the battle's canvas and its live view; the buttons' game actions are wired by the scene
+// (after the view's own listeners, which see each tap before the battle does).
 BattleHud buildBattleHud(platform::Scene& scene);
 
 }  // namespace scenes::battle

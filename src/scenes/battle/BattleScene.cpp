@@ -29,6 +29,7 @@
 #include "progression/ProfileScreens.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleHud.h"
+#include "scenes/battle/BattleHudView.h"
 #include "scenes/battle/BattleLook.h"
 
 namespace scenes::battle {
@@ -202,7 +203,8 @@ void buildBattleScene(Scene& scene) {
     auto* fight = fmObject.addComponent<::battle::FightManager>();
     fight->IL = loader;
     fight->FightResult = hud.resultPanel;
-    fight->gameOverSound = sound(scene, "gameOverSound", "tada");
+    // The game-over sound plays the verdict's stinger ("victory" or "defeat", chosen by the screen).
+    fight->gameOverSound = sound(scene, "gameOverSound", "victory");
     fight->InGameSound = sound(scene, "InGameSound", "battle_music", true, true);
     fight->warTimer = clock;
     fight->profileimg = hud.kingPicture;
@@ -222,6 +224,12 @@ void buildBattleScene(Scene& scene) {
     fight->rewardAmount = hud.reward;
     fight->playerUserName = hud.playerName;
     fight->InstantRewardsPos = &rewardPoint;
+    hud.view->caster = caster;
+    hud.view->verdictSound = fight->gameOverSound;
+    const platform::Ref<BattleHudView> viewRef(hud.view);
+    fight->showVerdict = [viewRef](bool playerWon) {
+        if (viewRef) viewRef->showVerdict(playerWon);
+    };
     hud.menuButton->addListener([] { platform::SceneManager::LoadScene("Main Menu"); });
 
     // The computer opponent.
