@@ -70,6 +70,7 @@ public:
     platform::PrefabRef TrainingQueueTroopItem;  // a queue card
     platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
     platform::Ref<platform::GameObject> TrainingTroopsContainer;
+    platform::Ref<platform::GameObject> EmptyQueueHint;  // shown while nothing is queued
 
     // Takes the scene manager's selected item as its barrack, draws the queue, fills the stocks.
     void Init();
