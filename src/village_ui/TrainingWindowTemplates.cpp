@@ -32,9 +32,9 @@ PrefabRef MakeTrainingQueueTroopItemTemplate() {
         pictures::alias(card->SwordManThumb, "village/thumbs/sword_man.png");
         pictures::alias(card->ArcherThumb, "village/thumbs/archer.png");
         Image& back =
-            plate(root, "TroopPictureBack", Placement{{0.5f, 0.5f}, {0, 0}, {170, 150}}, look::pictureBack(), 14.0f);
+            plate(root, "TroopPictureBack", Placement{{0.5f, 0.5f}, {0, -25}, {160, 130}}, look::pictureBack(), 14.0f);
         back.raycastTarget = false;
-        card->TroopImage = &picture(back.gameObject(), "TroopImage", Placement{{0.5f, 0.5f}, {0, 0}, {140, 140}}, "");
+        card->TroopImage = &picture(back.gameObject(), "TroopImage", Placement{{0.5f, 0.5f}, {0, 0}, {120, 120}}, "");
         Image& badge = plate(root, "CountBadge", Placement{{0, 1}, {12, -12}, {112, 72}, {0, 1}}, look::gold(), 14.0f);
         badge.raycastTarget = false;
         card->CountText = &label(badge.gameObject(), "CountText", Placement{{0.5f, 0.5f}, {0, 0}, {112, 72}}, "", 40,

@@ -52,15 +52,25 @@ float roundedSquare(vec2 p, float half, float radius) {
     return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-// A five-pointed star, by its distance to the ten edges (close enough for a stand-in).
+// A five-pointed star: the distance to its ten edges, negative inside.
 float star(vec2 p) {
-    const vec2 q = p - vec2(64.0f);
-    const float angle = std::atan2(q.x, q.y);
-    const float sector = 6.2831853f / 5.0f;
-    const float a = std::fmod(angle + 6.2831853f + sector * 0.5f, sector) - sector * 0.5f;
-    const float r = glm::length(q);
-    const float edge = 26.0f + 30.0f * std::max(0.0f, 1.0f - std::abs(a) / (sector * 0.5f));
-    return r - edge;
+    vec2 corners[10];
+    for (int i = 0; i < 10; ++i) {
+        const float a = 1.5707963f + static_cast<float>(i) * 0.6283185f;
+        const float r = i % 2 == 0 ? 58.0f : 24.0f;
+        corners[i] = vec2(64.0f) + r * vec2(std::cos(a), std::sin(a));
+    }
+    float d = 1e9f;
+    bool in = false;
+    for (int i = 0, j = 9; i < 10; j = i++) {
+        const vec2 e = corners[j] - corners[i], w = p - corners[i];
+        const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::length(b));
+        if ((corners[i].y > p.y) != (corners[j].y > p.y) &&
+            p.x < (corners[j].x - corners[i].x) * (p.y - corners[i].y) / (corners[j].y - corners[i].y) + corners[i].x)
+            in = !in;
+    }
+    return in ? -d : d;
 }
 
 float diamond(vec2 p) {

@@ -78,14 +78,16 @@ Button& roundButton(GameObject& parent, const std::string& name, float diameter,
     GameObject& obj = back.gameObject();
     Image& ring = span(plate(obj, name + "Ring", {}, look::panel(), diameter * 0.44f), {0.06f, 0.06f}, {0.94f, 0.94f});
     ring.raycastTarget = false;
+    // The icon (or the glyph) lies on the dark disc inside the coloured rim.
+    GameObject& disc = ring.gameObject();
     if (!icon.empty()) {
-        span(picture(obj, name + "Icon", {}, icon), {0.2f, 0.2f}, {0.8f, 0.8f});
+        span(picture(disc, name + "Icon", {}, icon), {0.15f, 0.15f}, {0.85f, 0.85f});
     } else {
-        span(label(obj, name + "Glyph", {}, glyph, static_cast<int>(diameter * 0.42f), look::parchment(), true),
+        span(label(disc, name + "Glyph", {}, glyph, static_cast<int>(diameter * 0.42f), look::parchment(), true),
              {0.0f, 0.0f}, {1.0f, 1.0f});
     }
     // The caption hangs under the circle, a little wider than it.
-    Image& tag = span(plate(obj, name + "Tag", {}, look::plate(), 14.0f), {-0.25f, -0.36f}, {1.25f, -0.04f});
+    Image& tag = span(plate(obj, name + "Tag", {}, look::plate(), 14.0f), {-0.2f, -0.36f}, {1.2f, -0.04f});
     tag.raycastTarget = false;
     span(label(tag.gameObject(), name + "Text", {}, caption, look::kMinFont + 2, look::parchment(), true), {0.0f, 0.0f},
          {1.0f, 1.0f});

@@ -154,13 +154,14 @@ PrefabRef makeSceneEnteringWindow() {
 PrefabRef makeBuildersBusyWindow() {
     return makePrefab("BuildersBusyWindow", [](GameObject& root) {
         auto* window = windowRoot<BuildersBusyWindowScript>(root);
-        GameObject& box = dialogBox(root, "BuildersBusyPanel", {920, 460});
+        village_ui::widgets::dimmer(root);
+        GameObject& box = dialogBox(root, "BuildersBusyPanel", {920, 520});
         picture(box, "BuildersBusyIcon", Placement{{0.5f, 1}, {0, -30}, {130, 130}, {0.5f, 1}}, pic::kBuilder);
-        label(box, "BuildersBusyText", Placement{{0.5f, 0.5f}, {0, 30}, {860, 80}}, "All builders are busy!", 52,
+        label(box, "BuildersBusyText", Placement{{0.5f, 0.5f}, {0, 40}, {860, 80}}, "All builders are busy!", 52,
               look::title(), true);
-        label(box, "BuildersBusyHint", Placement{{0.5f, 0.5f}, {0, -40}, {860, 50}},
-              "A builder takes the next job once the one at hand is done.", 30);
-        closeButton(box, "BuildersBusyCloseButton", {0, -150}, window);
+        label(box, "BuildersBusyHint", Placement{{0.5f, 0.5f}, {0, -35}, {860, 50}},
+              "Build again once a builder is free.", 32);
+        closeButton(box, "BuildersBusyCloseButton", {0, -170}, window);
     });
 }
 
@@ -221,7 +222,7 @@ PrefabRef makeItemOptionsWindow() {
         GameObject& row = makeElement(root, "OptionsRow", Placement{{0.5f, 0}, {0, 200}, {600, 150}});
         auto* layout = row.addComponent<LayoutGroup>();
         layout->direction = LayoutGroup::Direction::Horizontal;
-        layout->spacing = 60;
+        layout->spacing = 70;
         layout->fitContent = true;
         window->OptionsRow = &row;
         auto option = [&row](const std::string& name, const std::string& caption, const std::string& icon,
@@ -253,7 +254,7 @@ PrefabRef makeInfoRow() {
         back->color = look::rowLight();
         back->cornerRadius = 12.0f;
         auto* row = root.addComponent<InfoItemCtrl>();
-        row->Property = &label(root, "Property", Placement{{0, 0.5f}, {24, 0}, {440, 64}, {0, 0.5f}}, "", 34,
+        row->Property = &label(root, "Property", Placement{{0, 0.5f}, {24, 0}, {420, 64}, {0, 0.5f}}, "", 34,
                                look::parchment(), false, Text::Align::MiddleLeft);
         row->Value = &label(root, "Value", Placement{{1, 0.5f}, {-24, 0}, {300, 64}, {1, 0.5f}}, "", 36, look::title(),
                             true, Text::Align::MiddleRight);
@@ -271,7 +272,7 @@ PrefabRef makeInfoWindow() {
             plate(box, "ThumbFrame", Placement{{0, 0.5f}, {60, 20}, {400, 400}, {0, 0.5f}}, look::pictureBack(), 26.0f);
         window->ThumbImage =
             &picture(frame.gameObject(), "ThumbImage", Placement{{0.5f, 0.5f}, {0, 0}, {360, 360}}, "");
-        GameObject& rows = makeElement(box, "InfoPanel", Placement{{1, 0.5f}, {-60, 20}, {780, 600}, {1, 0.5f}});
+        GameObject& rows = makeElement(box, "InfoPanel", Placement{{1, 0.5f}, {-60, -20}, {780, 560}, {1, 0.5f}});
         auto* column = rows.addComponent<LayoutGroup>();
         column->direction = LayoutGroup::Direction::Vertical;
         column->spacing = 10;
