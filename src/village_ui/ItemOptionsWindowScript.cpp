@@ -94,7 +94,9 @@ void ItemOptionsWindowScript::PlaceRow() {
     std::vector<platform::ui::Rect> keepClear;
     if (GameOverlayWindowScript::instance) keepClear = GameOverlayWindowScript::instance->KeepClearRects();
     if (auto* layout = OptionsRow->getComponent<platform::ui::LayoutGroup>()) layout->layout();
-    const glm::vec2 centre = RowCentre(at, row->sizeDelta, canvas->rect().size, keepClear, rowOffset);
+    // The captions hang under the buttons and stand out a little at the row's ends.
+    const glm::vec2 withCaptions = row->sizeDelta + glm::vec2(60.0f, 110.0f);
+    const glm::vec2 centre = RowCentre(at, withCaptions, canvas->rect().size, keepClear, rowOffset);
     row->anchorMin = row->anchorMax = glm::vec2(0.0f);
     row->pivot = glm::vec2(0.5f);
     row->anchoredPosition = centre;

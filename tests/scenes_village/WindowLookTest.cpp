@@ -227,7 +227,6 @@ Pieces piecesOf(Village& v) {
     return pieces;
 }
 
-
 TEST(VillageWindowLook, EveryButtonAndLabelIsBigEnoughAndStandsOutFromWhatIsBehindIt) {
     for (const State& state : states()) {
         SCOPED_TRACE(state.name);
