@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
@@ -92,39 +93,7 @@ bool inside(const Rect& inner, const Rect& outer) {
 
 // --- the windows in each of their states ----------------------------------------------------------
 
-struct Village {
-    HeadlessGame game{shell::kVillage};
-    SceneManagerCBT* manager = nullptr;
-    Village() {
-        game.runtime->runFor(1.0);
-        manager = SceneManagerCBT::instance.get();
-    }
-    BaseItemScript* first(const std::string& kind) {
-        for (BaseItemScript* item : manager->GetAllItems()) {
-            if (item->kindName() == kind) return item;
-        }
-        return nullptr;
-    }
-    void select(const std::string& kind) {
-        BaseItemScript* item = first(kind);
-        ASSERT_NE(item, nullptr) << kind;
-        manager->OnItemTap(CameraEvent{item->GetCenterPosition(), item});
-        game.runtime->runFor(0.5);  // every option has popped in
-    }
-    void shopKinds(ShopWindowScript::Category category) {
-        game.press("ShopButton");
-        game.runtime->step();
-        game.scene().findObjectOfType<ShopWindowScript>()->RenderSubCategories(category);
-        game.runtime->step();
-    }
-    void raidResult(bool victory) {
-        game.press("AttackButton");
-        game.runtime->runFor(1.0);
-        UIManager::instance->CloseAttackOverlayWindow();
-        UIManager::instance->ShowResultWindow(victory, 3, 0);
-        game.runtime->step();
-    }
-};
+using Village = testing_support::VillageWindows;
 
 struct State {
     const char* name;

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
@@ -27,17 +28,7 @@ namespace {
 using platform::ui::Rect;
 using testing_support::HeadlessGame;
 
-struct Village {
-    HeadlessGame game{shell::kVillage};
-    SceneManagerCBT* manager = nullptr;
-    Village() {
-        game.runtime->runFor(1.0);
-        manager = SceneManagerCBT::instance.get();
-    }
-    std::string text(const std::string& name) {
-        platform::GameObject* o = game.scene().find(name);
-        return o ? o->getComponent<platform::ui::Text>()->text() : "(missing)";
-    }
+struct Village : testing_support::VillageWindows {
     std::vector<SubCategoryItemScript*> kindCards() {
         std::vector<SubCategoryItemScript*> cards;
         for (const auto& obj : game.scene().objects()) {
@@ -98,7 +89,7 @@ TEST(VillageShopCards, ShowTheBuilderAndTheBuildTimeAndDimWhileEveryBuilderIsAtW
 }
 
 TEST(VillageShopCards, WriteBuildTimesInSecondsAndMinutes) {
-    const std::pair<float, const char*> cases[] = {{0.0f, "0s"},  {5.0f, "5s"},     {59.9f, "59s"},  {60.0f, "1m"},
+    const std::pair<float, const char*> cases[] = {{0.0f, "0s"},      {5.0f, "5s"},   {59.9f, "59s"}, {60.0f, "1m"},
                                                    {90.0f, "1m 30s"}, {120.0f, "2m"}, {-3.0f, "0s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ShopWindowScript::BuildTimeText(seconds), text) << seconds;
 }
@@ -153,15 +144,12 @@ TEST(VillageResult, ShowsThreeFilledStarsOnAVictoryAndThreeEmptyBlackOnesOnADefe
     for (const bool victory : {true, false}) {
         SCOPED_TRACE(victory ? "victory" : "defeat");
         Village v;
-        v.game.press("AttackButton");
-        v.game.runtime->runFor(1.0);
-        UIManager::instance->CloseAttackOverlayWindow();
-        UIManager::instance->ShowResultWindow(victory, 4, 2);
-        v.game.runtime->step();
+        v.raidResult(victory);
         ResultWindowScript* result = ResultWindowScript::instance.get();
         ASSERT_NE(result, nullptr);
         for (const auto* star : {&result->StarLeft, &result->StarCentre, &result->StarRight}) {
-            EXPECT_EQ((*star)->activeSprite(), victory ? village_ui::pictures::kStar : village_ui::pictures::kStarEmpty);
+            EXPECT_EQ((*star)->activeSprite(),
+                      victory ? village_ui::pictures::kStar : village_ui::pictures::kStarEmpty);
             EXPECT_EQ((*star)->color == glm::vec4(0, 0, 0, 1), !victory);
         }
     }

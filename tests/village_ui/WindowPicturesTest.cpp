@@ -14,8 +14,8 @@ namespace {
 
 std::size_t linesNaming(const std::string& what) {
     const auto lines = platform::logsink::takeNew();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
 }
 
 TEST(WindowPictures, AMissingPictureIsReportedOnceAndAPlainShapeStandsIn) {
