@@ -82,7 +82,7 @@ PrefabRef makeKindCard() {
 
 // The bar of category tabs over the row.
 void tabs(GameObject& box, ShopWindowScript& shop) {
-    GameObject& bar = makeElement(box, "ShopTabs", Placement{{0.5f, 1}, {0, -150}, {1700, 96}, {0.5f, 1}});
+    GameObject& bar = makeElement(box, "ShopTabs", Placement{{0.5f, 1}, {0, -170}, {1700, 96}, {0.5f, 1}});
     auto* layout = bar.addComponent<LayoutGroup>();
     layout->direction = LayoutGroup::Direction::Horizontal;
     layout->spacing = 12;
@@ -107,11 +107,11 @@ PrefabRef makeShopWindow() {
         auto* shop = windowRoot<ShopWindowScript>(root);
         const Ref<ShopWindowScript> s(shop);
         village_ui::widgets::dimmer(root);
-        GameObject& box = dialogBox(root, "ShopPanel", {1820, 980});
-        label(box, "ShopTitle", Placement{{0, 1}, {60, -30}, {400, 100}, {0, 1}}, "Shop", 68, look::title(), true,
+        GameObject& box = dialogBox(root, "ShopPanel", {1820, 1020});
+        label(box, "ShopTitle", Placement{{0, 1}, {60, -40}, {320, 100}, {0, 1}}, "Shop", 68, look::title(), true,
               Text::Align::MiddleLeft);
         shop->BuildersText =
-            &chip(box, "ShopBuilders", Placement{{0.5f, 1}, {0, -30}, {260, 100}, {0.5f, 1}}, pic::kBuilder, "0/0", 44);
+            &chip(box, "ShopBuilders", Placement{{0, 1}, {420, -40}, {260, 100}, {0, 1}}, pic::kBuilder, "0/0", 44);
         tabs(box, *shop);
 
         Image& view = plate(box, "ScrollView", Placement{{0.5f, 0.5f}, {0, -50}, {1720, 480}}, look::well(), 20.0f);
@@ -134,7 +134,7 @@ PrefabRef makeShopWindow() {
                                   });
         shop->BackButton = &back.gameObject();
         shop->Hint = &label(box, "ShopHint", Placement{{0.5f, 0}, {0, 40}, {900, 110}, {0.5f, 0}}, "", 32);
-        village_ui::widgets::iconButton(box, "ShopCloseButton", Placement{{1, 1}, {-40, -30}, {260, 100}, {1, 1}},
+        village_ui::widgets::iconButton(box, "ShopCloseButton", Placement{{1, 1}, {-40, -40}, {260, 100}, {1, 1}},
                                         "Close", "", look::stone(), look::parchment(), [s] {
                                             if (s) s->Close();
                                         });
