@@ -8,11 +8,13 @@
 
 namespace village_ui {
 
-// The same builders the scene manager hands out: the first companion of each hut.
+// The same builders the scene manager hands out: the first companion of each hut. (Read straight
+// from the table, in any order: the overlay counts every frame.)
 BuilderCount CountBuilders(const SceneManagerCBT& manager) {
     BuilderCount count;
-    for (BaseItemScript* item : manager.GetAllItems()) {
-        if (item->kindName() != "BuilderHut" || item->connectedItems.empty()) continue;
+    for (const auto& [id, ref] : manager.GetItemInstances()) {
+        const BaseItemScript* item = ref.get();
+        if (!item || item->kindName() != "BuilderHut" || item->connectedItems.empty()) continue;
         const BaseItemScript* builder = item->connectedItems.front().get();
         if (builder == nullptr) continue;
         ++count.total;
