@@ -9,6 +9,7 @@
 #include "village/Items.h"
 #include "village/RealTime.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/WindowStyle.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -125,6 +126,16 @@ void TrainTroopsWindowScript::UpdateResourcePanel() {
     set(GoldInfo, manager->numberOfGoldInStorage);
     set(ElixirInfo, manager->numberOfElixirInStorage);
     set(DiamondInfo, manager->numberOfDiamondsInStorage);
+    ShowPrices(manager->numberOfElixirInStorage);
+}
+
+void TrainTroopsWindowScript::ShowPrices(int elixir) {
+    const bool met = elixir >= kTroopCost;
+    for (const TroopPrice& p : TroopPrices) {
+        if (p.price) p.price->color = met ? village_ui::look::parchment() : village_ui::look::warning();
+        if (p.caption) p.caption->setActive(met);
+        if (p.shortTag) p.shortTag->setActive(!met);
+    }
 }
 
 void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {

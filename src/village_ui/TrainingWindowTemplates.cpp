@@ -73,8 +73,9 @@ Ref<ValuePanel> stock(GameObject& box, const std::string& name, float x, const s
 }
 
 // A troop kind's button: its picture, its name and its price in elixir.
-void troopButton(GameObject& box, const Ref<TrainTroopsWindowScript>& self, const std::string& name, float x,
+void troopButton(GameObject& box, TrainTroopsWindowScript& window, const std::string& name, float x,
                  const std::string& caption, const std::string& thumb, bool archer) {
+    const Ref<TrainTroopsWindowScript> self(&window);
     Button& button = iconButton(box, name, Placement{{0.5f, 0}, {x, 40}, {480, 150}, {0.5f, 0}}, caption, "",
                                 look::leaf(), look::parchment(), [self, archer] {
                                     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
@@ -83,7 +84,8 @@ void troopButton(GameObject& box, const Ref<TrainTroopsWindowScript>& self, cons
                                 });
     GameObject& obj = button.gameObject();
     // The caption sits between the picture and the price.
-    span(*obj.transform().Find(name + "Text")->gameObject().getComponent<Text>(), {0.3f, 0.0f}, {0.63f, 1.0f});
+    Text& captionText = *obj.transform().Find(name + "Text")->gameObject().getComponent<Text>();
+    span(captionText, {0.3f, 0.0f}, {0.63f, 1.0f});
     Image& back = plate(obj, name + "PictureBack", Placement{{0, 0.5f}, {14, 0}, {122, 122}, {0, 0.5f}},
                         look::pictureBack(), 14.0f);
     back.raycastTarget = false;
@@ -92,8 +94,16 @@ void troopButton(GameObject& box, const Ref<TrainTroopsWindowScript>& self, cons
         plate(obj, name + "Price", Placement{{1, 0.5f}, {-14, 0}, {160, 96}, {1, 0.5f}}, look::plate(), 14.0f);
     price.raycastTarget = false;
     picture(price.gameObject(), name + "PriceIcon", Placement{{0, 0.5f}, {8, 0}, {70, 70}, {0, 0.5f}}, pic::kElixir);
-    label(price.gameObject(), name + "PriceText", Placement{{1, 0.5f}, {-12, 0}, {80, 96}, {1, 0.5f}},
-          std::to_string(TrainTroopsWindowScript::kTroopCost), 40, look::parchment(), true, Text::Align::MiddleRight);
+    Text& priceText = label(price.gameObject(), name + "PriceText", Placement{{1, 0.5f}, {-12, 0}, {80, 96}, {1, 0.5f}},
+                            std::to_string(TrainTroopsWindowScript::kTroopCost), 40, look::parchment(), true,
+                            Text::Align::MiddleRight);
+    // Said in words too, not by the price's colour alone.
+    Image& tag = span(plate(obj, name + "ShortTag", {}, look::ember(), 12.0f), {0.29f, 0.1f}, {0.64f, 0.9f});
+    tag.raycastTarget = false;
+    span(label(tag.gameObject(), name + "ShortTagText", {}, "NEED ELIXIR", 28, look::parchment(), true), {0, 0},
+         {1, 1});
+    tag.gameObject().setActive(false);
+    window.TroopPrices.push_back({&priceText, &captionText.gameObject(), &tag.gameObject()});
 }
 
 // Builds the window's parts under its root, for the barrack selected now. The window stands
@@ -127,8 +137,8 @@ TrainTroopsWindowScript& buildTrainingWindow(GameObject& root) {
                                   .gameObject();
 
     const Ref<TrainTroopsWindowScript> self(window);
-    troopButton(box, self, "TrainSwordManButton", -250.0f, "Sword man", "village/thumbs/sword_man.png", false);
-    troopButton(box, self, "TrainArcherButton", 250.0f, "Archer", "village/thumbs/archer.png", true);
+    troopButton(box, *window, "TrainSwordManButton", -250.0f, "Sword man", "village/thumbs/sword_man.png", false);
+    troopButton(box, *window, "TrainArcherButton", 250.0f, "Archer", "village/thumbs/archer.png", true);
     iconButton(box, "CloseButton", Placement{{1, 1}, {-40, -30}, {260, 100}, {1, 1}}, "Close", "", look::stone(),
                look::parchment(), [self] {
                    if (self) self->Close();

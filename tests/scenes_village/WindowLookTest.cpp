@@ -133,6 +133,13 @@ const std::vector<State>& states() {
              v.game.press("TrainArcherButton");
              v.game.runtime->step();
          }},
+        {"training without the elixir for a troop",
+         [](Village& v) {
+             v.select("Barrack");
+             v.game.press("TrainButton");
+             v.manager->ConsumeResource("elixir", v.manager->numberOfElixirInStorage);
+             v.game.runtime->step();
+         }},
         {"builders busy",
          [](Village& v) {
              v.manager->PlaceNewItem(7666);

@@ -19,6 +19,7 @@
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/ShopWindowScript.h"
+#include "village_ui/TrainingWindowScript.h"
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowPictures.h"
 #include "village_ui/WindowStyle.h"
@@ -109,6 +110,30 @@ TEST(VillageShopCards, TheTabOfTheCategoryShownIsLit) {
     }
     v.game.press("BackButton");
     for (const auto& tab : shop->Tabs) EXPECT_EQ(tab.back->color, village_ui::look::stone());
+}
+
+TEST(VillageTrainingWindow, ShowsInRedAndInWordsWhenTheElixirCannotPayForATroop) {
+    Village v;
+    v.select("Barrack");
+    v.game.press("TrainButton");
+    TrainTroopsWindowScript* window = TrainTroopsWindowScript::instance.get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->TroopPrices.size(), 2u);
+    auto expectMet = [&](bool met) {
+        for (const auto& p : window->TroopPrices) {
+            EXPECT_EQ(p.price->color, met ? village_ui::look::parchment() : village_ui::look::warning());
+            EXPECT_EQ(p.shortTag->activeSelf(), !met);
+            EXPECT_EQ(p.caption->activeSelf(), met);
+        }
+    };
+    expectMet(true);  // 150 elixir
+    ASSERT_TRUE(v.manager->ConsumeResource("elixir", v.manager->numberOfElixirInStorage - 10));
+    expectMet(true);  // exactly one troop's worth
+    v.game.press("TrainSwordManButton");
+    expectMet(false);
+    EXPECT_EQ(v.text("TrainSwordManButtonShortTagText"), "NEED ELIXIR");
+    v.manager->CollectResource("elixir", 25);
+    expectMet(true);
 }
 
 TEST(VillageOverlay, CountsTheFreeBuildersOfAll) {
