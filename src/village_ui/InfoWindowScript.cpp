@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/WindowPictures.h"
 
 platform::Ref<InfoWindowScript> InfoWindowScript::instance;
 
@@ -53,7 +54,7 @@ void InfoWindowScript::Start() {
     if (item == nullptr || item->itemData == nullptr) return;
     const ItemsCollection::ItemData& kind = *item->itemData;
     if (Title) Title->setText(kind.name);
-    if (ThumbImage) ThumbImage->sprite = kind.thumb;
+    if (ThumbImage) ThumbImage->sprite = village_ui::pictures::use(kind.thumb);
     if (!InfoItem || !InfoPanel) return;
     for (const auto& [property, value] : Rows(kind)) {
         platform::GameObject* row = scene().instantiate(InfoItem, &InfoPanel->transform());

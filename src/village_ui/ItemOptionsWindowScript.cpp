@@ -6,9 +6,15 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/OverlayWindows.h"
 #include "village_ui/UIManager.h"
+#include "village_ui/WindowStyle.h"
 
 platform::Ref<ItemOptionsWindowScript> ItemOptionsWindowScript::instance;
 
@@ -39,6 +45,64 @@ void ItemOptionsWindowScript::Awake() {
     // Made from the item's selection: the selected item is known by the first frame's start.
     startCoroutine(ShowRoutine(), "ShowRoutine");
 }
+
+namespace {
+
+bool overlaps(const platform::ui::Rect& a, const platform::ui::Rect& b) {
+    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
+           b.min.y < a.min.y + a.size.y;
+}
+
+}  // namespace
+
+glm::vec2 ItemOptionsWindowScript::RowCentre(glm::vec2 item, glm::vec2 rowSize, glm::vec2 canvas,
+                                             const std::vector<platform::ui::Rect>& keepClear, float offset) {
+    const float m = village_ui::look::kMargin;
+    const glm::vec2 half = rowSize * 0.5f;
+    auto fits = [&](glm::vec2 centre) {
+        platform::ui::Rect r;
+        r.min = centre - half;
+        r.size = rowSize;
+        if (r.min.y < m || r.min.y + r.size.y > canvas.y - m) return false;
+        for (const platform::ui::Rect& clear : keepClear) {
+            if (overlaps(r, clear)) return false;
+        }
+        return true;
+    };
+    const float x = std::clamp(item.x, m + half.x, std::max(m + half.x, canvas.x - m - half.x));
+    for (const float y : {item.y - offset, item.y + offset}) {
+        // Slid along the screen's edge when the item stands near it.
+        for (const float dx : {0.0f, -half.x, half.x, -rowSize.x, rowSize.x}) {
+            const glm::vec2 centre{std::clamp(x + dx, m + half.x, std::max(m + half.x, canvas.x - m - half.x)), y};
+            if (fits(centre)) return centre;
+        }
+    }
+    return {canvas.x * 0.5f, m + half.y + 40.0f};
+}
+
+// The row's size is what its layout makes of the buttons showing now.
+void ItemOptionsWindowScript::PlaceRow() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const BaseItemScript* item = manager ? manager->selectedItem.get() : nullptr;
+    auto* row = OptionsRow ? OptionsRow->getComponent<platform::ui::RectTransform>() : nullptr;
+    const platform::Camera* camera = platform::Camera::main();
+    if (!row || !item || !camera) return;
+    const platform::ui::Canvas* canvas = row->canvas();
+    if (!canvas) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(item->GetCenterPosition());
+    const glm::vec2 at = glm::vec2(screen) / canvas->scaleFactor();
+    std::vector<platform::ui::Rect> keepClear;
+    if (GameOverlayWindowScript::instance) keepClear = GameOverlayWindowScript::instance->KeepClearRects();
+    if (auto* layout = OptionsRow->getComponent<platform::ui::LayoutGroup>()) layout->layout();
+    // The captions hang under the buttons and stand out a little at the row's ends.
+    const glm::vec2 withCaptions = row->sizeDelta + glm::vec2(60.0f, 110.0f);
+    const glm::vec2 centre = RowCentre(at, withCaptions, canvas->rect().size, keepClear, rowOffset);
+    row->anchorMin = row->anchorMax = glm::vec2(0.0f);
+    row->pivot = glm::vec2(0.5f);
+    row->anchoredPosition = centre;
+}
+
+void ItemOptionsWindowScript::LateUpdate() { PlaceRow(); }
 
 void ItemOptionsWindowScript::OnDestroy() {
     if (instance == this) instance = nullptr;

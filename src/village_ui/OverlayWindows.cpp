@@ -5,8 +5,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/BuilderCount.h"
 #include "village_ui/UIManager.h"
+#include "village_ui/WindowPictures.h"
+#include "village_ui/WindowStyle.h"
 
 platform::Ref<GameOverlayWindowScript> GameOverlayWindowScript::instance;
 platform::Ref<AttackOverlayWindowScript> AttackOverlayWindowScript::instance;
@@ -44,6 +48,17 @@ void GameOverlayWindowScript::Start() {
     });
 }
 
+void GameOverlayWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get()); }
+
+std::vector<platform::ui::Rect> GameOverlayWindowScript::KeepClearRects() const {
+    std::vector<platform::ui::Rect> rects;
+    for (const platform::Ref<platform::GameObject>& piece : KeepClear) {
+        if (!piece || !piece->activeInHierarchy()) continue;
+        if (auto* rt = piece->getComponent<platform::ui::RectTransform>()) rects.push_back(rt->rect());
+    }
+    return rects;
+}
+
 void GameOverlayWindowScript::CollectResource(const std::string& resourceType, int value) {
     const platform::Ref<platform::ui::ValuePanel>* panel = resourceType == "gold"      ? &GoldInfo
                                                            : resourceType == "elixir"  ? &ElixirInfo
@@ -63,6 +78,19 @@ void GameOverlayWindowScript::OnClickAttackButton() {
 // --- raid overlay ---------------------------------------------------------------------------------
 
 void AttackOverlayWindowScript::Awake() { instance = this; }
+
+// The chosen unit's card is lit gold and ticked; the other stays plain.
+void AttackOverlayWindowScript::Update() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const int chosen = manager ? manager->selectedUnit : 0;
+    auto light = [](const platform::Ref<platform::ui::Image>& frame, const platform::Ref<platform::GameObject>& tick,
+                    bool on) {
+        if (frame) frame->color = on ? village_ui::look::gold() : village_ui::look::stone();
+        if (tick && tick->activeSelf() != on) tick->setActive(on);
+    };
+    light(SwordManFrame, SwordManTick, chosen == 0);
+    light(ArcherFrame, ArcherTick, chosen == 1);
+}
 
 void AttackOverlayWindowScript::OnClickNextButton() {
     withManager([](SceneManagerCBT& m) { m.EnterAttackMode(); });
@@ -91,7 +119,9 @@ void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerE
     if (ArcherCounter) ArcherCounter->setText(std::to_string(archerExpended));
     if (victory) return;
     for (const platform::Ref<platform::ui::Image>* star : {&StarLeft, &StarCentre, &StarRight}) {
-        if (*star) (*star)->color = {0.0f, 0.0f, 0.0f, 1.0f};
+        if (!*star) continue;
+        (*star)->color = {0.0f, 0.0f, 0.0f, 1.0f};
+        (*star)->overrideSprite = village_ui::pictures::use(village_ui::pictures::kStarEmpty);
     }
 }
 

@@ -9,15 +9,23 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ValuePanel.h"
 #include "village_ui/WindowScript.h"
 
-// The home village's overlay: gold, elixir and diamonds, the shop and attack buttons.
+// The home village's overlay: gold, elixir and diamonds, the builders at rest out of all, the
+// shop and attack buttons.
 class GameOverlayWindowScript final : public WindowScript {
 public:
     // The last overlay made while a village scene manager ran.
     static platform::Ref<GameOverlayWindowScript> instance;
     platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
+    platform::Ref<platform::ui::Text> BuildersText;  // "1/2": builders free, of all builders
+    // The overlay's own pieces, which other windows keep clear of (in canvas units).
+    std::vector<platform::Ref<platform::GameObject>> KeepClear;
+
+    // The rectangles of the pieces in KeepClear that show now.
+    std::vector<platform::ui::Rect> KeepClearRects() const;
 
     // Counts the panel of "gold", "elixir" or "diamond" toward a new total; other names are ignored.
     void CollectResource(const std::string& resourceType, int value);
@@ -28,13 +36,18 @@ protected:
     void Awake() override;
     // Fills the panels from the scene manager's stocks and capacities (the maxima are read only here).
     void Start() override;
+    // Keeps the builders' count up to date.
+    void Update() override;
 };
 
 // The raid's overlay: the unit choice, the troops left of each kind, the home and next buttons.
+// The unit that a tap on the ground sends is lit and ticked.
 class AttackOverlayWindowScript final : public WindowScript {
 public:
     static platform::Ref<AttackOverlayWindowScript> instance;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
+    platform::Ref<platform::ui::Image> SwordManFrame, ArcherFrame;  // lit while chosen
+    platform::Ref<platform::GameObject> SwordManTick, ArcherTick;   // shown while chosen
 
     void OnClickNextButton();
     void OnClickHomeGoButton();
@@ -43,9 +56,11 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 };
 
-// The raid's result: the word, the troops sent, and three stars that turn black on a defeat.
+// The raid's result: the word, the troops sent, and three stars that turn black and empty on a
+// defeat.
 class ResultWindowScript final : public WindowScript {
 public:
     static platform::Ref<ResultWindowScript> instance;

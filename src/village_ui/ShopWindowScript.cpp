@@ -2,10 +2,16 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "village/Items.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/BuilderCount.h"
+#include "village_ui/WindowPictures.h"
+#include "village_ui/WindowStyle.h"
 
 namespace {
 
@@ -91,14 +97,38 @@ std::vector<SubCategory> ShopWindowScript::KindsOf(Category category) {
     return {};
 }
 
+std::string ShopWindowScript::BuildTimeText(float seconds) {
+    const int whole = seconds > 0.0f ? static_cast<int>(seconds) : 0;
+    if (whole < 60) return fmt::format("{}s", whole);
+    if (whole % 60 == 0) return fmt::format("{}m", whole / 60);
+    return fmt::format("{}m {}s", whole / 60, whole % 60);
+}
+
 void ShopWindowScript::RenderCategories() {
+    _showingKinds = false;
     ShowCards<CategoryItemScript>(CategoryItem, std::vector<Category>(kCategoryOrder.begin(), kCategoryOrder.end()),
                                   false);
+    if (Hint) Hint->setText("Choose what to build");
+    LightTabs();
 }
 
 void ShopWindowScript::RenderSubCategories(Category category) {
+    _showingKinds = true;
+    _shown = category;
     ShowCards<SubCategoryItemScript>(SubCategoryItem, KindsOf(category), true);
+    if (Hint) Hint->setText("Tap a card: a free builder puts it up");
+    LightTabs();
 }
+
+void ShopWindowScript::LightTabs() {
+    for (const Tab& tab : Tabs) {
+        const bool lit = _showingKinds && tab.category == _shown;
+        if (tab.back) tab.back->color = lit ? village_ui::look::gold() : village_ui::look::stone();
+        if (tab.caption) tab.caption->color = lit ? village_ui::look::ink() : village_ui::look::parchment();
+    }
+}
+
+void ShopWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get()); }
 
 // The back button only in the kinds' view; the row as wide as its cards and their gaps.
 template <class Card, class Entry>
@@ -137,6 +167,16 @@ void ShopWindowScript::ResetScrollPosition() {
 void CategoryItemScript::SetCategory(ShopWindowScript::Category category) {
     _category = category;
     if (Name) Name->setText(ShopWindowScript::CardText(category));
+    // The category's first kind stands for it.
+    const std::vector<ShopWindowScript::SubCategory> kinds = ShopWindowScript::KindsOf(category);
+    if (Image && !kinds.empty()) {
+        Image->sprite =
+            village_ui::pictures::use(village_ui::pictures::thumbOf(ShopWindowScript::ItemId(kinds.front())));
+    }
+    if (Count) {
+        const std::size_t n = kinds.size();
+        Count->setText(std::to_string(n) + (n == 1 ? " kind" : " kinds"));
+    }
     gameObject().setName("Category" + ShopWindowScript::CardText(category));
 }
 
@@ -147,7 +187,28 @@ void CategoryItemScript::OnClick() {
 void SubCategoryItemScript::SetSubCategory(ShopWindowScript::SubCategory kind) {
     _subCategory = kind;
     if (Name) Name->setText(ShopWindowScript::CardText(kind));
+    const int id = ShopWindowScript::ItemId(kind);
+    if (Image) Image->sprite = village_ui::pictures::use(village_ui::pictures::thumbOf(id));
+    const ItemsCollection::ItemData* item = Items::GetItem(id);
+    if (BuildTimeText)
+        BuildTimeText->setText(ShopWindowScript::BuildTimeText(item ? item->configuration.buildTime : 0));
+    if (PriceText) PriceText->setText("1 builder");
+    Update();
     gameObject().setName("Kind" + ShopWindowScript::EnumName(kind));
+}
+
+void SubCategoryItemScript::Update() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const bool buildable = manager == nullptr || village_ui::CountBuilders(*manager).free > 0;
+    if (buildable != _buildable) ShowBuildable(buildable);
+}
+
+// Colour alone would not tell a colour-blind player: the busy tag says it in words.
+void SubCategoryItemScript::ShowBuildable(bool buildable) {
+    _buildable = buildable;
+    if (BusyCover) BusyCover->setActive(!buildable);
+    if (BusyTag) BusyTag->setActive(!buildable);
+    if (PriceText) PriceText->color = buildable ? village_ui::look::parchment() : village_ui::look::warning();
 }
 
 // The scene manager places the item with a free builder and records it in the save file; with

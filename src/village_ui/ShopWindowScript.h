@@ -1,7 +1,9 @@
 #pragma once
 // The shop: a scrolling row of cards, first the six categories, then the kinds of item in the
-// chosen one. Choosing a kind places a new item of it with a free builder and closes the shop.
-// Nothing is paid.
+// chosen one, with a tab per category above the row. Choosing a kind places a new item of it with
+// a free builder and closes the shop. Nothing is paid but a builder's time: a kind's card shows
+// that price (one builder and the build time), and while every builder is at work the cards
+// are dimmed, their price turns red and a tag says that all builders are busy.
 #include <array>
 #include <string>
 #include <vector>
@@ -46,6 +48,15 @@ public:
     platform::Ref<platform::ui::ScrollRect> ScrollView;
     platform::Ref<platform::ui::LayoutGroup> ItemsList;
     platform::Ref<platform::GameObject> BackButton;
+    platform::Ref<platform::ui::Text> BuildersText;  // "1/2": builders free, of all builders
+    platform::Ref<platform::ui::Text> Hint;          // what to do in the view showing
+    // A tab of the bar over the row; the tab of the category shown is lit.
+    struct Tab {
+        Category category;
+        platform::Ref<platform::ui::Image> back;
+        platform::Ref<platform::ui::Text> caption;
+    };
+    std::vector<Tab> Tabs;
 
     void RenderCategories();
     void RenderSubCategories(Category category);
@@ -62,11 +73,20 @@ public:
     static std::vector<SubCategory> KindsOf(Category category);
     // The catalogue id of the item a kind adds; 0 for a value outside the table.
     static int ItemId(SubCategory kind);
+    // A build time as the cards write it: "45s", "2m", "1m 30s".
+    static std::string BuildTimeText(float seconds);
+    // The category whose kinds show, or none in the categories' view.
+    const Category* shownCategory() const { return _showingKinds ? &_shown : nullptr; }
 
 protected:
     void Start() override { RenderCategories(); }
+    void Update() override;
 
 private:
+    void LightTabs();
+    bool _showingKinds = false;
+    Category _shown = Category::ARMY;
+
     template <class Card, class Entry>
     void ShowCards(const platform::PrefabRef& card, const std::vector<Entry>& entries, bool back);
 };
@@ -76,6 +96,7 @@ class CategoryItemScript final : public platform::Component {
 public:
     platform::Ref<platform::ui::Text> Name;
     platform::Ref<platform::ui::Image> Image;
+    platform::Ref<platform::ui::Text> Count;  // "3 kinds"
     ShopWindowScript::Category _category = ShopWindowScript::Category::ARMY;
 
     void SetCategory(ShopWindowScript::Category category);
@@ -83,15 +104,27 @@ public:
     void OnClick();
 };
 
-// A kind's card.
+// A kind's card: its picture, name, price (a builder) and build time.
 class SubCategoryItemScript final : public platform::Component {
 public:
     platform::Ref<platform::ui::Text> Name;
     platform::Ref<platform::ui::Image> Image;
+    platform::Ref<platform::ui::Text> PriceText, BuildTimeText;
+    platform::Ref<platform::GameObject> BusyCover, BusyTag;  // shown while no builder is free
     ShopWindowScript::SubCategory _subCategory = ShopWindowScript::SubCategory::BARRACK;
 
     void SetSubCategory(ShopWindowScript::SubCategory kind);
     // Places a new item of the card's kind with a free builder (or shows that none is free) and
     // closes the shop either way.
     void OnClick();
+    // Shows the card as buildable now or not (dimmed, the price in red, the busy tag).
+    void ShowBuildable(bool buildable);
+    bool buildable() const { return _buildable; }
+
+protected:
+    // Follows the builders: the card is buildable while one of them is free.
+    void Update() override;
+
+private:
+    bool _buildable = true;
 };

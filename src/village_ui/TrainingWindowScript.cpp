@@ -4,13 +4,12 @@
 
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiFactory.h"
 #include "village/BaseItemScript.h"
 #include "village/Items.h"
 #include "village/RealTime.h"
 #include "village/SceneManagerCBT.h"
+#include "village_ui/WindowStyle.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -18,10 +17,6 @@ using namespace platform::ui;
 platform::Ref<TrainTroopsWindowScript> TrainTroopsWindowScript::instance;
 
 namespace {
-
-constexpr glm::vec2 kCardSize{220.0f, 260.0f};
-constexpr glm::vec4 kPanelColor{0.18f, 0.14f, 0.10f, 0.94f};
-constexpr glm::vec4 kCardColor{0.36f, 0.29f, 0.20f, 1.0f};
 
 TrainingScript* trainingOf(BaseItemScript* barrack) { return barrack ? barrack->Training.get() : nullptr; }
 
@@ -99,6 +94,7 @@ void TrainTroopsWindowScript::Init() {
 void TrainTroopsWindowScript::RenderTrainingQueue() {
     ClearTrainingQueueTroopItems();
     const TrainingScript* training = trainingOf(_selectedBarrack.get());
+    if (EmptyQueueHint) EmptyQueueHint->setActive(!training || training->trainingQueue.empty());
     if (!training) return;
     TrainingQueueTroopItemCtrl* card = nullptr;
     int previousId = -1;
@@ -130,6 +126,16 @@ void TrainTroopsWindowScript::UpdateResourcePanel() {
     set(GoldInfo, manager->numberOfGoldInStorage);
     set(ElixirInfo, manager->numberOfElixirInStorage);
     set(DiamondInfo, manager->numberOfDiamondsInStorage);
+    ShowPrices(manager->numberOfElixirInStorage);
+}
+
+void TrainTroopsWindowScript::ShowPrices(int elixir) {
+    const bool met = elixir >= kTroopCost;
+    for (const TroopPrice& p : TroopPrices) {
+        if (p.price) p.price->color = met ? village_ui::look::parchment() : village_ui::look::warning();
+        if (p.caption) p.caption->setActive(met);
+        if (p.shortTag) p.shortTag->setActive(!met);
+    }
 }
 
 void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {
@@ -175,83 +181,3 @@ std::vector<TrainingQueueTroopItemCtrl*> TrainTroopsWindowScript::cards() const 
     }
     return live;
 }
-
-// --- the templates ---------------------------------------------------------------------------------
-
-namespace village_ui {
-
-PrefabRef MakeTrainingQueueTroopItemTemplate() {
-    return makePrefab("TrainingQueueTroopItem", [](GameObject& root) {
-        root.addComponent<RectTransform>()->sizeDelta = kCardSize;
-        makeImage(root, "CardBackground", Placement{{0.5f, 0.5f}, {0, 0}, kCardSize}, kCardColor, "", 16.0f);
-        auto* card = root.addComponent<TrainingQueueTroopItemCtrl>();
-        const Placement picture{{0.5f, 0.5f}, {0, 20}, {150, 150}};
-        card->TroopImage = &makeImage(root, "TroopImage", picture, glm::vec4(1.0f));
-        card->CountText = &makeText(root, "CountText", Placement{{0.0f, 1.0f}, {50, -30}, {90, 50}}, "", 36);
-        GameObject& progress = makeElement(root, "ProgressPanel", Placement{{0.5f, 0.0f}, {0, 30}, {200, 50}});
-        card->ProgressPanel = &progress;
-        card->TimeText = &makeText(progress, "TimeText", Placement{{0.5f, 0.5f}, {0, 0}, {200, 50}}, "", 34);
-        const Ref<TrainingQueueTroopItemCtrl> self(card);
-        makeButton(root, "RemoveFromQueueButton", Placement{{1.0f, 1.0f}, {-30, -30}, {50, 50}}, "-", rgb(0xB03A2E),
-                   [self] {
-                       if (self) self->OnClickRemoveButton();
-                   });
-    });
-}
-
-namespace {
-// Builds the window's parts under its root, for the barrack selected now.
-TrainTroopsWindowScript& buildTrainingWindow(GameObject& root) {
-    makeImage(root, "TrainTroopsBackground", Placement{{0.5f, 0.5f}, {0, 0}, {1500, 820}}, kPanelColor, "", 24.0f);
-    makeText(root, "TrainTroopsTitle", Placement{{0.5f, 0.5f}, {0, 350}, {800, 80}}, "Train troops", 56);
-    auto* window = root.addComponent<TrainTroopsWindowScript>();
-    window->TrainingQueueTroopItem = MakeTrainingQueueTroopItemTemplate();
-
-    auto stock = [&root](const std::string& name, float x, glm::vec4 color) {
-        Text& label = makeText(root, name, Placement{{0.5f, 0.5f}, {x, 260}, {300, 60}}, "", 44, color);
-        auto* panel = label.gameObject().addComponent<ValuePanel>();
-        panel->label = &label;
-        return Ref<ValuePanel>(panel);
-    };
-    window->GoldInfo = stock("TrainingGoldInfo", -400.0f, rgb(0xF5C542));
-    window->ElixirInfo = stock("TrainingElixirInfo", 0.0f, rgb(0xD070F0));
-    window->DiamondInfo = stock("TrainingDiamondInfo", 400.0f, rgb(0x6FE07A));
-
-    GameObject& row = makeElement(root, "TrainingTroopsContainer", Placement{{0.5f, 0.5f}, {0, 20}, {1400, 280}});
-    auto* layout = row.addComponent<LayoutGroup>();
-    layout->direction = LayoutGroup::Direction::Horizontal;
-    layout->spacing = 20.0f;
-    layout->paddingLeft = 20.0f;
-    window->TrainingTroopsContainer = &row;
-
-    const Ref<TrainTroopsWindowScript> self(window);
-    auto troopButton = [&root, self](const std::string& name, float x, const std::string& caption, bool archer) {
-        makeButton(root, name, Placement{{0.5f, 0.5f}, {x, -250}, {360, 110}}, caption, rgb(0x4E8F3A), [self, archer] {
-            const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-            if (self && manager) self->AddToTrainingQueue(archer ? manager->_archer_ID : manager->_swordMan_ID);
-        });
-    };
-    troopButton("TrainSwordManButton", -220.0f, "Sword man", false);
-    troopButton("TrainArcherButton", 220.0f, "Archer", true);
-    makeButton(root, "CloseButton", Placement{{0.5f, 0.5f}, {690, 350}, {90, 90}}, "X", rgb(0xB03A2E), [self] {
-        if (self) self->Close();
-    });
-    window->Init();
-    return *window;
-}
-}  // namespace
-
-platform::PrefabRef MakeTrainTroopsWindowTemplate() {
-    return platform::makePrefab("TrainTroopsWindow", [](GameObject& root) {
-        root.setLayer(5);  // "UI"
-        root.addComponent<platform::ui::RectTransform>()->stretch();
-        buildTrainingWindow(root);
-    });
-}
-
-TrainTroopsWindowScript& OpenTrainingWindow(GameObject& canvas) {
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->Close();
-    return buildTrainingWindow(makeStretched(canvas, "TrainTroopsWindow"));
-}
-
-}  // namespace village_ui

@@ -70,13 +70,23 @@ public:
     platform::PrefabRef TrainingQueueTroopItem;  // a queue card
     platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
     platform::Ref<platform::GameObject> TrainingTroopsContainer;
+    platform::Ref<platform::GameObject> EmptyQueueHint;  // shown while nothing is queued
+    // A troop button's price and the parts that show it cannot be met: the price turns red and a
+    // tag saying so takes the caption's place.
+    struct TroopPrice {
+        platform::Ref<platform::ui::Text> price;
+        platform::Ref<platform::GameObject> caption, shortTag;
+    };
+    std::vector<TroopPrice> TroopPrices;
 
     // Takes the scene manager's selected item as its barrack, draws the queue, fills the stocks.
     void Init();
     // Destroys every card and draws the queue afresh.
     void RenderTrainingQueue();
-    // Sets the three stock panels at once (no counting).
+    // Sets the three stock panels at once (no counting) and shows which troops the elixir pays for.
     void UpdateResourcePanel();
+    // Shows the troop prices as met or not by this much elixir.
+    void ShowPrices(int elixir);
     // Charges 10 elixir and queues one troop; without enough elixir nothing happens.
     void AddToTrainingQueue(int troopId);
     // Removes the queue entry at `index` (nothing is refunded) and redraws.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
+#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
@@ -25,25 +26,8 @@ using testing_support::HeadlessGame;
 constexpr double kFrame = 1.0 / 60.0;
 
 // The village scene with its home village loaded and its transition over.
-struct Village {
-    HeadlessGame game{shell::kVillage};
-    SceneManagerCBT* manager = nullptr;
-    UIManager* ui = nullptr;
-    Village() {
-        game.runtime->runFor(1.0);
-        manager = SceneManagerCBT::instance.get();
-        ui = UIManager::instance.get();
-    }
-    std::string text(const std::string& name) {
-        platform::GameObject* o = game.scene().find(name);
-        return o ? o->getComponent<platform::ui::Text>()->text() : "(missing)";
-    }
-    BaseItemScript* first(const std::string& kind) {
-        for (BaseItemScript* item : manager->GetAllItems()) {
-            if (item->kindName() == kind) return item;
-        }
-        return nullptr;
-    }
+struct Village : testing_support::VillageWindows {
+    UIManager* ui = UIManager::instance.get();
     void select(BaseItemScript& item) { manager->OnItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
 };
 

@@ -3,30 +3,50 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/ValuePanel.h"
-#include "scenes/menu/MenuStyle.h"
 #include "scenes/village/WindowParts.h"
 #include "shell/SceneManagement.h"
 #include "village_ui/InfoWindowScript.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/TrainingWindowScript.h"
+#include "village_ui/WindowPictures.h"
+#include "village_ui/WindowStyle.h"
+#include "village_ui/WindowWidgets.h"
 
 namespace scenes::village {
 
 using namespace platform;
 using namespace platform::ui;
-namespace st = scenes::style;
 
 namespace {
 
-// One stock of the home overlay: a bar with its number on top.
-Ref<ValuePanel> valuePanel(GameObject& parent, const std::string& name, float y, glm::vec4 color) {
-    Image& back = makeImage(parent, name, Placement{{0, 1}, {40, y}, {360, 96}, {0, 1}}, st::panel(), "", 18.0f);
+constexpr float kM = look::kMargin;
+constexpr float kCornerButton = 240.0f;  // the big square buttons in the screen's corners
+constexpr const char* kSwordManThumb = "village/thumbs/sword_man.png";
+constexpr const char* kArcherThumb = "village/thumbs/archer.png";
+constexpr const char* kTownThumb = "village/thumbs/town_center.png";
+constexpr const char* kHutThumb = "village/thumbs/builder_hut.png";
+
+// One stock of the home overlay: its icon, its number and, when it has a storage, a bar filled
+// to the capacity (the panel's object carries the counting ValuePanel).
+Ref<ValuePanel> stockPanel(GameObject& parent, const std::string& name, float top, const std::string& icon,
+                           glm::vec4 fill, bool withBar) {
+    const glm::vec2 size{440, 100};
+    Image& back = plate(parent, name, Placement{{0, 1}, {kM + 50, top}, size, {0, 1}}, look::plate(), 50.0f);
     auto* panel = back.gameObject().addComponent<ValuePanel>();
-    Image& bar = makeImage(back.gameObject(), name + "Bar", Placement{{0, 0.5f}, {8, 0}, {344, 80}, {0, 0.5f}}, color);
-    bar.type = Image::Type::Filled;
-    panel->bar = &bar;
-    panel->label = &makeText(back.gameObject(), name + "Text", Placement{{0.5f, 0.5f}, {0, 0}, {340, 90}}, "0", 48);
+    GameObject& obj = back.gameObject();
+    picture(obj, name + "Icon", Placement{{0, 0.5f}, {-50, 0}, {112, 112}, {0, 0.5f}}, icon);
+    const float textTop = withBar ? 0.36f : 0.0f;
+    panel->label = &span(label(obj, name + "Text", {}, "0", 44, look::parchment(), true, Text::Align::MiddleLeft),
+                         {0.2f, textTop}, {0.94f, 1.0f});
+    if (withBar) {
+        GameObject& trackObj =
+            span(plate(obj, name + "Track", {}, look::track(), 10.0f), {0.2f, 0.14f}, {0.92f, 0.34f}).gameObject();
+        Image& bar = span(plate(trackObj, name + "Bar", {}, fill, 10.0f), {0, 0}, {1, 1});
+        bar.type = Image::Type::Filled;
+        bar.raycastTarget = false;
+        panel->bar = &bar;
+    }
     return panel;
 }
 
@@ -36,40 +56,88 @@ PrefabRef makeGameOverlayWindow() {
     return makePrefab("GameOverlayWindow", [](GameObject& root) {
         auto* window = windowRoot<GameOverlayWindowScript>(root);
         const Ref<GameOverlayWindowScript> w(window);
-        window->GoldInfo = valuePanel(root, "GoldInfo", -30, st::gold());
-        window->ElixirInfo = valuePanel(root, "ElixirInfo", -146, rgb(0xB24FC9));
-        window->DiamondInfo = valuePanel(root, "DiamondInfo", -262, st::leaf());
-        makeButton(root, "ShopButton", Placement{{1, 0}, {-220, 90}, kButton}, "Shop", st::gold(), [w] {
-            if (w) w->OnClickShopButton();
-        });
-        makeButton(root, "AttackButton", Placement{{0, 0}, {220, 90}, kButton}, "Attack", st::ember(), [w] {
-            if (w) w->OnClickAttackButton();
-        });
-        makeButton(root, "MenuButton", Placement{{1, 1}, {-220, -90}, kButton}, "Menu", st::stone(), [] {
-            if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
-        });
+        window->GoldInfo = stockPanel(root, "GoldInfo", -kM, pic::kGold, look::goldFill(), true);
+        window->ElixirInfo = stockPanel(root, "ElixirInfo", -kM - 120, pic::kElixir, look::elixirFill(), true);
+        window->DiamondInfo = stockPanel(root, "DiamondInfo", -kM - 240, pic::kDiamond, look::diamondFill(), false);
+        window->BuildersText = &chip(root, "BuildersInfo", Placement{{0.5f, 1}, {0, -kM}, {260, 100}, {0.5f, 1}},
+                                     pic::kBuilder, "0/0", 44);
+        Button& shop = iconButton(root, "ShopButton", Placement{{1, 0}, {-kM, kM}, glm::vec2(kCornerButton), {1, 0}},
+                                  "Shop", kHutThumb, look::gold(), look::ink(), [w] {
+                                      if (w) w->OnClickShopButton();
+                                  });
+        Button& attack = iconButton(root, "AttackButton", Placement{{0, 0}, {kM, kM}, glm::vec2(kCornerButton), {0, 0}},
+                                    "Attack", kSwordManThumb, look::ember(), look::parchment(), [w] {
+                                        if (w) w->OnClickAttackButton();
+                                    });
+        Button& menu = iconButton(root, "MenuButton", Placement{{1, 1}, {-kM, -kM}, {240, 100}, {1, 1}}, "Menu", "",
+                                  look::stone(), look::parchment(), [] {
+                                      if (shell::SceneManagement::instance)
+                                          shell::SceneManagement::instance->launchMainMenuScene();
+                                  });
+        for (GameObject* piece :
+             {&window->GoldInfo->gameObject(), &window->ElixirInfo->gameObject(), &window->DiamondInfo->gameObject(),
+              &window->BuildersText->gameObject(), &shop.gameObject(), &attack.gameObject(), &menu.gameObject()})
+            window->KeepClear.emplace_back(piece);
     });
 }
+
+namespace {
+
+// A unit's card of the raid overlay: its picture, its name, the troops left on a badge and a
+// tick while it is the one a tap sends.
+Button& unitCard(GameObject& root, const std::string& name, float x, const std::string& caption,
+                 const std::string& thumb, Ref<Text>& counter, Ref<Image>& frame, Ref<GameObject>& tick,
+                 std::function<void()> onClick) {
+    Button& card = iconButton(root, name, Placement{{0.5f, 0}, {x, kM}, {250, 280}, {0.5f, 0}}, "", "", look::stone(),
+                              look::parchment(), std::move(onClick));
+    GameObject& obj = card.gameObject();
+    frame = obj.getComponent<Image>();
+    Image& face = span(plate(obj, name + "Face", {}, look::cardFace(), 16.0f), {0.035f, 0.03f}, {0.965f, 0.97f});
+    face.raycastTarget = false;
+    GameObject& f = face.gameObject();
+    Image& back = plate(f, name + "PictureBack", Placement{{0.5f, 1}, {0, -14}, {170, 150}, {0.5f, 1}},
+                        look::pictureBack(), 14.0f);
+    back.raycastTarget = false;
+    picture(back.gameObject(), name + "Picture", Placement{{0.5f, 0.5f}, {0, 0}, {140, 140}}, thumb);
+    label(f, name + "Name", Placement{{0.5f, 0}, {0, 62}, {230, 44}, {0.5f, 0}}, caption, 30, look::parchment(), true);
+    Image& badge = plate(f, name + "Badge", Placement{{0.5f, 0}, {0, 8}, {150, 52}, {0.5f, 0}}, look::plate(), 14.0f);
+    badge.raycastTarget = false;
+    counter = &span(label(badge.gameObject(), name == "SwordManButton" ? "SwordManCounter" : "ArcherCounter", {}, "",
+                          36, look::parchment(), true),
+                    {0, 0}, {1, 1});
+    Image& mark = plate(obj, name + "Tick", Placement{{1, 1}, {10, 10}, {70, 70}, {1, 1}}, look::gold(), 35.0f);
+    mark.raycastTarget = false;
+    label(mark.gameObject(), name + "TickText", Placement{{0.5f, 0.5f}, {0, 0}, {70, 70}}, "\u2713", 44, look::ink(),
+          true);
+    tick = &mark.gameObject();
+    return card;
+}
+
+}  // namespace
 
 PrefabRef makeAttackOverlayWindow() {
     return makePrefab("AttackOverlayWindow", [](GameObject& root) {
         auto* window = windowRoot<AttackOverlayWindowScript>(root);
         const Ref<AttackOverlayWindowScript> w(window);
-        makeButton(root, "HomeButton", Placement{{0, 0}, {220, 90}, kButton}, "Home", st::stone(), [w] {
-            if (w) w->OnClickHomeGoButton();
-        });
-        makeButton(root, "NextButton", Placement{{1, 0}, {-220, 90}, kButton}, "Next", st::gold(), [w] {
-            if (w) w->OnClickNextButton();
-        });
-        makeButton(root, "SwordManButton", Placement{{0.5f, 0}, {-200, 90}, kButton}, "Sword men", st::leaf(), [w] {
-            if (w) w->OnClickSwordManButton();
-        });
-        makeButton(root, "ArcherButton", Placement{{0.5f, 0}, {200, 90}, kButton}, "Archers", st::sky(), [w] {
-            if (w) w->OnClickArcherButton();
-        });
-        window->SwordManCounter =
-            &makeText(root, "SwordManCounter", Placement{{0.5f, 0}, {-200, 200}, {240, 80}}, "", 48);
-        window->ArcherCounter = &makeText(root, "ArcherCounter", Placement{{0.5f, 0}, {200, 200}, {240, 80}}, "", 48);
+        iconButton(root, "HomeButton", Placement{{0, 0}, {kM, kM}, glm::vec2(220), {0, 0}}, "Home", kTownThumb,
+                   look::stone(), look::parchment(), [w] {
+                       if (w) w->OnClickHomeGoButton();
+                   });
+        iconButton(root, "NextButton", Placement{{1, 0}, {-kM, kM}, glm::vec2(220), {1, 0}}, "Next", pic::kShield,
+                   look::gold(), look::ink(), [w] {
+                       if (w) w->OnClickNextButton();
+                   });
+        unitCard(root, "SwordManButton", -145, "Sword men", kSwordManThumb, window->SwordManCounter,
+                 window->SwordManFrame, window->SwordManTick, [w] {
+                     if (w) w->OnClickSwordManButton();
+                 });
+        unitCard(root, "ArcherButton", 145, "Archers", kArcherThumb, window->ArcherCounter, window->ArcherFrame,
+                 window->ArcherTick, [w] {
+                     if (w) w->OnClickArcherButton();
+                 });
+        Image& hint = plate(root, "RaidHint", Placement{{0.5f, 1}, {0, -kM}, {860, 90}, {0.5f, 1}}, look::plate());
+        label(hint.gameObject(), "RaidHintText", Placement{{0.5f, 0.5f}, {0, 0}, {820, 90}},
+              "Tap the ground to send the chosen troops", 32);
     });
 }
 
@@ -77,7 +145,7 @@ PrefabRef makeSceneEnteringWindow() {
     return makePrefab("SceneEnteringWindow", [](GameObject& root) {
         auto* window = windowRoot<SceneEnteringWindowScript>(root);
         Image& cover = *root.addComponent<Image>();
-        cover.color = st::night();
+        cover.color = rgb(0x14241C);
         cover.color.a = 0.0f;
         window->Cover = &cover;
     });
@@ -86,33 +154,61 @@ PrefabRef makeSceneEnteringWindow() {
 PrefabRef makeBuildersBusyWindow() {
     return makePrefab("BuildersBusyWindow", [](GameObject& root) {
         auto* window = windowRoot<BuildersBusyWindowScript>(root);
-        GameObject& box = dialogBox(root, "BuildersBusyPanel", {900, 360});
-        makeText(box, "BuildersBusyText", Placement{{0.5f, 0.5f}, {0, 70}, {820, 120}}, "All builders are busy!", 56,
-                 st::parchment());
-        closeButton(box, "BuildersBusyCloseButton", {0, -90}, window);
+        village_ui::widgets::dimmer(root);
+        GameObject& box = dialogBox(root, "BuildersBusyPanel", {920, 520});
+        picture(box, "BuildersBusyIcon", Placement{{0.5f, 1}, {0, -30}, {130, 130}, {0.5f, 1}}, pic::kBuilder);
+        label(box, "BuildersBusyText", Placement{{0.5f, 0.5f}, {0, 40}, {860, 80}}, "All builders are busy!", 52,
+              look::title(), true);
+        label(box, "BuildersBusyHint", Placement{{0.5f, 0.5f}, {0, -35}, {860, 50}},
+              "Build again once a builder is free.", 32);
+        closeButton(box, "BuildersBusyCloseButton", {0, -170}, window);
     });
 }
+
+namespace {
+
+// One of the result's stars on its round socket.
+Ref<Image> resultStar(GameObject& box, const std::string& name, glm::vec2 at, float side) {
+    Image& socket = plate(box, name + "Socket", Placement{{0.5f, 0.5f}, at, glm::vec2(side + 30)}, look::stone(),
+                          (side + 30) * 0.5f);
+    return &picture(socket.gameObject(), name, Placement{{0.5f, 0.5f}, {0, 0}, glm::vec2(side)}, pic::kStar);
+}
+
+// The troops of one kind sent on the raid: the picture, the kind, the number.
+Ref<Text> sentChip(GameObject& box, const std::string& counter, float x, const std::string& thumb,
+                   const std::string& caption) {
+    Image& back = plate(box, counter + "Chip", Placement{{0.5f, 0.5f}, {x, -120}, {440, 110}}, look::well());
+    GameObject& obj = back.gameObject();
+    Image& face = plate(obj, counter + "PictureBack", Placement{{0, 0.5f}, {12, 0}, {90, 90}, {0, 0.5f}},
+                        look::pictureBack(), 12.0f);
+    picture(face.gameObject(), counter + "Picture", Placement{{0.5f, 0.5f}, {0, 0}, {80, 80}}, thumb);
+    label(obj, counter == "SwordManCounter" ? "SwordManLabel" : "ArcherLabel",
+          Placement{{0, 0.5f}, {118, 0}, {200, 60}, {0, 0.5f}}, caption, 32, look::parchment(), false,
+          Text::Align::MiddleLeft);
+    return &label(obj, counter, Placement{{1, 0.5f}, {-20, 0}, {100, 80}, {1, 0.5f}}, "", 52, look::title(), true,
+                  Text::Align::MiddleRight);
+}
+
+}  // namespace
 
 PrefabRef makeResultWindow() {
     return makePrefab("ResultWindow", [](GameObject& root) {
         auto* window = windowRoot<ResultWindowScript>(root);
         const Ref<ResultWindowScript> w(window);
-        GameObject& box = dialogBox(root, "ResultPanel", {1100, 760});
-        window->StarLeft =
-            &makeImage(box, "StarLeft", Placement{{0.5f, 0.5f}, {-220, 250}, {150, 150}}, st::gold(), "", 75);
-        window->StarCentre =
-            &makeImage(box, "StarCentre", Placement{{0.5f, 0.5f}, {0, 280}, {180, 180}}, st::gold(), "", 90);
-        window->StarRight =
-            &makeImage(box, "StarRight", Placement{{0.5f, 0.5f}, {220, 250}, {150, 150}}, st::gold(), "", 75);
-        window->ResultText = &makeText(box, "ResultText", Placement{{0.5f, 0.5f}, {0, 90}, {900, 140}}, "", 96);
-        makeText(box, "SwordManLabel", Placement{{0.5f, 0.5f}, {-200, -40}, {360, 60}}, "Sword men sent", 36);
-        makeText(box, "ArcherLabel", Placement{{0.5f, 0.5f}, {200, -40}, {360, 60}}, "Archers sent", 36);
-        window->SwordManCounter =
-            &makeText(box, "SwordManCounter", Placement{{0.5f, 0.5f}, {-200, -110}, {240, 80}}, "", 56);
-        window->ArcherCounter =
-            &makeText(box, "ArcherCounter", Placement{{0.5f, 0.5f}, {200, -110}, {240, 80}}, "", 56);
-        makeButton(box, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -270}, kButton}, "Return home", st::gold(),
-                   [w] {
+        village_ui::widgets::dimmer(root);
+        Image& panel =
+            plate(root, "ResultPanel", Placement{{0.5f, 0.5f}, {0, 0}, {1100, 900}}, look::resultPanel(), 30.0f);
+        GameObject& box = panel.gameObject();
+        window->StarLeft = resultStar(box, "StarLeft", {-230, 270}, 150);
+        window->StarCentre = resultStar(box, "StarCentre", {0, 300}, 190);
+        window->StarRight = resultStar(box, "StarRight", {230, 270}, 150);
+        window->ResultText =
+            &label(box, "ResultText", Placement{{0.5f, 0.5f}, {0, 90}, {900, 150}}, "", 110, look::parchment(), true);
+        label(box, "TroopsSentLabel", Placement{{0.5f, 0.5f}, {0, -30}, {600, 50}}, "Troops sent", 34);
+        window->SwordManCounter = sentChip(box, "SwordManCounter", -235, kSwordManThumb, "Sword men");
+        window->ArcherCounter = sentChip(box, "ArcherCounter", 235, kArcherThumb, "Archers");
+        iconButton(box, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -320}, {480, 130}}, "Return home", kTownThumb,
+                   look::gold(), look::ink(), [w] {
                        if (w) w->OnClickReturnHomeButton();
                    });
     });
@@ -122,54 +218,67 @@ PrefabRef makeItemOptionsWindow() {
     return makePrefab("ItemOptionsWindow", [](GameObject& root) {
         auto* window = windowRoot<ItemOptionsWindowScript>(root);
         const Ref<ItemOptionsWindowScript> w(window);
-        // A bar of four buttons along the bottom; each pops in and out on its own.
-        auto option = [&root](const std::string& name, float x, const std::string& caption, glm::vec4 color,
-                              std::function<void()> onClick) {
+        // A row of round buttons under the item, each popping in and out on its own.
+        GameObject& row = makeElement(root, "OptionsRow", Placement{{0.5f, 0}, {0, 200}, {600, 150}});
+        auto* layout = row.addComponent<LayoutGroup>();
+        layout->direction = LayoutGroup::Direction::Horizontal;
+        layout->spacing = 70;
+        layout->fitContent = true;
+        window->OptionsRow = &row;
+        auto option = [&row](const std::string& name, const std::string& caption, const std::string& icon,
+                             const std::string& glyph, glm::vec4 colour, std::function<void()> onClick) {
             Button& button =
-                makeButton(root, name, Placement{{0.5f, 0}, {x, 200}, {300, 110}}, caption, color, std::move(onClick));
+                village_ui::widgets::roundButton(row, name, 150, caption, icon, glyph, colour, std::move(onClick));
             button.gameObject().addComponent<OptionButtonMotion>();
             return Ref<GameObject>(&button.gameObject());
         };
-        window->InfoButton = option("InfoButton", -480, "Info", st::sky(), [w] {
+        window->InfoButton = option("InfoButton", "Info", "", "i", look::sky(), [w] {
             if (w) w->OnClickInfoButton();
         });
-        window->UpgradeButton = option("UpgradeButton", -160, "Upgrade", st::gold(), {});
-        window->TrainButton = option("TrainButton", 160, "Train", st::leaf(), [w] {
+        window->UpgradeButton = option("UpgradeButton", "Upgrade", "", "\u25B2", look::gold(), {});
+        window->TrainButton = option("TrainButton", "Train", kSwordManThumb, "", look::leaf(), [w] {
             if (w) w->OnClickTrainButton();
         });
-        window->RemoveButton = option("RemoveButton", 480, "Remove", st::ember(), [w] {
+        window->RemoveButton = option("RemoveButton", "Remove", "", "\u2715", look::ember(), [w] {
             if (w) w->OnClickRemoveButton();
         });
     });
 }
 
-// One row of the information window.
+// One row of the information window: the property at the left, its value at the right.
 PrefabRef makeInfoRow() {
     return makePrefab("InfoItem", [](GameObject& root) {
         root.setLayer(5);
-        root.addComponent<RectTransform>()->sizeDelta = {760, 64};
+        root.addComponent<RectTransform>()->sizeDelta = {780, 70};
+        Image* back = root.addComponent<Image>();
+        back->color = look::rowLight();
+        back->cornerRadius = 12.0f;
         auto* row = root.addComponent<InfoItemCtrl>();
-        row->Property = &makeText(root, "Property", Placement{{0, 0.5f}, {0, 0}, {420, 60}, {0, 0.5f}}, "", 36,
-                                  st::parchment(), Text::Align::MiddleLeft);
-        row->Value = &makeText(root, "Value", Placement{{1, 0.5f}, {0, 0}, {320, 60}, {1, 0.5f}}, "", 36, st::gold(),
-                               Text::Align::MiddleRight);
+        row->Property = &label(root, "Property", Placement{{0, 0.5f}, {24, 0}, {420, 64}, {0, 0.5f}}, "", 34,
+                               look::parchment(), false, Text::Align::MiddleLeft);
+        row->Value = &label(root, "Value", Placement{{1, 0.5f}, {-24, 0}, {300, 64}, {1, 0.5f}}, "", 36, look::title(),
+                            true, Text::Align::MiddleRight);
     });
 }
 
 PrefabRef makeInfoWindow() {
     return makePrefab("InfoWindow", [](GameObject& root) {
         auto* window = windowRoot<InfoWindowScript>(root);
-        GameObject& box = dialogBox(root, "InfoPanelBox", {1300, 900});
-        window->Title = &makeText(box, "Title", Placement{{0.5f, 1}, {0, -70}, {1000, 100}}, "", 64, st::gold());
+        village_ui::widgets::dimmer(root);
+        GameObject& box = dialogBox(root, "InfoPanelBox", {1400, 900});
+        window->Title =
+            &label(box, "Title", Placement{{0.5f, 1}, {0, -40}, {1200, 100}, {0.5f, 1}}, "", 64, look::title(), true);
+        Image& frame =
+            plate(box, "ThumbFrame", Placement{{0, 0.5f}, {60, 20}, {400, 400}, {0, 0.5f}}, look::pictureBack(), 26.0f);
         window->ThumbImage =
-            &makeImage(box, "ThumbImage", Placement{{0, 0.5f}, {60, 40}, {340, 340}, {0, 0.5f}}, glm::vec4(1.0f));
-        GameObject& rows = makeElement(box, "InfoPanel", Placement{{1, 0.5f}, {-60, 40}, {760, 600}, {1, 0.5f}});
+            &picture(frame.gameObject(), "ThumbImage", Placement{{0.5f, 0.5f}, {0, 0}, {360, 360}}, "");
+        GameObject& rows = makeElement(box, "InfoPanel", Placement{{1, 0.5f}, {-60, -20}, {780, 560}, {1, 0.5f}});
         auto* column = rows.addComponent<LayoutGroup>();
         column->direction = LayoutGroup::Direction::Vertical;
-        column->spacing = 6;
+        column->spacing = 10;
         window->InfoPanel = &rows;
         window->InfoItem = makeInfoRow();
-        closeButton(box, "InfoCloseButton", {0, -370}, window);
+        closeButton(box, "InfoCloseButton", {0, -360}, window);
     });
 }
 

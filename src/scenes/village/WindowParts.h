@@ -6,13 +6,25 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes/menu/MenuStyle.h"
+#include "village_ui/WindowPictures.h"
 #include "village_ui/WindowScript.h"
+#include "village_ui/WindowStyle.h"
+#include "village_ui/WindowWidgets.h"
 
 namespace scenes::village {
 
+// The village's look and its pieces, as every template names them.
+namespace look = village_ui::look;
+namespace pic = village_ui::pictures;
+using village_ui::widgets::chip;
+using village_ui::widgets::iconButton;
+using village_ui::widgets::label;
+using village_ui::widgets::picture;
+using village_ui::widgets::plate;
+using village_ui::widgets::span;
+
 // The size of a main button of the village's windows.
-inline constexpr glm::vec2 kButton{360.0f, 110.0f};
+inline constexpr glm::vec2 kButton{320.0f, 110.0f};
 
 // Makes a template's root a full-screen UI element carrying the window component.
 template <class Window>
@@ -26,18 +38,18 @@ Window* windowRoot(platform::GameObject& root) {
 // they stay off the village behind it.
 inline platform::GameObject& dialogBox(platform::GameObject& root, const std::string& name, glm::vec2 size,
                                        glm::vec2 offset = glm::vec2(0.0f)) {
-    return platform::ui::makeImage(root, name, platform::ui::Placement{{0.5f, 0.5f}, offset, size}, style::panel(), "",
-                                   24.0f)
+    return village_ui::widgets::plate(root, name, platform::ui::Placement{{0.5f, 0.5f}, offset, size},
+                                      village_ui::look::panel(), 30.0f)
         .gameObject();
 }
 
 // A button that closes its window.
 inline void closeButton(platform::GameObject& box, const std::string& name, glm::vec2 at, WindowScript* window) {
     const platform::Ref<WindowScript> w(window);
-    platform::ui::makeButton(box, name, platform::ui::Placement{{0.5f, 0.5f}, at, kButton}, "Close", style::stone(),
-                             [w] {
-                                 if (w) w->Close();
-                             });
+    village_ui::widgets::iconButton(box, name, platform::ui::Placement{{0.5f, 0.5f}, at, kButton}, "Close", "",
+                                    village_ui::look::stone(), village_ui::look::parchment(), [w] {
+                                        if (w) w->Close();
+                                    });
 }
 
 }  // namespace scenes::village

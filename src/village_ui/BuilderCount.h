@@ -1,0 +1,20 @@
+#pragma once
+// How many of the village's builders are at rest, out of all of them (one a builder hut): what
+// the overlay shows and what decides whether the shop can build now.
+class SceneManagerCBT;
+namespace platform::ui {
+class Text;
+}
+
+namespace village_ui {
+
+struct BuilderCount {
+    int free = 0;
+    int total = 0;
+};
+
+BuilderCount CountBuilders(const SceneManagerCBT& manager);
+// Writes "free/all" into a label from the running village's builders (nothing without a village).
+void ShowBuilders(platform::ui::Text* label);
+
+}  // namespace village_ui
