@@ -1,0 +1,190 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+namespace village_art {
+
+Paint Paint::Linear(glm::vec2 from, const glm::vec4& fromColour, glm::vec2 to, const glm::vec4& toColour) {
+    Paint p;
+    p.c0 = fromColour;
+    p.c1 = toColour;
+    p.p0 = from;
+    p.p1 = to;
+    p.gradient = true;
+    return p;
+}
+
+glm::vec4 Paint::at(glm::vec2 p) const {
+    if (!gradient) return c0;
+    const glm::vec2 d = p1 - p0;
+    const float len2 = glm::dot(d, d);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(p - p0, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return c0 + (c1 - c0) * t;
+}
+
+Canvas::Canvas(int width, int height, int samples)
+    : width_(width), height_(height), samples_(samples), sw_(width * samples), sh_(height * samples),
+      px_(static_cast<size_t>(sw_) * static_cast<size_t>(sh_), glm::vec4(0.0f)) {}
+
+glm::vec2 Canvas::toOutput(int sx, int sy) const {
+    const float k = 1.0f / static_cast<float>(samples_);
+    return {(static_cast<float>(sx) + 0.5f) * k, (static_cast<float>(sy) + 0.5f) * k};
+}
+
+void Canvas::blend(int sx, int sy, const glm::vec4& c) {
+    glm::vec4& d = px_[static_cast<size_t>(sy) * static_cast<size_t>(sw_) + static_cast<size_t>(sx)];
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    d = glm::vec4(glm::vec3(c) * a, a) + d * (1.0f - a);
+}
+
+void Canvas::fillPolygon(std::initializer_list<glm::vec2> points, const Paint& paint) {
+    fillPolygon(std::span<const glm::vec2>(points.begin(), points.size()), paint);
+}
+
+// Even-odd scan conversion at the sample grid: every sample whose centre lies inside is painted.
+void Canvas::fillPolygon(std::span<const glm::vec2> points, const Paint& paint) {
+    if (points.size() < 3) return;
+    const float k = static_cast<float>(samples_);
+    float top = points[0].y, bottom = points[0].y;
+    for (const auto& p : points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int y0 = std::max(0, static_cast<int>(std::floor(top * k)));
+    const int y1 = std::min(sh_ - 1, static_cast<int>(std::ceil(bottom * k)));
+    std::vector<float> xs;
+    for (int sy = y0; sy <= y1; ++sy) {
+        const float y = (static_cast<float>(sy) + 0.5f) / k;
+        xs.clear();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const glm::vec2 a = points[i];
+            const glm::vec2 b = points[(i + 1) % points.size()];
+            if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) {
+                xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+            }
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int sx0 = std::max(0, static_cast<int>(std::ceil(xs[i] * k - 0.5f)));
+            const int sx1 = std::min(sw_ - 1, static_cast<int>(std::ceil(xs[i + 1] * k - 0.5f)) - 1);
+            for (int sx = sx0; sx <= sx1; ++sx) blend(sx, sy, paint.at(toOutput(sx, sy)));
+        }
+    }
+}
+
+void Canvas::fillEllipse(glm::vec2 c, glm::vec2 r, const Paint& paint) {
+    if (r.x <= 0.0f || r.y <= 0.0f) return;
+    const float k = static_cast<float>(samples_);
+    const int x0 = std::max(0, static_cast<int>(std::floor((c.x - r.x) * k)));
+    const int x1 = std::min(sw_ - 1, static_cast<int>(std::ceil((c.x + r.x) * k)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((c.y - r.y) * k)));
+    const int y1 = std::min(sh_ - 1, static_cast<int>(std::ceil((c.y + r.y) * k)));
+    for (int sy = y0; sy <= y1; ++sy) {
+        for (int sx = x0; sx <= x1; ++sx) {
+            const glm::vec2 p = toOutput(sx, sy);
+            const glm::vec2 d = (p - c) / r;
+            if (glm::dot(d, d) <= 1.0f) blend(sx, sy, paint.at(p));
+        }
+    }
+}
+
+void Canvas::fillRect(glm::vec2 a, glm::vec2 b, const Paint& paint) {
+    fillPolygon({a, {b.x, a.y}, b, {a.x, b.y}}, paint);
+}
+
+void Canvas::fillRoundedRect(glm::vec2 a, glm::vec2 b, float radius, const Paint& paint) {
+    const float r = std::min(radius, std::min(b.x - a.x, b.y - a.y) * 0.5f);
+    const glm::vec2 corners[4] = {{b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}, {a.x + r, a.y + r}};
+    std::vector<glm::vec2> pts;
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i <= 6; ++i) {
+            const float t = (static_cast<float>(k) - 1.0f + static_cast<float>(i) / 6.0f) * 1.5707963f;
+            pts.push_back(corners[k] + glm::vec2(std::cos(t), std::sin(t)) * r);
+        }
+    }
+    fillPolygon(pts, paint);
+}
+
+void Canvas::line(glm::vec2 a, glm::vec2 b, float width, const Paint& paint) {
+    const float r = width * 0.5f;
+    const glm::vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len > 1e-4f) {
+        const glm::vec2 n = glm::vec2(-d.y, d.x) / len * r;
+        fillPolygon({a + n, b + n, b - n, a - n}, paint);
+    }
+    fillCircle(a, r, paint);
+    fillCircle(b, r, paint);
+}
+
+void Canvas::polyline(std::span<const glm::vec2> points, float width, const Paint& paint) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) line(points[i], points[i + 1], width, paint);
+}
+
+void Canvas::ringEllipse(glm::vec2 c, glm::vec2 r, float width, const Paint& paint) {
+    constexpr int kSteps = 48;
+    std::vector<glm::vec2> pts;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps * 6.2831853f;
+        pts.push_back(c + glm::vec2(std::cos(t) * r.x, std::sin(t) * r.y));
+    }
+    polyline(pts, width, paint);
+}
+
+// The silhouette grown by `width` (a square neighbourhood, taken in two passes), minus what is
+// already drawn, is filled with the outline colour beneath the drawing.
+void Canvas::outline(const glm::vec4& colour, float width) {
+    const int rad = std::max(1, static_cast<int>(std::lround(width * static_cast<float>(samples_))));
+    std::vector<float> alpha(px_.size()), rows(px_.size());
+    for (size_t i = 0; i < px_.size(); ++i) alpha[i] = px_[i].a;
+    for (int y = 0; y < sh_; ++y) {
+        for (int x = 0; x < sw_; ++x) {
+            float m = 0.0f;
+            for (int dx = std::max(0, x - rad); dx <= std::min(sw_ - 1, x + rad); ++dx) {
+                m = std::max(m, alpha[static_cast<size_t>(y * sw_ + dx)]);
+            }
+            rows[static_cast<size_t>(y * sw_ + x)] = m;
+        }
+    }
+    for (int y = 0; y < sh_; ++y) {
+        for (int x = 0; x < sw_; ++x) {
+            float m = 0.0f;
+            for (int dy = std::max(0, y - rad); dy <= std::min(sh_ - 1, y + rad); ++dy) {
+                m = std::max(m, rows[static_cast<size_t>(dy * sw_ + x)]);
+            }
+            glm::vec4& d = px_[static_cast<size_t>(y * sw_ + x)];
+            const float under = std::min(m, 1.0f) * colour.a;
+            // The drawing stays on top: the outline shows only through what it leaves uncovered.
+            d = d + glm::vec4(glm::vec3(colour) * under, under) * (1.0f - d.a);
+        }
+    }
+}
+
+void Canvas::fade(float alpha) {
+    for (auto& p : px_) p *= alpha;
+}
+
+platform::gfx::Image Canvas::resolve() const {
+    platform::gfx::Image out(width_, height_);
+    const float n = static_cast<float>(samples_ * samples_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int j = 0; j < samples_; ++j) {
+                for (int i = 0; i < samples_; ++i) {
+                    sum += px_[static_cast<size_t>((y * samples_ + j) * sw_ + x * samples_ + i)];
+                }
+            }
+            sum /= n;
+            const glm::vec4 straight = sum.a > 1e-5f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : glm::vec4(0.0f);
+            out.set(x, height_ - 1 - y, straight);  // the image keeps its bottom row first
+        }
+    }
+    return out;
+}
+
+}  // namespace village_art
