@@ -76,8 +76,9 @@ void tent(Canvas& c, const Iso& iso, float cx, float cz, const glm::vec4& stripe
     isoPyramid(c, iso, {cx - r, 0.0f, cz - r}, {cx + r, 1.15f, cz + r}, pal::cloth);
     // The stripe down the front edge and the opening on the shaded side.
     c.line(iso.at(cx, 1.15f, cz), iso.at(cx - r, 0.0f, cz - r), 2.4f, stripe);
-    c.fillPolygon({iso.at(cx - 0.12f, 0.0f, cz - r), iso.at(cx + 0.22f, 0.0f, cz - r), iso.at(cx + 0.02f, 0.6f, cz - 0.25f)},
-                  pal::woodDark);
+    c.fillPolygon(
+        {iso.at(cx - 0.12f, 0.0f, cz - r), iso.at(cx + 0.22f, 0.0f, cz - r), iso.at(cx + 0.02f, 0.6f, cz - 0.25f)},
+        pal::woodDark);
 }
 
 void fireRing(Canvas& c, const Iso& iso, float cx, float cz) {
@@ -89,8 +90,8 @@ void fireRing(Canvas& c, const Iso& iso, float cx, float cz) {
     c.line(iso.at(cx - 0.25f, 0.05f, cz), iso.at(cx + 0.25f, 0.05f, cz), 3.0f, pal::woodDark);
     c.line(iso.at(cx, 0.05f, cz - 0.25f), iso.at(cx, 0.05f, cz + 0.25f), 3.0f, pal::wood);
     const glm::vec2 f = iso.at(cx, 0.05f, cz);
-    c.fillPolygon({f + glm::vec2(-7, 0), f + glm::vec2(-4, -11), f + glm::vec2(-1, -6), f + glm::vec2(1, -17), f + glm::vec2(4, -7),
-                   f + glm::vec2(6, -12), f + glm::vec2(7, 0)},
+    c.fillPolygon({f + glm::vec2(-7, 0), f + glm::vec2(-4, -11), f + glm::vec2(-1, -6), f + glm::vec2(1, -17),
+                   f + glm::vec2(4, -7), f + glm::vec2(6, -12), f + glm::vec2(7, 0)},
                   Paint::Linear(f + glm::vec2(0, -17), pal::fire, f, pal::red));
     c.fillPolygon({f + glm::vec2(-3, 0), f + glm::vec2(0, -9), f + glm::vec2(3, 0)}, pal::fireLight);
 }
@@ -140,7 +141,8 @@ Image goldMine(const Entry& e) {
     }
     // The mine's mouth with its timber frame.
     const glm::vec2 m = iso.at(1.35f, 0.0f, 1.35f);
-    c.fillPolygon({m + glm::vec2(-14, 0), m + glm::vec2(-14, -26), m + glm::vec2(0, -34), m + glm::vec2(14, -26), m + glm::vec2(14, 0)},
+    c.fillPolygon({m + glm::vec2(-14, 0), m + glm::vec2(-14, -26), m + glm::vec2(0, -34), m + glm::vec2(14, -26),
+                   m + glm::vec2(14, 0)},
                   rgb(40, 30, 24));
     c.line(m + glm::vec2(-14, 0), m + glm::vec2(-14, -30), 4.0f, pal::wood);
     c.line(m + glm::vec2(14, 0), m + glm::vec2(14, -30), 4.0f, pal::woodDark);
@@ -148,23 +150,28 @@ Image goldMine(const Entry& e) {
     // Rails out of the mine and the cart of gold on them.
     c.line(iso.at(1.25f, 0.0f, 1.1f), iso.at(0.0f, 0.0f, 1.1f), 1.6f, pal::iron);
     c.line(iso.at(1.25f, 0.0f, 1.55f), iso.at(0.0f, 0.0f, 1.55f), 1.6f, pal::iron);
-    for (float x = 0.15f; x < 1.2f; x += 0.25f) c.line(iso.at(x, 0.0f, 1.0f), iso.at(x, 0.0f, 1.65f), 2.0f, pal::woodDark);
+    for (float x = 0.15f; x < 1.2f; x += 0.25f)
+        c.line(iso.at(x, 0.0f, 1.0f), iso.at(x, 0.0f, 1.65f), 2.0f, pal::woodDark);
     isoBox(c, iso, {0.3f, 0.12f, 1.05f}, {0.95f, 0.6f, 1.6f}, Faces::Of(pal::woodDark));
-    for (auto p : {iso.at(0.45f, 0.68f, 1.2f), iso.at(0.75f, 0.7f, 1.25f), iso.at(0.6f, 0.75f, 1.45f), iso.at(0.85f, 0.66f, 1.5f)}) {
-        c.fillCircle(p, 4.0f, Paint::Linear(p - glm::vec2(4.0f), shade(pal::gold, 1.15f), p + glm::vec2(4.0f), pal::goldDark));
+    for (auto p : {iso.at(0.45f, 0.68f, 1.2f), iso.at(0.75f, 0.7f, 1.25f), iso.at(0.6f, 0.75f, 1.45f),
+                   iso.at(0.85f, 0.66f, 1.5f)}) {
+        c.fillCircle(p, 4.0f,
+                     Paint::Linear(p - glm::vec2(4.0f), shade(pal::gold, 1.15f), p + glm::vec2(4.0f), pal::goldDark));
     }
     c.fillCircle(iso.at(0.3f, 0.12f, 1.2f), 3.0f, pal::iron);
     c.fillCircle(iso.at(0.95f, 0.12f, 1.05f), 3.0f, pal::iron);
     // The pick leaning on the hill.
     const glm::vec2 pk = iso.at(2.55f, 0.0f, 0.35f);
     c.line(pk, pk + glm::vec2(-6.0f, -30.0f), 2.4f, pal::woodLight);
-    const glm::vec2 head[3] = {pk + glm::vec2(-17.0f, -24.0f), pk + glm::vec2(-6.0f, -31.0f), pk + glm::vec2(6.0f, -25.0f)};
+    const glm::vec2 head[3] = {pk + glm::vec2(-17.0f, -24.0f), pk + glm::vec2(-6.0f, -31.0f),
+                               pk + glm::vec2(6.0f, -25.0f)};
     c.polyline(head, 3.0f, pal::ironLight);
     return finishSprite(c);
 }
 
 // The tank's bands: rings around the cylinder at heights ys.
-void bands(Canvas& c, const Iso& iso, float cx, float cz, float r, std::initializer_list<float> ys, const glm::vec4& colour) {
+void bands(Canvas& c, const Iso& iso, float cx, float cz, float r, std::initializer_list<float> ys,
+           const glm::vec4& colour) {
     for (float y : ys) {
         const glm::vec2 p = iso.at(cx, y, cz);
         const float rx = r * iso.cell * 1.41421356f;
@@ -218,13 +225,17 @@ Image goldStorage(const Entry& e) {
     }
     // The heap of coins in the open chest, and the lock.
     const glm::vec2 top = iso.at(1.5f, 1.05f, 1.5f);
-    c.fillEllipse(top + glm::vec2(0.0f, -6.0f), {36.0f, 16.0f}, Paint::Linear(top + glm::vec2(-30, -20), shade(pal::gold, 1.15f), top + glm::vec2(30, 10), pal::goldDark));
+    c.fillEllipse(
+        top + glm::vec2(0.0f, -6.0f), {36.0f, 16.0f},
+        Paint::Linear(top + glm::vec2(-30, -20), shade(pal::gold, 1.15f), top + glm::vec2(30, 10), pal::goldDark));
     for (int i = 0; i < 9; ++i) {
         const float a = static_cast<float>(i) * 2.4f;
-        coin(c, top + glm::vec2(std::cos(a) * (6.0f + i * 2.5f), -8.0f + std::sin(a) * (3.0f + i) - (i % 3) * 2.0f), 5.0f);
+        coin(c, top + glm::vec2(std::cos(a) * (6.0f + i * 2.5f), -8.0f + std::sin(a) * (3.0f + i) - (i % 3) * 2.0f),
+             5.0f);
     }
     // The lid, thrown back.
-    c.fillPolygon({iso.at(0.45f, 1.05f, 2.3f), iso.at(2.55f, 1.05f, 2.3f), iso.at(2.55f, 2.0f, 2.55f), iso.at(0.45f, 2.0f, 2.55f)},
+    c.fillPolygon({iso.at(0.45f, 1.05f, 2.3f), iso.at(2.55f, 1.05f, 2.3f), iso.at(2.55f, 2.0f, 2.55f),
+                   iso.at(0.45f, 2.0f, 2.55f)},
                   Paint::Linear(iso.at(0.45f, 2.0f, 2.55f), pal::woodLight, iso.at(2.55f, 1.05f, 2.3f), pal::woodDark));
     c.line(iso.at(0.45f, 2.0f, 2.55f), iso.at(2.55f, 2.0f, 2.55f), 3.0f, pal::gold);
     const glm::vec2 lock = iso.at(1.5f, 0.7f, 0.7f);
@@ -242,7 +253,8 @@ Image elixirStorage(const Entry& e) {
     glassHighlight(c, t + glm::vec2(-26.0f, 6.0f), b + glm::vec2(-26.0f, 4.0f), 6.0f);
     bands(c, iso, 1.5f, 1.5f, 1.0f, {0.6f, 1.0f, 1.4f}, pal::iron);
     // The domed lid with its cap.
-    c.fillEllipse(t + glm::vec2(0.0f, -6.0f), {44.0f, 20.0f}, Paint::Linear(t + glm::vec2(-40, -20), pal::ironLight, t + glm::vec2(40, 6), pal::iron));
+    c.fillEllipse(t + glm::vec2(0.0f, -6.0f), {44.0f, 20.0f},
+                  Paint::Linear(t + glm::vec2(-40, -20), pal::ironLight, t + glm::vec2(40, 6), pal::iron));
     c.fillEllipse(t + glm::vec2(0.0f, -10.0f), {26.0f, 11.0f}, withAlpha(pal::elixirLight, 0.9f));
     isoCylinder(c, iso, 1.5f, 1.5f, 0.25f, 1.75f, 2.0f, pal::gold);
     return finishSprite(c);

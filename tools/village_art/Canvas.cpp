@@ -27,7 +27,11 @@ glm::vec4 Paint::at(glm::vec2 p) const {
 }
 
 Canvas::Canvas(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples), sw_(width * samples), sh_(height * samples),
+    : width_(width),
+      height_(height),
+      samples_(samples),
+      sw_(width * samples),
+      sh_(height * samples),
       px_(static_cast<size_t>(sw_) * static_cast<size_t>(sh_), glm::vec4(0.0f)) {}
 
 glm::vec2 Canvas::toOutput(int sx, int sy) const {

@@ -37,7 +37,9 @@ public:
     void fillPolygon(std::span<const glm::vec2> points, const Paint& paint);
     void fillPolygon(std::initializer_list<glm::vec2> points, const Paint& paint);
     void fillEllipse(glm::vec2 centre, glm::vec2 radius, const Paint& paint);
-    void fillCircle(glm::vec2 centre, float radius, const Paint& paint) { fillEllipse(centre, {radius, radius}, paint); }
+    void fillCircle(glm::vec2 centre, float radius, const Paint& paint) {
+        fillEllipse(centre, {radius, radius}, paint);
+    }
     void fillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Paint& paint);
     // A rectangle with corners rounded to `radius`.
     void fillRoundedRect(glm::vec2 topLeft, glm::vec2 bottomRight, float radius, const Paint& paint);

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Art.h"
+#include "Details.h"
 #include "Iso.h"
 #include "Palette.h"
 #include "Rng.h"
-#include "Details.h"
 #include "Sheet.h"
 
 namespace village_art {
@@ -30,8 +30,9 @@ Image oak(const Entry& e) {
     Canvas c(e.width, e.height);
     const Iso iso = Iso::ForFootprint(e.width, e.height, 2.0f);
     const glm::vec2 base = iso.at(1.0f, 0.0f, 1.0f);
-    c.fillPolygon({base + glm::vec2(-7, 0), base + glm::vec2(-4, -60), base + glm::vec2(4, -60), base + glm::vec2(8, 0)},
-                  Paint::Linear(base + glm::vec2(-7, 0), pal::woodLight, base + glm::vec2(8, 0), pal::woodDark));
+    c.fillPolygon(
+        {base + glm::vec2(-7, 0), base + glm::vec2(-4, -60), base + glm::vec2(4, -60), base + glm::vec2(8, 0)},
+        Paint::Linear(base + glm::vec2(-7, 0), pal::woodLight, base + glm::vec2(8, 0), pal::woodDark));
     crown(c, base + glm::vec2(0.0f, -96.0f), {50.0f, 46.0f}, 11);
     return finishSprite(c);
 }
@@ -69,9 +70,11 @@ Image boat(const Entry& e) {
     // The hull along x: a keel line low, a gunwale high, pointed at both ends.
     const float z0 = 1.15f, z1 = 1.85f;
     const glm::vec2 bow = iso.at(2.75f, 0.55f, 1.5f), stern = iso.at(0.35f, 0.5f, 1.5f);
-    c.fillPolygon({stern, iso.at(0.7f, 0.5f, z1), iso.at(2.3f, 0.5f, z1), bow, iso.at(2.3f, 0.5f, z0), iso.at(0.7f, 0.5f, z0)},
-                  shade(pal::woodDark, 0.9f));
-    c.fillPolygon({stern, iso.at(0.7f, 0.5f, z0), iso.at(2.3f, 0.5f, z0), bow, iso.at(2.2f, 0.0f, 1.4f), iso.at(0.8f, 0.0f, 1.4f)},
+    c.fillPolygon(
+        {stern, iso.at(0.7f, 0.5f, z1), iso.at(2.3f, 0.5f, z1), bow, iso.at(2.3f, 0.5f, z0), iso.at(0.7f, 0.5f, z0)},
+        shade(pal::woodDark, 0.9f));
+    c.fillPolygon({stern, iso.at(0.7f, 0.5f, z0), iso.at(2.3f, 0.5f, z0), bow, iso.at(2.2f, 0.0f, 1.4f),
+                   iso.at(0.8f, 0.0f, 1.4f)},
                   Paint::Linear(iso.at(0.7f, 0.5f, z0), pal::woodLight, iso.at(1.5f, 0.0f, 1.4f), pal::woodDark));
     c.line(iso.at(0.7f, 0.32f, z0), iso.at(2.3f, 0.32f, z0), 1.2f, pal::woodDark);
     c.line(iso.at(0.7f, 0.48f, z0), iso.at(2.3f, 0.48f, z0), 2.0f, pal::red);
@@ -80,7 +83,8 @@ Image boat(const Entry& e) {
     const glm::vec2 s0 = iso.at(1.5f, 3.2f, 1.5f), s1 = iso.at(1.5f, 1.0f, 1.5f);
     c.fillPolygon({s0, s0 + glm::vec2(46.0f, 18.0f), s1 + glm::vec2(52.0f, 10.0f), s1},
                   Paint::Linear(s0, pal::white, s1 + glm::vec2(52.0f, 10.0f), pal::cloth));
-    c.line(s0 + glm::vec2(4.0f, 26.0f), s1 + glm::vec2(8.0f, -22.0f) + glm::vec2(40.0f, 14.0f), 5.0f, withAlpha(pal::red, 0.85f));
+    c.line(s0 + glm::vec2(4.0f, 26.0f), s1 + glm::vec2(8.0f, -22.0f) + glm::vec2(40.0f, 14.0f), 5.0f,
+           withAlpha(pal::red, 0.85f));
     c.line(mb, mt, 3.0f, pal::woodDark);
     c.fillPolygon({mt, mt + glm::vec2(14.0f, 4.0f), mt + glm::vec2(0.0f, 9.0f)}, pal::red);
     return finishSprite(c);
@@ -88,18 +92,22 @@ Image boat(const Entry& e) {
 
 void crystal(Canvas& c, glm::vec2 base, float w, float h, float lean, const glm::vec4& colour) {
     const glm::vec2 tip = base + glm::vec2(lean, -h);
-    c.fillPolygon({base + glm::vec2(-w, 0), base + glm::vec2(-w + lean * 0.7f, -h * 0.75f), tip, base + glm::vec2(lean * 0.3f, 0)},
+    c.fillPolygon({base + glm::vec2(-w, 0), base + glm::vec2(-w + lean * 0.7f, -h * 0.75f), tip,
+                   base + glm::vec2(lean * 0.3f, 0)},
                   shade(colour, 1.2f));
-    c.fillPolygon({base + glm::vec2(lean * 0.3f, 0), tip, base + glm::vec2(w + lean * 0.7f, -h * 0.75f), base + glm::vec2(w, 0)},
-                  shade(colour, 0.75f));
-    c.line(base + glm::vec2(-w * 0.5f, -h * 0.2f), tip + glm::vec2(-w * 0.3f, h * 0.25f), 1.2f, withAlpha(pal::white, 0.6f));
+    c.fillPolygon(
+        {base + glm::vec2(lean * 0.3f, 0), tip, base + glm::vec2(w + lean * 0.7f, -h * 0.75f), base + glm::vec2(w, 0)},
+        shade(colour, 0.75f));
+    c.line(base + glm::vec2(-w * 0.5f, -h * 0.2f), tip + glm::vec2(-w * 0.3f, h * 0.25f), 1.2f,
+           withAlpha(pal::white, 0.6f));
 }
 
 Image gems(const Entry& e) {
     Canvas c(e.width, e.height);
     const Iso iso = Iso::ForFootprint(e.width, e.height, 2.0f);
     const glm::vec2 b = iso.at(1.0f, 0.0f, 1.0f);
-    c.fillEllipse(b + glm::vec2(0, -6), {44.0f, 18.0f}, Paint::Linear(b + glm::vec2(-40, -20), pal::stoneLight, b + glm::vec2(40, 10), pal::stoneDark));
+    c.fillEllipse(b + glm::vec2(0, -6), {44.0f, 18.0f},
+                  Paint::Linear(b + glm::vec2(-40, -20), pal::stoneLight, b + glm::vec2(40, 10), pal::stoneDark));
     crystal(c, b + glm::vec2(-8, -14), 9.0f, 62.0f, -6.0f, pal::diamond);
     crystal(c, b + glm::vec2(14, -10), 8.0f, 46.0f, 8.0f, pal::elixir);
     crystal(c, b + glm::vec2(-26, -4), 7.0f, 32.0f, -9.0f, pal::elixirLight);
@@ -115,7 +123,8 @@ Image windmill(const Entry& e) {
     // The tower narrows as it rises.
     const glm::vec2 b = iso.at(1.5f, 0.3f, 1.5f), t = iso.at(1.5f, 2.6f, 1.5f);
     const float rb = 0.8f * iso.cell * 1.414f, rt = 0.55f * iso.cell * 1.414f;
-    const Paint body = Paint::Linear({b.x - rb, b.y}, shade(pal::cloth, 1.05f), {b.x + rb, b.y}, shade(pal::cloth, 0.62f));
+    const Paint body =
+        Paint::Linear({b.x - rb, b.y}, shade(pal::cloth, 1.05f), {b.x + rb, b.y}, shade(pal::cloth, 0.62f));
     c.fillEllipse(b, {rb, rb * 0.5f}, body);
     c.fillPolygon({{b.x - rb, b.y}, {t.x - rt, t.y}, {t.x + rt, t.y}, {b.x + rb, b.y}}, body);
     door(c, iso, false, 0.8f, 1.45f, 0.4f, 0.3f, 0.6f);

@@ -23,8 +23,8 @@ namespace {
 
 using platform::gfx::Image;
 
-constexpr float kPlatform = 2.2f;     // the platform floor's height, cells
-constexpr float kTopAnchor = 1.2f;    // the top piece's standing point above the ground, cells
+constexpr float kPlatform = 2.2f;   // the platform floor's height, cells
+constexpr float kTopAnchor = 1.2f;  // the top piece's standing point above the ground, cells
 
 void crenels(Canvas& c, const Iso& iso, float lo, float hi, float y, bool front) {
     const float step = (hi - lo) / 4.0f;
@@ -66,7 +66,8 @@ Image towerTop(const Entry& e, float facing, Action action, int frame) {
     Canvas c(e.width / e.columns, e.height / e.rows);
     const Iso iso = Iso::ForFootprint(c.width(), c.height(), 3.0f);
     const glm::vec2 feet = iso.origin - glm::vec2(0.0f, (kPlatform - kTopAnchor) * iso.rise());
-    drawFigure(c, feet, facing, Trade::Archer, action, frame, {iso.cell / 32.0f * 1.2f});
+    // Half as large again as an archer on the ground, so that the defender reads from afar.
+    drawFigure(c, feet, facing, Trade::Archer, action, frame, {iso.cell / 32.0f * 1.5f});
     return finishSprite(c);
 }
 
@@ -89,8 +90,8 @@ Image cannon(const Entry& e, int facing) {
     // The carriage: two wooden cheeks across the barrel, the wheels at their ends.
     const glm::vec3 side = glm::normalize(glm::cross(d, glm::vec3(0.0f, 1.0f, 0.0f))) * 0.42f;
     auto cheek = [&](glm::vec3 s) {
-        c.line(iso.at(pivot + s - d * 0.45f + glm::vec3(0.0f, -0.45f, 0.0f)), iso.at(pivot + s + d * 0.3f + glm::vec3(0.0f, -0.2f, 0.0f)), 9.0f,
-               pal::wood);
+        c.line(iso.at(pivot + s - d * 0.45f + glm::vec3(0.0f, -0.45f, 0.0f)),
+               iso.at(pivot + s + d * 0.3f + glm::vec3(0.0f, -0.2f, 0.0f)), 9.0f, pal::wood);
         const glm::vec2 w = iso.at(pivot + s - d * 0.2f + glm::vec3(0.0f, -0.35f, 0.0f));
         c.fillCircle(w, 8.0f, pal::woodDark);
         c.fillCircle(w, 3.0f, pal::iron);
@@ -100,7 +101,9 @@ Image cannon(const Entry& e, int facing) {
     cheek(sideFar ? side : -side);
     const glm::vec2 m = iso.at(muzzle), b = iso.at(breech);
     if (!toward) c.fillCircle(m, 9.0f, pal::iron);
-    c.line(b, m, 17.0f, Paint::Linear(b + glm::vec2(0.0f, -9.0f), pal::ironLight, b + glm::vec2(0.0f, 9.0f), shade(pal::iron, 0.7f)));
+    c.line(
+        b, m, 17.0f,
+        Paint::Linear(b + glm::vec2(0.0f, -9.0f), pal::ironLight, b + glm::vec2(0.0f, 9.0f), shade(pal::iron, 0.7f)));
     c.fillCircle(b, 9.0f, pal::iron);
     c.fillCircle(b + glm::vec2(-2.0f, -3.0f), 3.0f, withAlpha(pal::white, 0.35f));
     if (toward) {

@@ -29,9 +29,10 @@ void flag(Canvas& c, const Iso& iso, glm::vec3 base, float height, const glm::ve
     c.fillCircle(t, 2.0f, pal::gold);
     const float w = iso.cell * 1.1f, hgt = iso.cell * 0.7f;
     const glm::vec2 p0 = t + glm::vec2(1.0f, 2.0f);
-    c.fillPolygon({p0, p0 + glm::vec2(w * 0.5f, -2.0f), p0 + glm::vec2(w, 1.0f), p0 + glm::vec2(w * 0.92f, hgt * 0.5f + 1.0f),
-                   p0 + glm::vec2(w, hgt + 1.0f), p0 + glm::vec2(w * 0.5f, hgt - 1.0f), p0 + glm::vec2(0.0f, hgt)},
-                  Paint::Linear(p0, shade(colour, 1.15f), p0 + glm::vec2(w, hgt), shade(colour, 0.8f)));
+    c.fillPolygon(
+        {p0, p0 + glm::vec2(w * 0.5f, -2.0f), p0 + glm::vec2(w, 1.0f), p0 + glm::vec2(w * 0.92f, hgt * 0.5f + 1.0f),
+         p0 + glm::vec2(w, hgt + 1.0f), p0 + glm::vec2(w * 0.5f, hgt - 1.0f), p0 + glm::vec2(0.0f, hgt)},
+        Paint::Linear(p0, shade(colour, 1.15f), p0 + glm::vec2(w, hgt), shade(colour, 0.8f)));
     if (crossedSwords) {
         const glm::vec2 m = p0 + glm::vec2(w * 0.45f, hgt * 0.5f);
         const float s = hgt * 0.36f;
@@ -44,7 +45,8 @@ void flag(Canvas& c, const Iso& iso, glm::vec3 base, float height, const glm::ve
 
 void coin(Canvas& c, glm::vec2 centre, float r) {
     c.fillEllipse(centre + glm::vec2(0.0f, r * 0.25f), {r, r * 0.6f}, pal::goldDark);
-    c.fillEllipse(centre, {r, r * 0.6f}, Paint::Linear(centre - glm::vec2(r), shade(pal::gold, 1.15f), centre + glm::vec2(r), pal::gold));
+    c.fillEllipse(centre, {r, r * 0.6f},
+                  Paint::Linear(centre - glm::vec2(r), shade(pal::gold, 1.15f), centre + glm::vec2(r), pal::gold));
     c.fillEllipse(centre, {r * 0.55f, r * 0.3f}, shade(pal::gold, 0.9f));
 }
 

@@ -22,9 +22,12 @@ struct Look {
 
 Look lookOf(Trade t) {
     switch (t) {
-        case Trade::Builder: return {pal::roofBlue, rgb(232, 120, 40), rgb(232, 120, 40), pal::woodDark};
-        case Trade::SwordMan: return {pal::woodDark, pal::red, pal::ironLight, pal::goldDark};
-        case Trade::Archer: return {pal::woodDark, pal::leaf, pal::leafDark, pal::wood};
+        case Trade::Builder:
+            return {pal::roofBlue, rgb(232, 120, 40), rgb(232, 120, 40), pal::woodDark};
+        case Trade::SwordMan:
+            return {pal::woodDark, pal::red, pal::ironLight, pal::goldDark};
+        case Trade::Archer:
+            return {pal::woodDark, pal::leaf, pal::leafDark, pal::wood};
     }
     return {};
 }
@@ -94,8 +97,10 @@ Pose poseOf(Trade trade, Action action, int frame) {
     if (action == Action::Attack) {
         // A swing of the right hand: raised behind, over the head, struck down in front, followed
         // through low.
-        constexpr glm::vec3 kHand[4] = {{7.0f, -3.0f, 33.0f}, {6.0f, 2.0f, 38.0f}, {4.0f, 9.0f, 24.0f}, {3.0f, 8.0f, 15.0f}};
-        constexpr glm::vec3 kDir[4] = {{0.1f, -0.6f, 0.8f}, {0.0f, 0.5f, 0.9f}, {0.0f, 1.0f, -0.1f}, {-0.1f, 0.5f, -0.9f}};
+        constexpr glm::vec3 kHand[4] = {
+            {7.0f, -3.0f, 33.0f}, {6.0f, 2.0f, 38.0f}, {4.0f, 9.0f, 24.0f}, {3.0f, 8.0f, 15.0f}};
+        constexpr glm::vec3 kDir[4] = {
+            {0.1f, -0.6f, 0.8f}, {0.0f, 0.5f, 0.9f}, {0.0f, 1.0f, -0.1f}, {-0.1f, 0.5f, -0.9f}};
         p.handR = kHand[frame];
         p.toolDir = kDir[frame];
         p.handL = trade == Trade::SwordMan ? glm::vec3(-6.0f, 6.0f, 20.0f) : glm::vec3(-7.0f, 2.0f, 16.0f);
@@ -104,7 +109,7 @@ Pose poseOf(Trade trade, Action action, int frame) {
         return p;
     }
     if (trade == Trade::SwordMan) {
-        p.handL = {-6.0f, 6.0f, 19.0f};  // the shield carried in front
+        p.handL = {-6.0f, 6.0f, 19.0f};                            // the shield carried in front
         p.toolDir = glm::normalize(glm::vec3(0.2f, 0.5f, 0.85f));  // the sword held up
         p.handR.z += 1.0f;
     }
@@ -129,7 +134,8 @@ void addTool(std::vector<Part>& parts, const Frame& fr, Trade trade, const Pose&
                          }});
     } else if (trade == Trade::Builder) {
         const glm::vec3 end = h + d * 11.0f;
-        const glm::vec3 across = glm::normalize(glm::cross(d, glm::vec3(0.0f, 1.0f, 0.0f)) + glm::vec3(0.0f, 0.3f, 0.0f));
+        const glm::vec3 across =
+            glm::normalize(glm::cross(d, glm::vec3(0.0f, 1.0f, 0.0f)) + glm::vec3(0.0f, 0.3f, 0.0f));
         parts.push_back({fr.depth(end) + 0.5f, [=](Canvas& c) {
                              c.line(fr.at(h - d * 2.0f), fr.at(end), 2.2f * fr.k, pal::woodLight);
                              c.line(fr.at(end - across * 3.5f), fr.at(end + across * 3.5f), 4.5f * fr.k, pal::iron);
@@ -158,42 +164,44 @@ void addBow(std::vector<Part>& parts, const Frame& fr, const Pose& pose) {
 void addHead(std::vector<Part>& parts, const Frame& fr, Trade trade, float bob) {
     const glm::vec3 head{0.0f, 0.0f, 34.0f + bob};
     const bool facingViewer = fr.cosA > 0.2f;
-    parts.push_back({fr.depth(head), [=](Canvas& c) {
-                         const glm::vec2 hc = fr.at(head);
-                         const float r = 6.0f * fr.k;
-                         if (trade == Trade::Archer) {
-                             // The hood: a point at the back, the face showing through its front.
-                             c.fillPolygon({fr.at(head + glm::vec3(0.0f, -7.0f, 7.0f)), hc + glm::vec2(-r * 1.1f, 0.0f),
-                                            hc + glm::vec2(r * 1.1f, 0.0f)},
-                                           pal::leafDark);
-                             c.fillCircle(hc, r * 1.12f, pal::leaf);
-                             if (facingViewer) c.fillCircle(fr.at(head + glm::vec3(0.0f, 3.0f, -0.5f)), r * 0.75f, pal::skin);
-                         } else {
-                             c.fillCircle(hc, r, Paint::Linear(hc - glm::vec2(r), shade(pal::skin, 1.08f), hc + glm::vec2(r),
-                                                               shade(pal::skin, 0.8f)));
-                         }
-                         if (facingViewer) {
-                             for (float s : {-2.2f, 2.2f}) {
-                                 c.fillCircle(fr.at(head + glm::vec3(s, 5.5f, 0.5f)), 0.9f * fr.k, pal::outline);
-                             }
-                         }
-                         if (trade == Trade::Builder) {
-                             // The hard hat: a dome with a wide brim.
-                             c.fillEllipse(fr.at(head + glm::vec3(0.0f, 1.0f, 3.0f)), glm::vec2(8.5f, 3.0f) * fr.k, pal::goldDark);
-                             c.fillEllipse(fr.at(head + glm::vec3(0.0f, 0.0f, 5.0f)), glm::vec2(6.2f, 5.0f) * fr.k,
-                                           Paint::Linear(hc + glm::vec2(-r, -r), shade(pal::gold, 1.1f), hc + glm::vec2(r, 0.0f),
-                                                         pal::goldDark));
-                         } else if (trade == Trade::SwordMan) {
-                             // The helmet with its red plume.
-                             c.fillEllipse(fr.at(head + glm::vec3(0.0f, 0.0f, 3.0f)), glm::vec2(6.6f, 5.0f) * fr.k,
-                                           Paint::Linear(hc + glm::vec2(-r, -r), pal::stoneLight, hc + glm::vec2(r, 0.0f),
-                                                         pal::stoneDark));
-                             const glm::vec2 plume[3] = {fr.at(head + glm::vec3(0.0f, 2.0f, 8.5f)),
-                                                         fr.at(head + glm::vec3(0.0f, -3.0f, 10.5f)),
-                                                         fr.at(head + glm::vec3(0.0f, -8.0f, 6.0f))};
-                             c.polyline(plume, 3.2f * fr.k, pal::red);
-                         }
-                     }});
+    parts.push_back(
+        {fr.depth(head), [=](Canvas& c) {
+             const glm::vec2 hc = fr.at(head);
+             const float r = 6.0f * fr.k;
+             if (trade == Trade::Archer) {
+                 // The hood: a point at the back, the face showing through its front.
+                 c.fillPolygon({fr.at(head + glm::vec3(0.0f, -7.0f, 7.0f)), hc + glm::vec2(-r * 1.1f, 0.0f),
+                                hc + glm::vec2(r * 1.1f, 0.0f)},
+                               pal::leafDark);
+                 c.fillCircle(hc, r * 1.12f, pal::leaf);
+                 if (facingViewer) c.fillCircle(fr.at(head + glm::vec3(0.0f, 3.0f, -0.5f)), r * 0.75f, pal::skin);
+             } else {
+                 c.fillCircle(hc, r,
+                              Paint::Linear(hc - glm::vec2(r), shade(pal::skin, 1.08f), hc + glm::vec2(r),
+                                            shade(pal::skin, 0.8f)));
+             }
+             if (facingViewer) {
+                 for (float s : {-2.2f, 2.2f}) {
+                     c.fillCircle(fr.at(head + glm::vec3(s, 5.5f, 0.5f)), 0.9f * fr.k, pal::outline);
+                 }
+             }
+             if (trade == Trade::Builder) {
+                 // The hard hat: a dome with a wide brim.
+                 c.fillEllipse(fr.at(head + glm::vec3(0.0f, 1.0f, 3.0f)), glm::vec2(8.5f, 3.0f) * fr.k, pal::goldDark);
+                 c.fillEllipse(fr.at(head + glm::vec3(0.0f, 0.0f, 5.0f)), glm::vec2(6.2f, 5.0f) * fr.k,
+                               Paint::Linear(hc + glm::vec2(-r, -r), shade(pal::gold, 1.1f), hc + glm::vec2(r, 0.0f),
+                                             pal::goldDark));
+             } else if (trade == Trade::SwordMan) {
+                 // The helmet with its red plume.
+                 c.fillEllipse(
+                     fr.at(head + glm::vec3(0.0f, 0.0f, 3.0f)), glm::vec2(6.6f, 5.0f) * fr.k,
+                     Paint::Linear(hc + glm::vec2(-r, -r), pal::stoneLight, hc + glm::vec2(r, 0.0f), pal::stoneDark));
+                 const glm::vec2 plume[3] = {fr.at(head + glm::vec3(0.0f, 2.0f, 8.5f)),
+                                             fr.at(head + glm::vec3(0.0f, -3.0f, 10.5f)),
+                                             fr.at(head + glm::vec3(0.0f, -8.0f, 6.0f))};
+                 c.polyline(plume, 3.2f * fr.k, pal::red);
+             }
+         }});
 }
 
 }  // namespace
@@ -211,16 +219,18 @@ void drawFigure(Canvas& c, glm::vec2 feet, float facingDegrees, Trade trade, Act
         const glm::vec3 hip{s, 0.0f, 14.0f + pose.bob}, foot{s, pose.stride[i], pose.lift[i]};
         parts.push_back({fr.depth(foot) - 0.5f, [=](Canvas& cv) {
                              cv.line(fr.at(hip), fr.at(foot + glm::vec3(0.0f, 0.0f, 2.0f)), 4.2f * fr.k, look.legs);
-                             cv.fillEllipse(fr.at(foot + glm::vec3(0.0f, 1.0f, 1.2f)), glm::vec2(2.6f, 1.8f) * fr.k, pal::woodDark);
+                             cv.fillEllipse(fr.at(foot + glm::vec3(0.0f, 1.0f, 1.2f)), glm::vec2(2.6f, 1.8f) * fr.k,
+                                            pal::woodDark);
                          }});
     }
     const glm::vec3 waist{0.0f, 0.0f, 15.0f + pose.bob}, chest{0.0f, 0.0f, 25.0f + pose.bob};
     parts.push_back({0.0f, [=](Canvas& cv) {
                          const glm::vec2 w = fr.at(waist), ch = fr.at(chest);
-                         cv.line(w, ch, 12.0f * fr.k, Paint::Linear(ch + glm::vec2(-6.0f, 0.0f) * fr.k, shade(look.body, 1.12f),
-                                                                     ch + glm::vec2(6.0f, 0.0f) * fr.k, shade(look.body, 0.78f)));
-                         cv.line(fr.at(waist + glm::vec3(-5.0f, 0.0f, 1.5f)), fr.at(waist + glm::vec3(5.0f, 0.0f, 1.5f)), 2.0f * fr.k,
-                                 look.belt);
+                         cv.line(w, ch, 12.0f * fr.k,
+                                 Paint::Linear(ch + glm::vec2(-6.0f, 0.0f) * fr.k, shade(look.body, 1.12f),
+                                               ch + glm::vec2(6.0f, 0.0f) * fr.k, shade(look.body, 0.78f)));
+                         cv.line(fr.at(waist + glm::vec3(-5.0f, 0.0f, 1.5f)),
+                                 fr.at(waist + glm::vec3(5.0f, 0.0f, 1.5f)), 2.0f * fr.k, look.belt);
                      }});
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -6.5f : 6.5f;
@@ -244,7 +254,8 @@ void drawFigure(Canvas& c, glm::vec2 feet, float facingDegrees, Trade trade, Act
                              const bool front = fr.depth(glm::vec3(0.0f, 1.0f, 0.0f)) > -0.3f;
                              cv.fillEllipse(centre, r, front ? pal::goldDark : pal::woodDark);
                              cv.fillEllipse(centre, r - glm::vec2(1.4f) * fr.k,
-                                            front ? Paint::Linear(centre - r, shade(pal::blue, 1.2f), centre + r, shade(pal::blue, 0.75f))
+                                            front ? Paint::Linear(centre - r, shade(pal::blue, 1.2f), centre + r,
+                                                                  shade(pal::blue, 0.75f))
                                                   : Paint(pal::wood));
                              if (front) cv.fillCircle(centre, 1.8f * fr.k, pal::gold);
                          }});
@@ -254,11 +265,14 @@ void drawFigure(Canvas& c, glm::vec2 feet, float facingDegrees, Trade trade, Act
 }
 
 void drawGrave(Canvas& c, glm::vec2 g, Trade trade) {
-    c.fillEllipse(g + glm::vec2(0.0f, 0.0f), {16.0f, 6.0f}, Paint::Linear(g + glm::vec2(-16, -6), pal::dirt, g + glm::vec2(16, 6), pal::dirtDark));
+    c.fillEllipse(g + glm::vec2(0.0f, 0.0f), {16.0f, 6.0f},
+                  Paint::Linear(g + glm::vec2(-16, -6), pal::dirt, g + glm::vec2(16, 6), pal::dirtDark));
     const glm::vec2 base = g + glm::vec2(0.0f, -3.0f);
-    c.fillPolygon({base + glm::vec2(-8, 0), base + glm::vec2(-8, -16), base + glm::vec2(8, -16), base + glm::vec2(8, 0)},
-                  Paint::Linear(base + glm::vec2(-8, 0), pal::stoneLight, base + glm::vec2(8, 0), pal::stoneDark));
-    c.fillEllipse(base + glm::vec2(0, -16), {8.0f, 6.0f}, Paint::Linear(base + glm::vec2(-8, -20), pal::stoneLight, base + glm::vec2(8, -16), pal::stoneDark));
+    c.fillPolygon(
+        {base + glm::vec2(-8, 0), base + glm::vec2(-8, -16), base + glm::vec2(8, -16), base + glm::vec2(8, 0)},
+        Paint::Linear(base + glm::vec2(-8, 0), pal::stoneLight, base + glm::vec2(8, 0), pal::stoneDark));
+    c.fillEllipse(base + glm::vec2(0, -16), {8.0f, 6.0f},
+                  Paint::Linear(base + glm::vec2(-8, -20), pal::stoneLight, base + glm::vec2(8, -16), pal::stoneDark));
     c.line(base + glm::vec2(0, -19), base + glm::vec2(0, -8), 1.6f, pal::stoneDark);
     c.line(base + glm::vec2(-3.5f, -15), base + glm::vec2(3.5f, -15), 1.6f, pal::stoneDark);
     switch (trade) {
@@ -271,7 +285,8 @@ void drawGrave(Canvas& c, glm::vec2 g, Trade trade) {
             c.line(g + glm::vec2(-16, -10), g + glm::vec2(-10, -11), 2.0f, pal::gold);
             break;
         case Trade::Archer: {
-            const glm::vec2 bow[4] = {g + glm::vec2(2, 4), g + glm::vec2(8, 1), g + glm::vec2(14, 1), g + glm::vec2(19, 3)};
+            const glm::vec2 bow[4] = {g + glm::vec2(2, 4), g + glm::vec2(8, 1), g + glm::vec2(14, 1),
+                                      g + glm::vec2(19, 3)};
             c.polyline(bow, 2.0f, pal::woodDark);
             c.line(g + glm::vec2(2, 4), g + glm::vec2(19, 3), 0.8f, pal::cloth);
             break;

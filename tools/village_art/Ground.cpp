@@ -67,8 +67,10 @@ Image gridCell(const Entry& e) {
     for (int y = 0; y < e.height; ++y) {
         for (int x = 0; x < e.width; ++x) {
             const int d = std::min(std::min(x, e.width - 1 - x), std::min(y, e.height - 1 - y));
-            if (d == 0) img.set(x, y, line);
-            else if (d == 1) img.set(x, y, withAlpha(pal::white, 0.22f));
+            if (d == 0)
+                img.set(x, y, line);
+            else if (d == 1)
+                img.set(x, y, withAlpha(pal::white, 0.22f));
         }
     }
     return img;
@@ -119,7 +121,8 @@ Image patch(const Entry& e, int cells) {
     Rng rng(static_cast<uint64_t>(40 + cells));
     for (int i = 0; i < cells * cells * 6; ++i) {
         const glm::vec2 p = iso.at(rng.range(0.15f, cells - 0.15f), 0.0f, rng.range(0.15f, cells - 0.15f));
-        c.fillEllipse(p, glm::vec2(2.2f, 1.2f) * rng.range(0.6f, 1.4f), withAlpha(i % 2 ? pal::dirtDark : pal::sand, 0.6f));
+        c.fillEllipse(p, glm::vec2(2.2f, 1.2f) * rng.range(0.6f, 1.4f),
+                      withAlpha(i % 2 ? pal::dirtDark : pal::sand, 0.6f));
     }
     return c.resolve();
 }
@@ -134,7 +137,8 @@ Image rubble(const Entry& e, int cells) {
     Rng rng(static_cast<uint64_t>(60 + cells));
     const int pieces = 4 + cells * cells * 3;
     std::vector<glm::vec3> spots;
-    for (int i = 0; i < pieces; ++i) spots.push_back({rng.range(0.2f, n - 0.2f), rng.range(0.0f, 1.0f), rng.range(0.2f, n - 0.2f)});
+    for (int i = 0; i < pieces; ++i)
+        spots.push_back({rng.range(0.2f, n - 0.2f), rng.range(0.0f, 1.0f), rng.range(0.2f, n - 0.2f)});
     std::sort(spots.begin(), spots.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.x + a.z > b.x + b.z; });
     for (const auto& s : spots) {
         const float r = (0.12f + s.y * 0.14f) * std::min(n, 2.0f);
@@ -142,7 +146,8 @@ Image rubble(const Entry& e, int cells) {
             const glm::vec2 a = iso.at(s.x - r, 0.05f, s.z), b = iso.at(s.x + r, r * 1.2f, s.z + r * 0.3f);
             c.line(a, b, iso.cell * 0.14f, pal::woodDark);
         } else {
-            isoBox(c, iso, {s.x - r, 0.0f, s.z - r}, {s.x + r, r * 1.1f, s.z + r}, Faces::Of(s.y > 0.4f ? pal::stone : pal::stoneDark));
+            isoBox(c, iso, {s.x - r, 0.0f, s.z - r}, {s.x + r, r * 1.1f, s.z + r},
+                   Faces::Of(s.y > 0.4f ? pal::stone : pal::stoneDark));
         }
     }
     return finishSprite(c);

@@ -31,8 +31,10 @@ Image gold(const Entry& e) {
     const glm::vec2 m = b.c();
     const float r = b.r() * 0.8f;
     c.fillCircle(m + glm::vec2(0.0f, r * 0.08f), r, pal::goldDark);
-    c.fillCircle(m, r * 0.96f, Paint::Linear(m - glm::vec2(r), shade(pal::gold, 1.2f), m + glm::vec2(r), pal::goldDark));
-    c.fillCircle(m, r * 0.72f, Paint::Linear(m + glm::vec2(r), shade(pal::gold, 1.15f), m - glm::vec2(r), pal::goldDark));
+    c.fillCircle(m, r * 0.96f,
+                 Paint::Linear(m - glm::vec2(r), shade(pal::gold, 1.2f), m + glm::vec2(r), pal::goldDark));
+    c.fillCircle(m, r * 0.72f,
+                 Paint::Linear(m + glm::vec2(r), shade(pal::gold, 1.15f), m - glm::vec2(r), pal::goldDark));
     c.fillPolygon(starPoints(m, r * 0.5f, r * 0.22f), shade(pal::gold, 1.25f));
     c.fillEllipse(m + glm::vec2(-r * 0.45f, -r * 0.5f), {r * 0.18f, r * 0.1f}, withAlpha(pal::white, 0.8f));
     return done(c);
@@ -44,7 +46,8 @@ Image elixir(const Entry& e) {
     const float r = b.r() * 0.6f;
     const glm::vec2 m = b.c() + glm::vec2(0.0f, r * 0.45f);
     const auto drop = dropPoints(m, r, r * 2.15f);
-    c.fillPolygon(drop, Paint::Linear(m + glm::vec2(-r, -r * 2.0f), pal::elixirLight, m + glm::vec2(r, r), pal::elixirDark));
+    c.fillPolygon(drop,
+                  Paint::Linear(m + glm::vec2(-r, -r * 2.0f), pal::elixirLight, m + glm::vec2(r, r), pal::elixirDark));
     c.fillEllipse(m + glm::vec2(-r * 0.4f, -r * 0.3f), {r * 0.18f, r * 0.35f}, withAlpha(pal::white, 0.75f));
     return done(c);
 }
@@ -54,14 +57,16 @@ Image diamond(const Entry& e) {
     const Box b = boxOf(e);
     const float s = b.r() * 0.8f;
     const glm::vec2 m = b.c();
-    const glm::vec2 tl = m + glm::vec2(-s, -s * 0.35f), tr = m + glm::vec2(s, -s * 0.35f), bottom = m + glm::vec2(0.0f, s * 0.9f);
+    const glm::vec2 tl = m + glm::vec2(-s, -s * 0.35f), tr = m + glm::vec2(s, -s * 0.35f),
+                    bottom = m + glm::vec2(0.0f, s * 0.9f);
     const glm::vec2 t0 = m + glm::vec2(-s * 0.5f, -s * 0.8f), t1 = m + glm::vec2(s * 0.5f, -s * 0.8f);
     c.fillPolygon({tl, t0, t1, tr, bottom}, pal::diamond);
     c.fillPolygon({t0, t1, m + glm::vec2(0.0f, -s * 0.35f)}, shade(pal::diamond, 1.25f));
     c.fillPolygon({tl, t0, m + glm::vec2(-s * 0.3f, -s * 0.35f)}, shade(pal::diamond, 1.1f));
     c.fillPolygon({tl, m + glm::vec2(-s * 0.3f, -s * 0.35f), bottom}, shade(pal::diamond, 1.05f));
     c.fillPolygon({m + glm::vec2(s * 0.3f, -s * 0.35f), tr, bottom}, shade(pal::diamond, 0.7f));
-    c.fillPolygon({m + glm::vec2(-s * 0.3f, -s * 0.35f), m + glm::vec2(s * 0.3f, -s * 0.35f), bottom}, shade(pal::diamond, 0.88f));
+    c.fillPolygon({m + glm::vec2(-s * 0.3f, -s * 0.35f), m + glm::vec2(s * 0.3f, -s * 0.35f), bottom},
+                  shade(pal::diamond, 0.88f));
     c.line(t0 + glm::vec2(4, 4), m + glm::vec2(-s * 0.1f, -s * 0.45f), 3.0f, withAlpha(pal::white, 0.8f));
     return done(c);
 }
@@ -77,7 +82,9 @@ Image builder(const Entry& e) {
     // The hard hat: brim, dome, ridge.
     const glm::vec2 h = m + glm::vec2(-r * 0.08f, r * 0.2f);
     c.fillEllipse(h + glm::vec2(0.0f, r * 0.28f), {r * 0.72f, r * 0.17f}, pal::goldDark);
-    c.fillEllipse(h, {r * 0.52f, r * 0.5f}, Paint::Linear(h - glm::vec2(r * 0.5f), shade(pal::gold, 1.2f), h + glm::vec2(r * 0.5f), pal::goldDark));
+    c.fillEllipse(
+        h, {r * 0.52f, r * 0.5f},
+        Paint::Linear(h - glm::vec2(r * 0.5f), shade(pal::gold, 1.2f), h + glm::vec2(r * 0.5f), pal::goldDark));
     c.fillRect(h + glm::vec2(-r * 0.56f, r * 0.05f), h + glm::vec2(r * 0.56f, r * 0.3f), pal::gold);
     c.line(h + glm::vec2(0.0f, -r * 0.48f), h + glm::vec2(0.0f, r * 0.05f), r * 0.12f, shade(pal::gold, 1.25f));
     return done(c);
@@ -89,8 +96,10 @@ Image star(const Entry& e, bool filled) {
     const glm::vec2 m = b.c() + glm::vec2(0.0f, b.r() * 0.06f);
     const float r = b.r() * 0.9f;
     if (filled) {
-        c.fillPolygon(starPoints(m, r, r * 0.45f), Paint::Linear(m - glm::vec2(0.0f, r), shade(pal::gold, 1.2f), m + glm::vec2(0.0f, r), pal::goldDark));
-        c.fillPolygon(starPoints(m + glm::vec2(-r * 0.08f, -r * 0.1f), r * 0.45f, r * 0.2f), withAlpha(pal::white, 0.35f));
+        c.fillPolygon(starPoints(m, r, r * 0.45f), Paint::Linear(m - glm::vec2(0.0f, r), shade(pal::gold, 1.2f),
+                                                                 m + glm::vec2(0.0f, r), pal::goldDark));
+        c.fillPolygon(starPoints(m + glm::vec2(-r * 0.08f, -r * 0.1f), r * 0.45f, r * 0.2f),
+                      withAlpha(pal::white, 0.35f));
     } else {
         c.fillPolygon(starPoints(m, r, r * 0.45f), pal::stoneDark);
         c.fillPolygon(starPoints(m, r * 0.72f, r * 0.32f), withAlpha(rgb(60, 60, 60), 0.9f));
@@ -120,7 +129,8 @@ Image shield(const Entry& e) {
         return pts;
     };
     c.fillPolygon(outline(1.0f), Paint::Linear(m - glm::vec2(r), pal::stoneLight, m + glm::vec2(r), pal::stoneDark));
-    c.fillPolygon(outline(0.8f), Paint::Linear(m - glm::vec2(r), shade(pal::blue, 1.3f), m + glm::vec2(r), shade(pal::blue, 0.8f)));
+    c.fillPolygon(outline(0.8f),
+                  Paint::Linear(m - glm::vec2(r), shade(pal::blue, 1.3f), m + glm::vec2(r), shade(pal::blue, 0.8f)));
     c.line(m + glm::vec2(0.0f, -r * 0.7f), m + glm::vec2(0.0f, r * 0.8f), r * 0.16f, pal::gold);
     c.line(m + glm::vec2(-r * 0.62f, -r * 0.2f), m + glm::vec2(r * 0.62f, -r * 0.2f), r * 0.16f, pal::gold);
     return done(c);

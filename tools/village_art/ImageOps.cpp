@@ -17,7 +17,8 @@ void paste(Image& dst, const Image& src, int x, int top) {
             const int dx = x + tx, dy = dst.height - 1 - (top + ty);
             const glm::vec4 d = dst.at(dx, dy);
             const float a = s.a + d.a * (1.0f - s.a);
-            const glm::vec3 colour = a > 0.0f ? (glm::vec3(s) * s.a + glm::vec3(d) * d.a * (1.0f - s.a)) / a : glm::vec3(0.0f);
+            const glm::vec3 colour =
+                a > 0.0f ? (glm::vec3(s) * s.a + glm::vec3(d) * d.a * (1.0f - s.a)) / a : glm::vec3(0.0f);
             dst.set(dx, dy, glm::vec4(colour, a));
         }
     }

@@ -22,8 +22,10 @@ Image gridGreen(const Entry& e) {
         for (int x = 0; x < e.width; ++x) {
             const int d = std::min(std::min(x, e.width - 1 - x), std::min(y, e.height - 1 - y));
             glm::vec4 c = withAlpha(pal::green, 0.35f);
-            if (d < 3) c = withAlpha(shade(pal::green, 1.25f), 0.95f);
-            else if (d == 3) c = withAlpha(pal::white, 0.6f);
+            if (d < 3)
+                c = withAlpha(shade(pal::green, 1.25f), 0.95f);
+            else if (d == 3)
+                c = withAlpha(pal::white, 0.6f);
             img.set(x, y, c);
         }
     }
@@ -49,10 +51,18 @@ Image arrow(const Entry& e) {
     Canvas c(e.width, e.height);
     const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
     const float m = h * 0.5f;
-    c.fillPolygon({{w * 0.1f, m - h * 0.16f}, {w * 0.52f, m - h * 0.16f}, {w * 0.52f, m - h * 0.36f}, {w * 0.92f, m},
-                   {w * 0.52f, m + h * 0.36f}, {w * 0.52f, m + h * 0.16f}, {w * 0.1f, m + h * 0.16f}},
+    c.fillPolygon({{w * 0.1f, m - h * 0.16f},
+                   {w * 0.52f, m - h * 0.16f},
+                   {w * 0.52f, m - h * 0.36f},
+                   {w * 0.92f, m},
+                   {w * 0.52f, m + h * 0.36f},
+                   {w * 0.52f, m + h * 0.16f},
+                   {w * 0.1f, m + h * 0.16f}},
                   Paint::Linear({0.0f, m - h * 0.36f}, shade(pal::gold, 1.2f), {0.0f, m + h * 0.36f}, pal::goldDark));
-    c.fillPolygon({{w * 0.14f, m - h * 0.12f}, {w * 0.55f, m - h * 0.12f}, {w * 0.55f, m - h * 0.26f}, {w * 0.8f, m - h * 0.03f},
+    c.fillPolygon({{w * 0.14f, m - h * 0.12f},
+                   {w * 0.55f, m - h * 0.12f},
+                   {w * 0.55f, m - h * 0.26f},
+                   {w * 0.8f, m - h * 0.03f},
                    {w * 0.14f, m - h * 0.03f}},
                   withAlpha(pal::white, 0.35f));
     return finishSprite(c, 2.0f);

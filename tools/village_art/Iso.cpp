@@ -42,13 +42,17 @@ void isoGableRoof(Canvas& c, const Iso& iso, glm::vec3 lo, glm::vec3 hi, bool ri
         const float zm = (lo.z + hi.z) * 0.5f;
         // The far slope shows above the ridge only as its edge; the near slope faces -z (shade)
         // and the gable end at x0 faces the light.
-        c.fillPolygon({iso.at(lo.x, y1, zm), iso.at(hi.x, y1, zm), iso.at(hi.x, y0, hi.z), iso.at(lo.x, y0, hi.z)}, lit);
-        c.fillPolygon({iso.at(lo.x, y1, zm), iso.at(hi.x, y1, zm), iso.at(hi.x, y0, lo.z), iso.at(lo.x, y0, lo.z)}, dark);
+        c.fillPolygon({iso.at(lo.x, y1, zm), iso.at(hi.x, y1, zm), iso.at(hi.x, y0, hi.z), iso.at(lo.x, y0, hi.z)},
+                      lit);
+        c.fillPolygon({iso.at(lo.x, y1, zm), iso.at(hi.x, y1, zm), iso.at(hi.x, y0, lo.z), iso.at(lo.x, y0, lo.z)},
+                      dark);
         c.fillPolygon({iso.at(lo.x, y0, lo.z), iso.at(lo.x, y1, zm), iso.at(lo.x, y0, hi.z)}, gable);
     } else {
         const float xm = (lo.x + hi.x) * 0.5f;
-        c.fillPolygon({iso.at(xm, y1, lo.z), iso.at(xm, y1, hi.z), iso.at(hi.x, y0, hi.z), iso.at(hi.x, y0, lo.z)}, dark);
-        c.fillPolygon({iso.at(xm, y1, lo.z), iso.at(xm, y1, hi.z), iso.at(lo.x, y0, hi.z), iso.at(lo.x, y0, lo.z)}, lit);
+        c.fillPolygon({iso.at(xm, y1, lo.z), iso.at(xm, y1, hi.z), iso.at(hi.x, y0, hi.z), iso.at(hi.x, y0, lo.z)},
+                      dark);
+        c.fillPolygon({iso.at(xm, y1, lo.z), iso.at(xm, y1, hi.z), iso.at(lo.x, y0, hi.z), iso.at(lo.x, y0, lo.z)},
+                      lit);
         c.fillPolygon({iso.at(lo.x, y0, lo.z), iso.at(xm, y1, lo.z), iso.at(hi.x, y0, lo.z)}, shade(colour, 0.8f));
     }
 }
@@ -72,7 +76,8 @@ void isoDisc(Canvas& c, const Iso& iso, float cx, float cz, float r, float y, co
 void isoCylinder(Canvas& c, const Iso& iso, float cx, float cz, float r, float y0, float y1, const glm::vec4& colour) {
     const glm::vec2 rad = discRadius(iso, r);
     const glm::vec2 b = iso.at(cx, y0, cz), t = iso.at(cx, y1, cz);
-    const Paint body = Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.05f), {b.x + rad.x, b.y}, shade(colour, 0.62f));
+    const Paint body =
+        Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.05f), {b.x + rad.x, b.y}, shade(colour, 0.62f));
     c.fillEllipse(b, rad, body);
     c.fillRect({b.x - rad.x, t.y}, {b.x + rad.x, b.y}, body);
     c.fillEllipse(t, rad, shade(colour, 1.2f));
@@ -81,7 +86,8 @@ void isoCylinder(Canvas& c, const Iso& iso, float cx, float cz, float r, float y
 void isoCone(Canvas& c, const Iso& iso, float cx, float cz, float r, float y0, float y1, const glm::vec4& colour) {
     const glm::vec2 rad = discRadius(iso, r);
     const glm::vec2 b = iso.at(cx, y0, cz), apex = iso.at(cx, y1, cz);
-    const Paint body = Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.12f), {b.x + rad.x, b.y}, shade(colour, 0.64f));
+    const Paint body =
+        Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.12f), {b.x + rad.x, b.y}, shade(colour, 0.64f));
     c.fillEllipse(b, rad, body);
     c.fillPolygon({{b.x - rad.x, b.y}, apex, {b.x + rad.x, b.y}}, body);
 }

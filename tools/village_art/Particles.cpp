@@ -54,7 +54,8 @@ Image coinParticle(const Entry& e) {
     const glm::vec2 m = mid(e);
     softBlob(c, m, glm::vec2(s * 0.46f), pal::white, 0.35f);
     c.fillEllipse(m + glm::vec2(0.0f, s * 0.04f), {s * 0.3f, s * 0.28f}, rgb(200, 200, 196));
-    c.fillEllipse(m, {s * 0.3f, s * 0.28f}, Paint::Linear(m - glm::vec2(s * 0.3f), pal::white, m + glm::vec2(s * 0.3f), rgb(214, 214, 210)));
+    c.fillEllipse(m, {s * 0.3f, s * 0.28f},
+                  Paint::Linear(m - glm::vec2(s * 0.3f), pal::white, m + glm::vec2(s * 0.3f), rgb(214, 214, 210)));
     c.ringEllipse(m, {s * 0.21f, s * 0.19f}, s * 0.035f, rgb(206, 206, 200));
     return c.resolve();
 }
@@ -64,7 +65,8 @@ Image drop(const Entry& e) {
     const float s = size(e);
     const glm::vec2 m = mid(e) + glm::vec2(0.0f, s * 0.1f);
     softBlob(c, m + glm::vec2(0.0f, -s * 0.05f), {s * 0.36f, s * 0.44f}, pal::white, 0.35f);
-    c.fillPolygon(dropPoints(m, s * 0.2f, s * 0.42f), Paint::Linear(m - glm::vec2(s * 0.2f), pal::white, m + glm::vec2(s * 0.2f), rgb(214, 214, 220)));
+    c.fillPolygon(dropPoints(m, s * 0.2f, s * 0.42f),
+                  Paint::Linear(m - glm::vec2(s * 0.2f), pal::white, m + glm::vec2(s * 0.2f), rgb(214, 214, 220)));
     c.fillEllipse(m + glm::vec2(-s * 0.07f, -s * 0.04f), {s * 0.04f, s * 0.08f}, pal::white);
     return c.resolve();
 }

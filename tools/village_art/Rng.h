@@ -23,7 +23,8 @@ private:
 
 // A value in 0..1 for the lattice point (x, y) of a seed: the corners of value noise.
 inline float latticeValue(uint32_t seed, int x, int y) {
-    uint64_t h = seed * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) ^ static_cast<uint32_t>(y);
+    uint64_t h = seed * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) ^
+                 static_cast<uint32_t>(y);
     Rng r(h);
     return static_cast<float>(r.next() >> 40) / 16777216.0f;
 }

@@ -17,7 +17,8 @@ struct TradeName {
     Trade trade;
     const char* name;
 };
-constexpr TradeName kTrades[] = {{Trade::Builder, "builder"}, {Trade::SwordMan, "sword_man"}, {Trade::Archer, "archer"}};
+constexpr TradeName kTrades[] = {
+    {Trade::Builder, "builder"}, {Trade::SwordMan, "sword_man"}, {Trade::Archer, "archer"}};
 
 glm::vec2 feetOf(int w, int h) { return Iso::ForFootprint(w, h, 1.0f).at(0.5f, 0.0f, 0.5f); }
 

@@ -22,11 +22,13 @@ platform::gfx::Image wallTile(int joints, int w, int h) {
     // The runs lie behind the post, so they come first.
     if (joints & 2) {
         isoBox(c, iso, {kRunLo, 0.0f, 0.5f}, {kRunHi, kRunTop, 1.0f + kPostLo}, stone);
-        c.line(iso.at(kRunLo, kRunTop * 0.5f, 1.0f + kPostLo), iso.at(kRunLo, kRunTop * 0.5f, 0.5f), 1.0f, pal::stoneDark);
+        c.line(iso.at(kRunLo, kRunTop * 0.5f, 1.0f + kPostLo), iso.at(kRunLo, kRunTop * 0.5f, 0.5f), 1.0f,
+               pal::stoneDark);
     }
     if (joints & 1) {
         isoBox(c, iso, {0.5f, 0.0f, kRunLo}, {1.0f + kPostLo, kRunTop, kRunHi}, stone);
-        c.line(iso.at(0.5f, kRunTop * 0.5f, kRunLo), iso.at(1.0f + kPostLo, kRunTop * 0.5f, kRunLo), 1.0f, pal::stoneDark);
+        c.line(iso.at(0.5f, kRunTop * 0.5f, kRunLo), iso.at(1.0f + kPostLo, kRunTop * 0.5f, kRunLo), 1.0f,
+               pal::stoneDark);
     }
     isoBox(c, iso, {kPostLo, 0.0f, kPostLo}, {kPostHi, kPostTop, kPostHi}, Faces::Of(pal::stoneLight));
     isoBox(c, iso, {kPostLo - 0.04f, kPostTop, kPostLo - 0.04f}, {kPostHi + 0.04f, kPostTop + 0.1f, kPostHi + 0.04f},
