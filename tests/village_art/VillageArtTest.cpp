@@ -69,7 +69,8 @@ TEST(VillageArt, EveryManifestEntryIsBuiltAtItsSizeAndEqualsAFreshPainting) {
         EXPECT_EQ(built->height, e.height) << e.path;
         const Image fresh = paint(e);
         EXPECT_TRUE(built->pixels == fresh.pixels) << e.path << " differs from a second painting";
-        EXPECT_GT(opaqueIn(fresh, 0, 0, fresh.width, fresh.height, 0.1f), fresh.width * fresh.height / 50) << e.path << " is empty";
+        EXPECT_GT(opaqueIn(fresh, 0, 0, fresh.width, fresh.height, 0.1f), fresh.width * fresh.height / 50)
+            << e.path << " is empty";
     }
 }
 
@@ -92,7 +93,8 @@ TEST(VillageArt, EveryTileOfASheetIsDrawnAndFramesDiffer) {
                     for (float v : {c.r, c.g, c.b, c.a}) bytes.push_back(static_cast<uint8_t>(v * 255.0f));
                 }
             }
-            for (size_t j = 0; j < tiles.size(); ++j) EXPECT_NE(tiles[j], bytes) << e.path << " tiles " << j << " and " << i;
+            for (size_t j = 0; j < tiles.size(); ++j)
+                EXPECT_NE(tiles[j], bytes) << e.path << " tiles " << j << " and " << i;
             tiles.push_back(std::move(bytes));
         }
     }
@@ -131,10 +133,11 @@ TEST(VillageArt, ItemPicturesStandOnTheirFootprint) {
             const int x0 = (i % e.columns) * tw, top = (i / e.columns) * th;
             const int corner = std::max(2, tw / 10);
             EXPECT_EQ(opaqueIn(img, x0, top + th - corner, corner, corner, 0.05f), 0) << e.path << " bottom left";
-            EXPECT_EQ(opaqueIn(img, x0 + tw - corner, top + th - corner, corner, corner, 0.05f), 0) << e.path << " bottom right";
+            EXPECT_EQ(opaqueIn(img, x0 + tw - corner, top + th - corner, corner, corner, 0.05f), 0)
+                << e.path << " bottom right";
         }
-        const bool building = startsWith(e.path, "village/buildings/") && e.path.find("tower_top") == std::string::npos &&
-                              e.path.find("wall") == std::string::npos;
+        const bool building = startsWith(e.path, "village/buildings/") &&
+                              e.path.find("tower_top") == std::string::npos && e.path.find("wall") == std::string::npos;
         if (building) {
             ++buildings;
             // The diamond is tw / 2 high; its lower half is the bottom tw / 4 rows.
@@ -228,10 +231,9 @@ TEST(VillageArt, BrokenManifestsAndUnknownPathsAreRefusedWithAReason) {
         const char* text;
         const char* reason;
     };
-    for (const Case& c : {Case{"{not json", "is not a texture manifest"},
-                          Case{R"({"textures": [{"width": 4}]})", "without a path"},
-                          Case{R"({"textures": [{"path": "a.png", "width": 10, "height": 10, "columns": 3}]})",
-                               "cannot be painted"}}) {
+    for (const Case& c :
+         {Case{"{not json", "is not a texture manifest"}, Case{R"({"textures": [{"width": 4}]})", "without a path"},
+          Case{R"({"textures": [{"path": "a.png", "width": 10, "height": 10, "columns": 3}]})", "cannot be painted"}}) {
         const auto file = dir / "manifest.json";
         std::ofstream(file) << c.text;
         std::string error;

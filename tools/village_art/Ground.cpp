@@ -135,19 +135,27 @@ Image rubble(const Entry& e, int cells) {
     // Burnt ground, then stones and broken beams, from the back to the front.
     isoDisc(c, iso, n * 0.5f, n * 0.5f, n * 0.38f, 0.0f, withAlpha(pal::outline, 0.35f));
     Rng rng(static_cast<uint64_t>(60 + cells));
-    const int pieces = 4 + cells * cells * 3;
-    std::vector<glm::vec3> spots;
-    for (int i = 0; i < pieces; ++i)
-        spots.push_back({rng.range(0.2f, n - 0.2f), rng.range(0.0f, 1.0f), rng.range(0.2f, n - 0.2f)});
-    std::sort(spots.begin(), spots.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.x + a.z > b.x + b.z; });
-    for (const auto& s : spots) {
-        const float r = (0.12f + s.y * 0.14f) * std::min(n, 2.0f);
-        if (s.y > 0.8f) {
-            const glm::vec2 a = iso.at(s.x - r, 0.05f, s.z), b = iso.at(s.x + r, r * 1.2f, s.z + r * 0.3f);
-            c.line(a, b, iso.cell * 0.14f, pal::woodDark);
+    // Each piece: its place, its size and whether it is a beam; it stays inside the footprint.
+    struct Piece {
+        float x, z, r;
+        bool beam;
+    };
+    std::vector<Piece> pieces;
+    const int count = 4 + cells * cells * 3;
+    for (int i = 0; i < count; ++i) {
+        const float kind = rng.range(0.0f, 1.0f);
+        const float r = (0.1f + kind * 0.1f) * std::min(n, 2.0f);
+        const float edge = 0.15f + r * 1.3f;
+        pieces.push_back({rng.range(edge, n - edge), rng.range(edge, n - edge), r, kind > 0.8f});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.x + a.z > b.x + b.z; });
+    for (const auto& p : pieces) {
+        if (p.beam) {
+            c.line(iso.at(p.x - p.r, 0.05f, p.z), iso.at(p.x + p.r, p.r * 1.2f, p.z + p.r * 0.3f), iso.cell * 0.14f,
+                   pal::woodDark);
         } else {
-            isoBox(c, iso, {s.x - r, 0.0f, s.z - r}, {s.x + r, r * 1.1f, s.z + r},
-                   Faces::Of(s.y > 0.4f ? pal::stone : pal::stoneDark));
+            isoBox(c, iso, {p.x - p.r, 0.0f, p.z - p.r}, {p.x + p.r, p.r * 1.1f, p.z + p.r},
+                   Faces::Of(p.r > 0.14f * std::min(n, 2.0f) ? pal::stone : pal::stoneDark));
         }
     }
     return finishSprite(c);
