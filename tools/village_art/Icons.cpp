@@ -43,9 +43,9 @@ Image gold(const Entry& e) {
 Image elixir(const Entry& e) {
     Canvas c(e.width, e.height);
     const Box b = boxOf(e);
-    const float r = b.r() * 0.6f;
-    const glm::vec2 m = b.c() + glm::vec2(0.0f, r * 0.45f);
-    const auto drop = dropPoints(m, r, r * 2.15f);
+    const float r = b.r() * 0.5f;
+    const glm::vec2 m = b.c() + glm::vec2(0.0f, r * 0.5f);
+    const auto drop = dropPoints(m, r, r * 2.1f);
     c.fillPolygon(drop,
                   Paint::Linear(m + glm::vec2(-r, -r * 2.0f), pal::elixirLight, m + glm::vec2(r, r), pal::elixirDark));
     c.fillEllipse(m + glm::vec2(-r * 0.4f, -r * 0.3f), {r * 0.18f, r * 0.35f}, withAlpha(pal::white, 0.75f));

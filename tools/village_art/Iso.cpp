@@ -73,23 +73,27 @@ void isoDisc(Canvas& c, const Iso& iso, float cx, float cz, float r, float y, co
     c.fillEllipse(iso.at(cx, y, cz), discRadius(iso, r), paint);
 }
 
+namespace {
+// A round solid's side: lit on its left, in shade on its right, and its base's front half.
+Paint roundSide(Canvas& c, glm::vec2 base, glm::vec2 rad, const glm::vec4& colour, float lit) {
+    const Paint body =
+        Paint::Linear({base.x - rad.x, base.y}, shade(colour, lit), {base.x + rad.x, base.y}, shade(colour, 0.63f));
+    c.fillEllipse(base, rad, body);
+    return body;
+}
+}  // namespace
+
 void isoCylinder(Canvas& c, const Iso& iso, float cx, float cz, float r, float y0, float y1, const glm::vec4& colour) {
     const glm::vec2 rad = discRadius(iso, r);
     const glm::vec2 b = iso.at(cx, y0, cz), t = iso.at(cx, y1, cz);
-    const Paint body =
-        Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.05f), {b.x + rad.x, b.y}, shade(colour, 0.62f));
-    c.fillEllipse(b, rad, body);
-    c.fillRect({b.x - rad.x, t.y}, {b.x + rad.x, b.y}, body);
+    c.fillRect({b.x - rad.x, t.y}, {b.x + rad.x, b.y}, roundSide(c, b, rad, colour, 1.05f));
     c.fillEllipse(t, rad, shade(colour, 1.2f));
 }
 
 void isoCone(Canvas& c, const Iso& iso, float cx, float cz, float r, float y0, float y1, const glm::vec4& colour) {
     const glm::vec2 rad = discRadius(iso, r);
     const glm::vec2 b = iso.at(cx, y0, cz), apex = iso.at(cx, y1, cz);
-    const Paint body =
-        Paint::Linear({b.x - rad.x, b.y}, shade(colour, 1.12f), {b.x + rad.x, b.y}, shade(colour, 0.64f));
-    c.fillEllipse(b, rad, body);
-    c.fillPolygon({{b.x - rad.x, b.y}, apex, {b.x + rad.x, b.y}}, body);
+    c.fillPolygon({{b.x - rad.x, b.y}, apex, {b.x + rad.x, b.y}}, roundSide(c, b, rad, colour, 1.12f));
 }
 
 }  // namespace village_art
