@@ -132,14 +132,16 @@ Image windmill(const Entry& e) {
     // Four sails on their hub, facing the viewer's left.
     const glm::vec2 hub = iso.at(1.0f, 2.55f, 1.0f);
     for (int i = 0; i < 4; ++i) {
-        const float a = 0.4f + static_cast<float>(i) * 1.5707963f;
-        const glm::vec2 d{std::cos(a), std::sin(a) * 0.9f};
+        const float turn = 0.4f + static_cast<float>(i) * 1.5707963f;
+        const glm::vec2 d{std::cos(turn), std::sin(turn) * 0.9f};
         const glm::vec2 n{-d.y, d.x};
         const glm::vec2 tip = hub + d * 72.0f;
-        c.line(hub, tip, 2.4f, pal::woodDark);
-        c.fillPolygon({hub + d * 16.0f, tip, tip + n * 13.0f, hub + d * 16.0f + n * 13.0f},
-                      Paint::Linear(hub, withAlpha(pal::white, 0.95f), tip, withAlpha(pal::cloth, 0.95f)));
-        c.line(hub + d * 40.0f, hub + d * 40.0f + n * 13.0f, 1.0f, pal::woodDark);
+        const glm::vec2 s0 = hub + d * 16.0f, s1 = tip, s2 = tip + n * 13.0f, s3 = hub + d * 16.0f + n * 13.0f;
+        c.line(hub, tip, 3.0f, pal::woodDark);
+        c.fillPolygon({s0, s1, s2, s3}, pal::woodDark);
+        c.fillPolygon({s0 + (n + d) * 2.0f, s1 + (n - d) * 2.0f, s2 - (n + d) * 2.0f, s3 - (n - d) * 2.0f},
+                      Paint::Linear(hub, pal::white, tip, pal::cloth));
+        for (float k : {0.45f, 0.7f}) c.line(hub + d * 72.0f * k, hub + d * 72.0f * k + n * 13.0f, 1.2f, pal::woodDark);
     }
     c.fillCircle(hub, 5.0f, pal::iron);
     return finishSprite(c);
