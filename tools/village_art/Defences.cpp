@@ -81,38 +81,45 @@ glm::vec3 facingVector(int facing) {
 Image cannon(const Entry& e, int facing) {
     Canvas c(e.width, e.height);
     const Iso iso = Iso::ForFootprint(e.width, e.height, 3.0f);
-    isoCylinder(c, iso, 1.5f, 1.5f, 1.15f, 0.0f, 0.4f, pal::stone);
-    isoDisc(c, iso, 1.5f, 1.5f, 0.9f, 0.4f, shade(pal::stoneLight, 0.95f));
+    isoCylinder(c, iso, 1.5f, 1.5f, 1.2f, 0.0f, 0.45f, pal::stone);
+    isoDisc(c, iso, 1.5f, 1.5f, 0.95f, 0.45f, shade(pal::stoneLight, 0.95f));
+    isoCylinder(c, iso, 1.5f, 1.5f, 0.6f, 0.45f, 0.75f, pal::wood);
     const glm::vec3 d = facingVector(facing);
-    const glm::vec3 pivot{1.5f, 0.95f, 1.5f};
-    const glm::vec3 muzzle = pivot + d * 1.25f + glm::vec3(0.0f, 0.18f, 0.0f), breech = pivot - d * 0.5f;
+    const glm::vec3 pivot{1.5f, 1.15f, 1.5f};
+    const glm::vec3 muzzle = pivot + d * 1.3f + glm::vec3(0.0f, 0.25f, 0.0f), breech = pivot - d * 0.55f;
     const bool toward = d.x + d.z < -0.1f;
-    // The carriage: two wooden cheeks across the barrel, the wheels at their ends.
-    const glm::vec3 side = glm::normalize(glm::cross(d, glm::vec3(0.0f, 1.0f, 0.0f))) * 0.42f;
-    auto cheek = [&](glm::vec3 s) {
-        c.line(iso.at(pivot + s - d * 0.45f + glm::vec3(0.0f, -0.45f, 0.0f)),
-               iso.at(pivot + s + d * 0.3f + glm::vec3(0.0f, -0.2f, 0.0f)), 9.0f, pal::wood);
-        const glm::vec2 w = iso.at(pivot + s - d * 0.2f + glm::vec3(0.0f, -0.35f, 0.0f));
-        c.fillCircle(w, 8.0f, pal::woodDark);
-        c.fillCircle(w, 3.0f, pal::iron);
+    // The carriage's two wheels on either side of the barrel; the one farther away first.
+    const glm::vec3 side = glm::normalize(glm::cross(d, glm::vec3(0.0f, 1.0f, 0.0f))) * 0.5f;
+    auto wheel = [&](glm::vec3 s) {
+        const glm::vec2 w = iso.at(pivot + s + glm::vec3(0.0f, -0.3f, 0.0f));
+        c.fillCircle(w, 13.0f, pal::woodDark);
+        c.fillCircle(w, 10.0f, pal::wood);
+        for (int k = 0; k < 4; ++k) {
+            const float t = static_cast<float>(k) * 0.785398f;
+            c.line(w - glm::vec2(std::cos(t), std::sin(t)) * 9.0f, w + glm::vec2(std::cos(t), std::sin(t)) * 9.0f, 1.6f,
+                   pal::woodDark);
+        }
+        c.fillCircle(w, 3.5f, pal::iron);
     };
-    // The cheek farther from the viewer goes first.
     const bool sideFar = (side.x + side.z) > 0.0f;
-    cheek(sideFar ? side : -side);
+    wheel(sideFar ? side : -side);
     const glm::vec2 m = iso.at(muzzle), b = iso.at(breech);
-    if (!toward) c.fillCircle(m, 9.0f, pal::iron);
-    c.line(
-        b, m, 17.0f,
-        Paint::Linear(b + glm::vec2(0.0f, -9.0f), pal::ironLight, b + glm::vec2(0.0f, 9.0f), shade(pal::iron, 0.7f)));
-    c.fillCircle(b, 9.0f, pal::iron);
-    c.fillCircle(b + glm::vec2(-2.0f, -3.0f), 3.0f, withAlpha(pal::white, 0.35f));
+    const Paint metal =
+        Paint::Linear(b + glm::vec2(-6.0f, -12.0f), pal::ironLight, b + glm::vec2(6.0f, 12.0f), shade(pal::iron, 0.7f));
+    if (!toward) c.fillCircle(m, 13.0f, pal::iron);
+    c.line(b, m, 24.0f, metal);
+    c.fillCircle(b, 13.0f, metal);
+    c.fillCircle(b + glm::vec2(-3.0f, -4.0f), 4.0f, withAlpha(pal::white, 0.35f));
+    // A gold band near the muzzle, and the muzzle: its dark mouth when it points at the viewer.
+    const glm::vec2 band = iso.at(pivot + d * 0.95f + glm::vec3(0.0f, 0.19f, 0.0f));
+    c.line(band + (m - band) * 0.0f, band + (m - band) * 0.15f, 26.0f, pal::goldDark);
     if (toward) {
-        c.fillCircle(m, 10.0f, pal::ironLight);
-        c.fillCircle(m, 6.0f, rgb(20, 18, 18));
+        c.fillCircle(m, 14.0f, pal::ironLight);
+        c.fillCircle(m, 8.5f, rgb(20, 18, 18));
     } else {
-        c.fillCircle(m, 10.0f, Paint::Linear(m + glm::vec2(-10.0f), pal::ironLight, m + glm::vec2(10.0f), pal::iron));
+        c.fillCircle(m, 13.0f, Paint::Linear(m + glm::vec2(-13.0f), pal::ironLight, m + glm::vec2(13.0f), pal::iron));
     }
-    cheek(sideFar ? -side : side);
+    wheel(sideFar ? -side : side);
     return finishSprite(c);
 }
 
