@@ -39,7 +39,8 @@ void BM_PaintOne(benchmark::State& state, village_art::Entry e) {
 }
 BENCHMARK_CAPTURE(BM_PaintOne, town_center, village_art::Entry{"village/buildings/town_center.png", 256, 320, 1, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaintOne, sword_man_attack, village_art::Entry{"village/units/sword_man_attack_right.png", 256, 64, 4, 1})
+BENCHMARK_CAPTURE(BM_PaintOne, sword_man_attack,
+                  village_art::Entry{"village/units/sword_man_attack_right.png", 256, 64, 4, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintOne, grass, village_art::Entry{"village/ground/grass.png", 256, 256, 1, 1})
     ->Unit(benchmark::kMillisecond);

@@ -26,16 +26,25 @@ glm::vec4 Paint::at(glm::vec2 p) const {
     return c0 + (c1 - c0) * t;
 }
 
+namespace {
+int gZoom = 1;  // the detail of the canvases made now (see ScopedZoom)
+}  // namespace
+
+ScopedZoom::ScopedZoom(int zoom) : previous_(gZoom) { gZoom = std::max(1, zoom); }
+ScopedZoom::~ScopedZoom() { gZoom = previous_; }
+int ScopedZoom::current() { return gZoom; }
+
 Canvas::Canvas(int width, int height, int samples)
     : width_(width),
       height_(height),
       samples_(samples),
-      sw_(width * samples),
-      sh_(height * samples),
+      zoom_(gZoom),
+      sw_(width * samples * zoom_),
+      sh_(height * samples * zoom_),
       px_(static_cast<size_t>(sw_) * static_cast<size_t>(sh_), glm::vec4(0.0f)) {}
 
 glm::vec2 Canvas::toOutput(int sx, int sy) const {
-    const float k = 1.0f / static_cast<float>(samples_);
+    const float k = 1.0f / static_cast<float>(samples_ * zoom_);
     return {(static_cast<float>(sx) + 0.5f) * k, (static_cast<float>(sy) + 0.5f) * k};
 }
 
@@ -52,7 +61,7 @@ void Canvas::fillPolygon(std::initializer_list<glm::vec2> points, const Paint& p
 // Even-odd scan conversion at the sample grid: every sample whose centre lies inside is painted.
 void Canvas::fillPolygon(std::span<const glm::vec2> points, const Paint& paint) {
     if (points.size() < 3) return;
-    const float k = static_cast<float>(samples_);
+    const float k = static_cast<float>(samples_ * zoom_);
     float top = points[0].y, bottom = points[0].y;
     for (const auto& p : points) {
         top = std::min(top, p.y);
@@ -82,7 +91,7 @@ void Canvas::fillPolygon(std::span<const glm::vec2> points, const Paint& paint) 
 
 void Canvas::fillEllipse(glm::vec2 c, glm::vec2 r, const Paint& paint) {
     if (r.x <= 0.0f || r.y <= 0.0f) return;
-    const float k = static_cast<float>(samples_);
+    const float k = static_cast<float>(samples_ * zoom_);
     const int x0 = std::max(0, static_cast<int>(std::floor((c.x - r.x) * k)));
     const int x1 = std::min(sw_ - 1, static_cast<int>(std::ceil((c.x + r.x) * k)));
     const int y0 = std::max(0, static_cast<int>(std::floor((c.y - r.y) * k)));
@@ -142,7 +151,7 @@ void Canvas::ringEllipse(glm::vec2 c, glm::vec2 r, float width, const Paint& pai
 // The silhouette grown by `width` (a square neighbourhood, taken in two passes), minus what is
 // already drawn, is filled with the outline colour beneath the drawing.
 void Canvas::outline(const glm::vec4& colour, float width) {
-    const int rad = std::max(1, static_cast<int>(std::lround(width * static_cast<float>(samples_))));
+    const int rad = std::max(1, static_cast<int>(std::lround(width * static_cast<float>(samples_ * zoom_))));
     std::vector<float> alpha(px_.size()), rows(px_.size());
     for (size_t i = 0; i < px_.size(); ++i) alpha[i] = px_[i].a;
     for (int y = 0; y < sh_; ++y) {
@@ -173,10 +182,11 @@ void Canvas::fade(float alpha) {
 }
 
 platform::gfx::Image Canvas::resolve() const {
-    platform::gfx::Image out(width_, height_);
+    const int ow = width_ * zoom_, oh = height_ * zoom_;
+    platform::gfx::Image out(ow, oh);
     const float n = static_cast<float>(samples_ * samples_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < oh; ++y) {
+        for (int x = 0; x < ow; ++x) {
             glm::vec4 sum(0.0f);
             for (int j = 0; j < samples_; ++j) {
                 for (int i = 0; i < samples_; ++i) {
@@ -185,7 +195,7 @@ platform::gfx::Image Canvas::resolve() const {
             }
             sum /= n;
             const glm::vec4 straight = sum.a > 1e-5f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : glm::vec4(0.0f);
-            out.set(x, height_ - 1 - y, straight);  // the image keeps its bottom row first
+            out.set(x, oh - 1 - y, straight);  // the image keeps its bottom row first
         }
     }
     return out;

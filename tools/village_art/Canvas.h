@@ -27,6 +27,21 @@ struct Paint {
     glm::vec4 at(glm::vec2 p) const;
 };
 
+// While one lives, canvases are made with `zoom` times the detail: the same drawing in the same
+// coordinates resolves to an image `zoom` times as large (the shop's thumbs paint small pictures
+// this way, so that fitting them into the thumb scales them down, not up).
+class ScopedZoom {
+public:
+    explicit ScopedZoom(int zoom);
+    ~ScopedZoom();
+    ScopedZoom(const ScopedZoom&) = delete;
+    ScopedZoom& operator=(const ScopedZoom&) = delete;
+    static int current();
+
+private:
+    int previous_;
+};
+
 class Canvas {
 public:
     Canvas(int width, int height, int samples = 3);
@@ -56,6 +71,7 @@ public:
     // Multiplies the alpha of everything drawn so far by `alpha`.
     void fade(float alpha);
 
+    // The picture, width() × height() pixels (times the zoom in force when the canvas was made).
     platform::gfx::Image resolve() const;
 
 private:
@@ -65,6 +81,7 @@ private:
     int width_;
     int height_;
     int samples_;
+    int zoom_;
     int sw_;
     int sh_;
     std::vector<glm::vec4> px_;  // premultiplied, sw_ × sh_, top row first

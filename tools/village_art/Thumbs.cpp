@@ -1,7 +1,10 @@
 // The shop's thumbs: each kind's own picture fitted into the thumb's square, resting on its
 // bottom edge. Units show their idle picture facing the bottom right, the cannon its bottom right
 // facing, and the wall a corner piece (the tile joined both ways).
+#include <algorithm>
+
 #include "Art.h"
+#include "Canvas.h"
 #include "ImageOps.h"
 
 namespace village_art {
@@ -43,9 +46,15 @@ const Source kSources[] = {
 void AddThumbs(PainterTable& t) {
     for (const Source& s : kSources) {
         t[std::string("village/thumbs/") + s.thumb + ".png"] = [s](const Entry& e) {
-            platform::gfx::Image picture = Painters().at(s.picture.path)(s.picture);
+            // Small pictures are painted with more detail, so that the thumb scales them down.
+            const int z = std::max(1, 256 / s.picture.width);
+            platform::gfx::Image picture;
+            {
+                const ScopedZoom zoom(z);
+                picture = Painters().at(s.picture.path)(s.picture);
+            }
             if (s.tile >= 0) {
-                const int tw = s.picture.width / s.picture.columns, th = s.picture.height / s.picture.rows;
+                const int tw = s.picture.width / s.picture.columns * z, th = s.picture.height / s.picture.rows * z;
                 picture = crop(picture, (s.tile % s.picture.columns) * tw, (s.tile / s.picture.columns) * th, tw, th);
             }
             return fitInto(picture, e.width, e.height, 4);
