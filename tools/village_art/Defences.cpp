@@ -3,8 +3,10 @@
 // the way it faces.
 //
 // The top piece's texture is drawn for the tower's three cells: its bottom centre is the point it
-// stands on, the tower's centre raised by 1.2 cells, and the archer's feet are one cell above that
-// point, on the tower's platform floor (2.2 cells up).
+// stands on, the tower's centre raised by 1.2 cells of the world, and the archer's feet are drawn
+// where the tower's picture has its platform floor. Pictures draw heights taller than the world's
+// (Iso::rise), while a world height shows as Iso::cell pixels per cell once the quad is stretched
+// to the camera's angle, so the feet stand 2.2 × rise − 1.2 × cell above the bottom centre.
 #include <cmath>
 #include <string>
 
@@ -65,7 +67,7 @@ Image tower(const Entry& e) {
 Image towerTop(const Entry& e, float facing, Action action, int frame) {
     Canvas c(e.width / e.columns, e.height / e.rows);
     const Iso iso = Iso::ForFootprint(c.width(), c.height(), 3.0f);
-    const glm::vec2 feet = iso.origin - glm::vec2(0.0f, (kPlatform - kTopAnchor) * iso.rise());
+    const glm::vec2 feet = iso.origin - glm::vec2(0.0f, kPlatform * iso.rise() - kTopAnchor * iso.cell);
     // Half as large again as an archer on the ground, so that the defender reads from afar.
     drawFigure(c, feet, facing, Trade::Archer, action, frame, {iso.cell / 32.0f * 1.5f});
     return finishSprite(c);

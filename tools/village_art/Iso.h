@@ -22,7 +22,9 @@ struct Iso {
     // The picture point of the world point (x, y, z), in cells from the near corner.
     glm::vec2 at(float x, float y, float z) const;
     glm::vec2 at(const glm::vec3& p) const { return at(p.x, p.y, p.z); }
-    // Pixels per cell of height.
+    // Pixels per cell of height in the pictures: a quarter more than the world's (a world height
+    // shows as `cell` pixels per cell once the 2:1 picture is stretched to the camera's angle), so
+    // buildings read a little taller than they are.
     float rise() const { return cell * 1.25f; }
 };
 
