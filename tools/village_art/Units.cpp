@@ -43,7 +43,9 @@ platform::gfx::Image shadow(const Entry& e) {
 
 void AddUnits(PainterTable& t) {
     t["village/units/shadow.png"] = shadow;
-    for (const auto& [trade, name] : kTrades) {
+    for (const TradeName& kind : kTrades) {
+        const Trade trade = kind.trade;
+        const char* name = kind.name;
         const std::string base = std::string("village/units/") + name;
         for (int f = 0; f < 5; ++f) {
             const float facing = kFacingDegrees[f];
@@ -51,7 +53,9 @@ void AddUnits(PainterTable& t) {
             t[base + "_idle_" + dir + ".png"] = [trade, facing](const Entry& e) {
                 return unitTile(trade, Action::Idle, facing, 0, e.width, e.height);
             };
-            for (auto [action, word] : {std::pair{Action::Walk, "_walk_"}, std::pair{Action::Attack, "_attack_"}}) {
+            for (const auto& move : {std::pair{Action::Walk, "_walk_"}, std::pair{Action::Attack, "_attack_"}}) {
+                const Action action = move.first;
+                const char* word = move.second;
                 t[base + word + dir + ".png"] = [trade, facing, action](const Entry& e) {
                     return sheet(e, [&](int i, int w, int h) { return unitTile(trade, action, facing, i, w, h); });
                 };
