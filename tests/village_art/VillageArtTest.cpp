@@ -37,6 +37,13 @@ Image paint(const Entry& e) {
     return image ? *image : Image();
 }
 
+// The picture the build made for an entry (the first test shows it equals a painting).
+Image built(const Entry& e) {
+    auto image = Image::load(std::string(BRAMBLEGUARD_BUILD_ASSET_DIR) + "/" + e.path);
+    EXPECT_TRUE(image.has_value()) << e.path << " was not built";
+    return image ? *image : Image(e.width, e.height);
+}
+
 // The pixel at column x, `top` rows below the picture's top.
 glm::vec4 px(const Image& img, int x, int top) { return img.at(x, img.height - 1 - top); }
 float luminance(const glm::vec4& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
@@ -80,7 +87,7 @@ TEST(VillageArt, EveryTileOfASheetIsDrawnAndFramesDiffer) {
     for (const auto& e : allEntries()) {
         if (e.columns * e.rows < 2) continue;
         ++sheets;
-        const Image img = paint(e);
+        const Image img = built(e);
         const int tw = e.width / e.columns, th = e.height / e.rows;
         std::vector<std::vector<uint8_t>> tiles;
         for (int i = 0; i < e.columns * e.rows; ++i) {
@@ -127,7 +134,7 @@ TEST(VillageArt, ItemPicturesStandOnTheirFootprint) {
                             startsWith(e.path, "village/units/") || startsWith(e.path, "village/ground/patch") ||
                             startsWith(e.path, "village/ground/rubble");
         if (!inView) continue;
-        const Image img = paint(e);
+        const Image img = built(e);
         const int tw = e.width / e.columns, th = e.height / e.rows;
         for (int i = 0; i < e.columns * e.rows; ++i) {
             const int x0 = (i % e.columns) * tw, top = (i / e.columns) * th;

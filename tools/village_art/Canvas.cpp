@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -148,32 +149,55 @@ void Canvas::ringEllipse(glm::vec2 c, glm::vec2 r, float width, const Paint& pai
     polyline(pts, width, paint);
 }
 
+namespace {
+
+// The largest of each window of 2r + 1 values along a line of n values `stride` apart (zeros
+// beyond the ends), in three passes whatever r is: maxima from the left and from the right within
+// blocks of the window's length, one of each covering every window.
+struct SlidingMax {
+    std::vector<float> pad, left, right;
+
+    void run(const float* in, float* out, int n, int stride, int r) {
+        const int w = 2 * r + 1, len = n + 2 * r;
+        pad.assign(static_cast<size_t>(len), 0.0f);
+        left.resize(static_cast<size_t>(len));
+        right.resize(static_cast<size_t>(len));
+        for (int i = 0; i < n; ++i) pad[static_cast<size_t>(i + r)] = in[static_cast<ptrdiff_t>(i) * stride];
+        for (int i = 0; i < len; ++i) {
+            const auto k = static_cast<size_t>(i);
+            left[k] = i % w == 0 ? pad[k] : std::max(left[k - 1], pad[k]);
+        }
+        for (int i = len - 1; i >= 0; --i) {
+            const auto k = static_cast<size_t>(i);
+            right[k] = (i % w == w - 1 || i == len - 1) ? pad[k] : std::max(right[k + 1], pad[k]);
+        }
+        for (int i = 0; i < n; ++i) {
+            out[static_cast<ptrdiff_t>(i) * stride] =
+                std::max(right[static_cast<size_t>(i)], left[static_cast<size_t>(i + 2 * r)]);
+        }
+    }
+};
+
+}  // namespace
+
 // The silhouette grown by `width` (a square neighbourhood, taken in two passes), minus what is
 // already drawn, is filled with the outline colour beneath the drawing.
 void Canvas::outline(const glm::vec4& colour, float width) {
     const int rad = std::max(1, static_cast<int>(std::lround(width * static_cast<float>(samples_ * zoom_))));
-    std::vector<float> alpha(px_.size()), rows(px_.size());
+    std::vector<float> alpha(px_.size()), grown(px_.size());
     for (size_t i = 0; i < px_.size(); ++i) alpha[i] = px_[i].a;
+    SlidingMax max;
     for (int y = 0; y < sh_; ++y) {
-        for (int x = 0; x < sw_; ++x) {
-            float m = 0.0f;
-            for (int dx = std::max(0, x - rad); dx <= std::min(sw_ - 1, x + rad); ++dx) {
-                m = std::max(m, alpha[static_cast<size_t>(y * sw_ + dx)]);
-            }
-            rows[static_cast<size_t>(y * sw_ + x)] = m;
-        }
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(sw_);
+        max.run(&alpha[row], &grown[row], sw_, 1, rad);
     }
-    for (int y = 0; y < sh_; ++y) {
-        for (int x = 0; x < sw_; ++x) {
-            float m = 0.0f;
-            for (int dy = std::max(0, y - rad); dy <= std::min(sh_ - 1, y + rad); ++dy) {
-                m = std::max(m, rows[static_cast<size_t>(dy * sw_ + x)]);
-            }
-            glm::vec4& d = px_[static_cast<size_t>(y * sw_ + x)];
-            const float under = std::min(m, 1.0f) * colour.a;
-            // The drawing stays on top: the outline shows only through what it leaves uncovered.
-            d = d + glm::vec4(glm::vec3(colour) * under, under) * (1.0f - d.a);
-        }
+    for (int x = 0; x < sw_; ++x)
+        max.run(&grown[static_cast<size_t>(x)], &alpha[static_cast<size_t>(x)], sh_, sw_, rad);
+    for (size_t i = 0; i < px_.size(); ++i) {
+        glm::vec4& d = px_[i];
+        const float under = std::min(alpha[i], 1.0f) * colour.a;
+        // The drawing stays on top: the outline shows only through what it leaves uncovered.
+        d = d + glm::vec4(glm::vec3(colour) * under, under) * (1.0f - d.a);
     }
 }
 

@@ -47,7 +47,7 @@ void AddThumbs(PainterTable& t) {
     for (const Source& s : kSources) {
         t[std::string("village/thumbs/") + s.thumb + ".png"] = [s](const Entry& e) {
             // Small pictures are painted with more detail, so that the thumb scales them down.
-            const int z = std::max(1, 256 / s.picture.width);
+            const int z = (192 + s.picture.width - 1) / s.picture.width;
             platform::gfx::Image picture;
             {
                 const ScopedZoom zoom(z);
