@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "Pixels.h"
+
 namespace village_art {
 
 Paint Paint::Linear(glm::vec2 from, const glm::vec4& fromColour, glm::vec2 to, const glm::vec4& toColour) {
@@ -219,7 +221,7 @@ platform::gfx::Image Canvas::resolve() const {
             }
             sum /= n;
             const glm::vec4 straight = sum.a > 1e-5f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : glm::vec4(0.0f);
-            out.set(x, oh - 1 - y, straight);  // the image keeps its bottom row first
+            setPixel(out, x, oh - 1 - y, straight);  // the image keeps its bottom row first
         }
     }
     return out;

@@ -14,6 +14,7 @@
 #include "Iso.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "Pixels.h"
 #include "Rng.h"
 #include "Sheet.h"
 
@@ -34,7 +35,8 @@ glm::vec4 grassAt(float u, float v, int size) {
 Image grass(const Entry& e) {
     Image img(e.width, e.height);
     for (int y = 0; y < e.height; ++y) {
-        for (int x = 0; x < e.width; ++x) img.set(x, y, grassAt(static_cast<float>(x), static_cast<float>(y), e.width));
+        for (int x = 0; x < e.width; ++x)
+            setPixel(img, x, y, grassAt(static_cast<float>(x), static_cast<float>(y), e.width));
     }
     // Blades: short strokes, each drawn again one texture over where it crosses an edge.
     Canvas c(e.width, e.height, 2);
@@ -53,8 +55,8 @@ Image grass(const Entry& e) {
     const Image blades = c.resolve();
     for (int y = 0; y < e.height; ++y) {
         for (int x = 0; x < e.width; ++x) {
-            const glm::vec4 b = blades.at(x, y), g = img.at(x, y);
-            img.set(x, y, glm::vec4(glm::vec3(g) * (1.0f - b.a) + glm::vec3(b) * b.a, 1.0f));
+            const glm::vec4 b = pixelAt(blades, x, y), g = pixelAt(img, x, y);
+            setPixel(img, x, y, glm::vec4(glm::vec3(g) * (1.0f - b.a) + glm::vec3(b) * b.a, 1.0f));
         }
     }
     return img;
@@ -68,9 +70,9 @@ Image gridCell(const Entry& e) {
         for (int x = 0; x < e.width; ++x) {
             const int d = std::min(std::min(x, e.width - 1 - x), std::min(y, e.height - 1 - y));
             if (d == 0)
-                img.set(x, y, line);
+                setPixel(img, x, y, line);
             else if (d == 1)
-                img.set(x, y, withAlpha(pal::white, 0.22f));
+                setPixel(img, x, y, withAlpha(pal::white, 0.22f));
         }
     }
     return img;
@@ -100,7 +102,7 @@ Image border(const Entry& e) {
                 c = shade(c, 0.94f + ripple * 0.12f);
                 if (v - wet < 4.0f) c = mix(pal::white, c, (v - wet) / 4.0f);  // foam on the sand
             }
-            img.set(x, e.height - 1 - row, glm::vec4(glm::vec3(c), 1.0f));
+            setPixel(img, x, e.height - 1 - row, glm::vec4(glm::vec3(c), 1.0f));
         }
     }
     return img;

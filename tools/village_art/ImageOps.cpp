@@ -1,4 +1,5 @@
 #include "ImageOps.h"
+#include "Pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,14 @@ using platform::gfx::Image;
 void paste(Image& dst, const Image& src, int x, int top) {
     for (int ty = 0; ty < src.height; ++ty) {
         for (int tx = 0; tx < src.width; ++tx) {
-            const glm::vec4 s = src.at(tx, src.height - 1 - ty);
+            const glm::vec4 s = pixelAt(src, tx, src.height - 1 - ty);
             if (s.a <= 0.0f) continue;
             const int dx = x + tx, dy = dst.height - 1 - (top + ty);
-            const glm::vec4 d = dst.at(dx, dy);
+            const glm::vec4 d = pixelAt(dst, dx, dy);
             const float a = s.a + d.a * (1.0f - s.a);
             const glm::vec3 colour =
                 a > 0.0f ? (glm::vec3(s) * s.a + glm::vec3(d) * d.a * (1.0f - s.a)) / a : glm::vec3(0.0f);
-            dst.set(dx, dy, glm::vec4(colour, a));
+            setPixel(dst, dx, dy, glm::vec4(colour, a));
         }
     }
 }
@@ -28,7 +29,7 @@ Bounds opaqueBounds(const Image& src) {
     int x0 = src.width, y0 = src.height, x1 = -1, y1 = -1;
     for (int ty = 0; ty < src.height; ++ty) {
         for (int tx = 0; tx < src.width; ++tx) {
-            if (src.at(tx, src.height - 1 - ty).a > 0.02f) {
+            if (pixelAt(src, tx, src.height - 1 - ty).a > 0.02f) {
                 x0 = std::min(x0, tx);
                 x1 = std::max(x1, tx);
                 y0 = std::min(y0, ty);
@@ -43,7 +44,7 @@ Bounds opaqueBounds(const Image& src) {
 Image magnify(const Image& src, int k) {
     Image out(src.width * k, src.height * k);
     for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) out.set(x, y, src.at(x / k, y / k));
+        for (int x = 0; x < out.width; ++x) setPixel(out, x, y, pixelAt(src, x / k, y / k));
     }
     return out;
 }
@@ -51,7 +52,7 @@ Image magnify(const Image& src, int k) {
 Image crop(const Image& src, int x, int top, int w, int h) {
     Image out(w, h);
     for (int ty = 0; ty < h; ++ty) {
-        for (int tx = 0; tx < w; ++tx) out.set(tx, h - 1 - ty, src.at(x + tx, src.height - 1 - (top + ty)));
+        for (int tx = 0; tx < w; ++tx) setPixel(out, tx, h - 1 - ty, pixelAt(src, x + tx, src.height - 1 - (top + ty)));
     }
     return out;
 }
@@ -75,13 +76,13 @@ Image fitInto(const Image& src, int w, int h, int margin) {
             for (int j = 0; j < n; ++j) {
                 for (int i = 0; i < n; ++i) {
                     const int sx = static_cast<int>(sx0) + i, sy = static_cast<int>(sy0) + j;
-                    const glm::vec4 p = src.at(sx, src.height - 1 - sy);
+                    const glm::vec4 p = pixelAt(src, sx, src.height - 1 - sy);
                     sum += glm::vec4(glm::vec3(p) * p.a, p.a);
                 }
             }
             sum /= static_cast<float>(n * n);
             const glm::vec4 straight = sum.a > 1e-5f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : glm::vec4(0.0f);
-            out.set(ox + tx, h - 1 - (otop + ty), straight);
+            setPixel(out, ox + tx, h - 1 - (otop + ty), straight);
         }
     }
     return out;

@@ -8,6 +8,7 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pixels.h"
 #include "Sheet.h"
 
 namespace village_art {
@@ -26,7 +27,7 @@ Image gridGreen(const Entry& e) {
                 c = withAlpha(shade(pal::green, 1.25f), 0.95f);
             else if (d == 3)
                 c = withAlpha(pal::white, 0.6f);
-            img.set(x, y, c);
+            setPixel(img, x, y, c);
         }
     }
     return img;
@@ -41,7 +42,7 @@ Image gridRed(const Entry& e) {
             const int band = (x + y) % 16;
             glm::vec4 c = band < 6 ? withAlpha(shade(pal::red, 0.75f), 0.9f) : withAlpha(pal::red, 0.25f);
             if (d < 2) c = withAlpha(shade(pal::red, 0.6f), 0.95f);
-            img.set(x, y, c);
+            setPixel(img, x, y, c);
         }
     }
     return img;
