@@ -14,7 +14,8 @@ namespace village_art {
 
 inline glm::vec4 pixelAt(const platform::gfx::Image& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) return glm::vec4(0.0f);
-    const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
