@@ -24,7 +24,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
+#include "progression/AdvertSettings.h"
 #include "progression/ImageLoader.h"
+#include "progression/WarGameManager.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleHud.h"
 #include "scenes/battle/BattleLook.h"
@@ -203,6 +205,16 @@ void buildBattleScene(Scene& scene) {
     fight->gameOverSound = sound(scene, "gameOverSound", "tada");
     fight->InGameSound = sound(scene, "InGameSound", "battle_music", true, true);
     fight->warTimer = clock;
+    // The game over's adverts go to the advert component the menu left running (none for players
+    // who bought the game, nor in runs that turned them off).
+    fight->showRewardedAdvert = [] {
+        auto& adverts = progression::WarGameManager::adsManager;
+        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->ShowAd();
+    };
+    fight->showInterstitialAdvert = [] {
+        auto& adverts = progression::WarGameManager::adsManager;
+        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->showInterstitialAd();
+    };
     fight->profileimg = hud.kingPicture;
     for (int i = 0; i < 7; ++i) fight->profileimgs.push_back("king_mood_" + std::to_string(i));
     for (int i = 0; i < 10; ++i) {
