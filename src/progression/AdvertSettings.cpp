@@ -5,8 +5,6 @@
 
 namespace progression {
 
-bool AdvertSettings::unaskedAdverts() {
-    return allowedByRun && platform::PlayerPrefs::GetInt(kNoAdvertsKey) != 1;
-}
+bool AdvertSettings::unaskedAdverts() { return allowedByRun && platform::PlayerPrefs::GetInt(kNoAdvertsKey) != 1; }
 
 }  // namespace progression

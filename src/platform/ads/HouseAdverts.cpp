@@ -75,8 +75,8 @@ AdvertCard buildAdvertCard(Scene& scene, HouseAdvert advert, std::function<void(
         drawRunner(art);
     makeText(root, "AdPlayNow", centred(0, -370, 1400, 80), "Free in Brambleguard: open it from the menu", 40,
              rgb(look.text));
-    card.countdown = &makeText(root, "AdCountdown", Placement{{1.0f, 1.0f}, {-300, -75}, {520, 80}, {1.0f, 0.5f}},
-                               "", 38, rgb(look.text), Text::Align::MiddleRight);
+    card.countdown = &makeText(root, "AdCountdown", Placement{{1.0f, 1.0f}, {-300, -75}, {520, 80}, {1.0f, 0.5f}}, "",
+                               38, rgb(look.text), Text::Align::MiddleRight);
     Button& close = makeButton(root, "AdCloseButton", Placement{{1.0f, 1.0f}, {-40, -40}, {240, 110}, {1.0f, 1.0f}},
                                "Close", rgb(0xF4E9D0), std::move(onClose), 40);
     if (Transform* caption = close.gameObject().transform().Find("AdCloseButtonText"))

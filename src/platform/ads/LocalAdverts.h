@@ -18,8 +18,8 @@ class LocalAdverts final : public AdvertService, public System {
 public:
     // How long things take, in seconds of the clock (unscaled: a paused game still loads).
     struct Times {
-        float load = 2.0f;            // from a load request to a loaded advert
-        float closable = 5.0f;        // from a card's start to its close control
+        float load = 2.0f;             // from a load request to a loaded advert
+        float closable = 5.0f;         // from a card's start to its close control
         float rewardedLength = 15.0f;  // a rewarded card watched this long has earned its reward
     };
 

@@ -48,8 +48,8 @@ void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent*
 
     // The gold balance.
     makeImage(column, "MenuGoldCoin", Placement{{0.0f, 1.0f}, {52, -50}, {56, 56}}, st::gold(), "", 28.0f);
-    Text& goldText = makeText(column, "MenuGoldText", Placement{{0.0f, 1.0f}, {92, -50}, {190, 70}, {0.0f, 0.5f}},
-                              "", 48, st::gold(), Text::Align::MiddleLeft);
+    Text& goldText = makeText(column, "MenuGoldText", Placement{{0.0f, 1.0f}, {92, -50}, {190, 70}, {0.0f, 0.5f}}, "",
+                              48, st::gold(), Text::Align::MiddleLeft);
     goldText.bold = true;
     auto* goldPanel = goldText.gameObject().addComponent<ValuePanel>();
     goldPanel->label = &goldText;
@@ -58,7 +58,8 @@ void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent*
     // The prize pop-up, over the middle of the home window, hidden until a prize is paid.
     GameObject& shower = makeElement(homeWindow, "PrizeShower", Placement{{0.5f, 0.0f}, {0, 470}, {900, 520}});
     makeImage(shower, "PrizeShowerBack", Placement{{0.5f, 0.5f}, {0, 0}, {900, 520}}, st::parchment(), "", 36.0f);
-    makeText(shower, "PrizeShowerTitle", Placement{{0.5f, 0.5f}, {0, 170}, {800, 80}}, "Your gold prize", 52, st::ink());
+    makeText(shower, "PrizeShowerTitle", Placement{{0.5f, 0.5f}, {0, 170}, {800, 80}}, "Your gold prize", 52,
+             st::ink());
     Text& amount =
         makeText(shower, "PrizeAmount", Placement{{0.5f, 0.5f}, {0, 40}, {800, 140}}, "", 110, rgb(0x8A5A00));
     amount.bold = true;
@@ -88,11 +89,11 @@ void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent*
     Button& prize = makeButton(column, "PrizeButton", inColumn(330, 240), "", st::gold(), [rewardsRef] {
         if (rewardsRef) rewardsRef->GetPrize();
     });
-    Text& caption = makeText(prize.gameObject(), "PrizeCaption", Placement{{0.5f, 0.5f}, {0, 60}, {280, 60}}, "", 30,
-                             st::ink());
+    Text& caption =
+        makeText(prize.gameObject(), "PrizeCaption", Placement{{0.5f, 0.5f}, {0, 60}, {280, 60}}, "", 30, st::ink());
     caption.bold = true;
-    Text& countdown =
-        makeText(prize.gameObject(), "textDay", Placement{{0.5f, 0.5f}, {0, -25}, {290, 90}}, "02:00:00", 58, st::ink());
+    Text& countdown = makeText(prize.gameObject(), "textDay", Placement{{0.5f, 0.5f}, {0, -25}, {290, 90}}, "02:00:00",
+                               58, st::ink());
     countdown.bold = true;
     makeText(prize.gameObject(), "PrizeRange", Placement{{0.5f, 0.5f}, {0, -90}, {280, 44}}, "100 to 200 gold", 28,
              st::ink());

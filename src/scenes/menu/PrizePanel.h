@@ -16,7 +16,6 @@ namespace scenes {
 
 // Builds the prize column and the prize pop-up into the home window; the rewards run through
 // `adverts`.
-void buildPrizePanel(platform::GameObject& homeWindow, platform::Scene& scene,
-                     platform::ads::AdvertComponent* adverts);
+void buildPrizePanel(platform::GameObject& homeWindow, platform::Scene& scene, platform::ads::AdvertComponent* adverts);
 
 }  // namespace scenes
