@@ -19,13 +19,13 @@ struct Look {
 const Look& lookOf(HouseAdvert advert) {
     static const Look village{"BRAMBLEGUARD VILLAGE",
                               "Build walls, train archers, raid your rival.",
-                              "Build your village: play it now",
+                              "Build your own village today",
                               0x1B3826,
                               0xE8B53A,
                               0xF4E9D0};
     static const Look runner{"LANE RUNNER",
                              "Three lanes, rising speed. How far can you run?",
-                             "Lane Runner: how far can you run?",
+                             "Lane Runner: how far can you go?",
                              0x14304A,
                              0x6FC3F0,
                              0xF4E9D0};
@@ -88,12 +88,13 @@ AdvertCard buildAdvertCard(Scene& scene, HouseAdvert advert, std::function<void(
 GameObject& buildAdvertBanner(Scene& scene, HouseAdvert advert) {
     const Look& look = lookOf(advert);
     GameObject& root = makeCanvas(scene, "AdBanner", 80);
-    Image& strip = makeImage(root, "AdBannerStrip", Placement{{0.0f, 0.0f}, {20, 20}, {640, 100}, {0.0f, 0.0f}},
+    // Right under the top edge's bars of the menu and the battle, where neither shows anything.
+    Image& strip = makeImage(root, "AdBannerStrip", Placement{{1.0f, 1.0f}, {-20, -150}, {500, 90}, {1.0f, 1.0f}},
                              rgb(look.back), "", 16);
-    makeImage(strip.gameObject(), "AdBannerMark", Placement{{0.0f, 0.5f}, {20, 0}, {60, 60}, {0.0f, 0.5f}},
-              rgb(look.accent), "", 30);
-    makeText(strip.gameObject(), "AdBannerText", Placement{{0.0f, 0.5f}, {100, 0}, {520, 90}, {0.0f, 0.5f}},
-             look.banner, 30, rgb(look.text), Text::Align::MiddleLeft);
+    makeImage(strip.gameObject(), "AdBannerMark", Placement{{0.0f, 0.5f}, {18, 0}, {50, 50}, {0.0f, 0.5f}},
+              rgb(look.accent), "", 25);
+    makeText(strip.gameObject(), "AdBannerText", Placement{{0.0f, 0.5f}, {84, 0}, {406, 84}, {0.0f, 0.5f}}, look.banner,
+             28, rgb(look.text), Text::Align::MiddleLeft);
     // A banner never stands between the player and a control.
     for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) g->raycastTarget = false;
     return root;

@@ -21,7 +21,7 @@ struct AdvertCard {
 
 // Builds a full-screen card for `advert` in `scene`; the close control runs `onClose`.
 AdvertCard buildAdvertCard(Scene& scene, HouseAdvert advert, std::function<void()> onClose);
-// Builds the banner "AdBanner" for `advert`: a strip in the lower-left corner that takes no touches.
+// Builds the banner "AdBanner" for `advert`: a strip near the upper-right corner that takes no touches.
 GameObject& buildAdvertBanner(Scene& scene, HouseAdvert advert);
 
 }  // namespace platform::ads

@@ -3,7 +3,7 @@
 // the game's clock and shows house adverts of our own (the village, the lane runner) drawn with
 // the engine's UI. A full-screen card shows a countdown and, once it has run, the close control
 // "AdCloseButton"; a rewarded card earns its reward only when watched to its end, so closing it
-// early gives nothing. A banner is a strip in the lower-left corner that takes no touches.
+// early gives nothing. A banner is a strip near the upper-right corner that takes no touches.
 #include <array>
 #include <deque>
 
