@@ -100,13 +100,21 @@ void DailyRewards::GetPrize() {
 
 void DailyRewards::Win30MinTime() {
     // The wait is cut once, by the reward: an advert that never shows cuts nothing.
-    if (AdsManager) AdsManager->ShowAd();
+    showOfferAdvert();
     PlayerPrefs::SetString(kAdTypeCallerKey, kWin30MinTime);
 }
 
 void DailyRewards::WinMoney() {
-    if (AdsManager) AdsManager->ShowAd();
+    showOfferAdvert();
     PlayerPrefs::SetString(kAdTypeCallerKey, kWinMoney);
+}
+
+// The advert shows, and the next one is on its way at once, so the next press of an offer has
+// one to show.
+void DailyRewards::showOfferAdvert() {
+    if (!AdsManager) return;
+    AdsManager->ShowAd();
+    AdsManager->RequestRewardedAd();
 }
 
 void DailyRewards::AdjustTime() { cutWait(); }

@@ -68,6 +68,8 @@ protected:
 private:
     // Seconds of the wait left at `now` (below 0 once it is over).
     double remainingAt(std::chrono::system_clock::time_point now) const;
+    // Shows the rewarded advert of an offer.
+    void showOfferAdvert();
     // Moves the reference 30 minutes back and stores it.
     void cutWait();
     void storeReference(std::chrono::system_clock::time_point moment);

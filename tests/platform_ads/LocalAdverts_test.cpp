@@ -118,3 +118,19 @@ TEST_F(LocalAdvertsTest, TheBannerStaysUpAndTakesNoTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The account's identifiers come from the build: all four are set, and the three units differ.
+TEST(AdvertUnits, TheBuildSetsTheApplicationAndThreeUnits) {
+    const platform::ads::AdvertUnits units = platform::ads::advertUnits();
+    for (const char* id : {units.applicationId, units.rewarded, units.interstitial, units.banner}) {
+        ASSERT_NE(id, nullptr);
+        EXPECT_STRNE(id, "");
+    }
+    EXPECT_STRNE(units.rewarded, units.interstitial);
+    EXPECT_STRNE(units.rewarded, units.banner);
+    EXPECT_STRNE(units.interstitial, units.banner);
+}
+
+}  // namespace

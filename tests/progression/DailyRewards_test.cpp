@@ -69,9 +69,7 @@ public:
     progression::DailyRewards& rewards() {
         return *game.find("DailyRewards")->getComponent<progression::DailyRewards>();
     }
-    std::string label(const std::string& name) {
-        return game.find(name)->getComponent<platform::ui::Text>()->text();
-    }
+    std::string label(const std::string& name) { return game.find(name)->getComponent<platform::ui::Text>()->text(); }
     static int gold() { return PlayerPrefs::GetInt("gold"); }
     static system_clock::time_point reference() {
         auto m = progression::parseMoment(PlayerPrefs::GetString("oldTime"));
@@ -185,12 +183,13 @@ TEST(DailyRewards, AWatchedMoneyAdvertPaysOneHundredGoldAndCountsTheAdvert) {
     EXPECT_EQ(PlayerPrefs::GetInt("adsWatched"), 1);
     d.press("AdCloseButton");
     EXPECT_EQ(d.game.scene().find("AdCard"), nullptr);
-    // The pending kind stays: the next rewarded advert pays the same without a new offer.
+    // The offer had the next advert loaded at once; and the pending kind stays: the next rewarded
+    // advert pays the same without a new offer.
     auto* adverts = platform::ads::AdvertComponent::instance.get();
     ASSERT_NE(adverts, nullptr);
-    adverts->RequestRewardedAd();
-    d.runFor(d.adverts->times().load + 0.1);
     adverts->ShowAd();
+    d.runFor(0.1);
+    ASSERT_NE(d.game.scene().find("AdCard"), nullptr);
     d.runFor(d.adverts->times().rewardedLength + 0.5);
     EXPECT_EQ(Device::gold(), 1199);
     EXPECT_EQ(PlayerPrefs::GetInt("adsWatched"), 2);

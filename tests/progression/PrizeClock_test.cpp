@@ -26,8 +26,12 @@ TEST(PrizeClock, AMomentPacksAsLocalTimeTicksSinceYearOne) {
 }
 
 TEST(PrizeClock, TheStoredTextReadsBackToTheTick) {
-    const Moment moments[] = {at(0), at(1767268800), at(1767268800, 1), at(1767268800 + 26 * 3600, 9'999'999),
-                              at(-5'000'000'000), at(9'000'000'000)};
+    const Moment moments[] = {at(0),
+                              at(1767268800),
+                              at(1767268800, 1),
+                              at(1767268800 + 26 * 3600, 9'999'999),
+                              at(-5'000'000'000),
+                              at(9'000'000'000)};
     for (const Moment m : moments) {
         SCOPED_TRACE(m.time_since_epoch().count());
         const std::string text = progression::momentText(m);
@@ -56,9 +60,10 @@ TEST(PrizeClock, TheRemainderLabel) {
         double seconds;
         const char* label;
     } cases[] = {
-        {7200, "02:00:00"},    {7199.99, "01:59:59"}, {3600, "01:00:00"}, {59.5, "00:00:59"}, {61, "00:01:01"},
-        {1, "00:00:01"},       {0.99, "00:00:00"},    {0, "00:00:00"},    {-0.5, "00:00:00"}, {-1500, "00:00:00"},
-        {-93600, "00:00:00"},  {36000, "10:00:00"},   {90000, "01:00:00"},  // the hours within a day
+        {7200, "02:00:00"},         {7199.99, "01:59:59"}, {3600, "01:00:00"},   {59.5, "00:00:59"},
+        {61, "00:01:01"},           {1, "00:00:01"},       {0.99, "00:00:00"},   {0, "00:00:00"},
+        {-0.5, "00:00:00"},         {-1500, "00:00:00"},   {-93600, "00:00:00"}, {36000, "10:00:00"},
+        {90000, "01:00:00"},  // the hours within a day
         {std::nan(""), "00:00:00"},
     };
     for (const auto& c : cases) {
