@@ -240,6 +240,37 @@ TEST(DailyRewards, AStoredMomentThatCannotBeReadIsLoggedAndTheWaitStartsAgain) {
     EXPECT_EQ(d.label("textDay"), "02:00:00");
 }
 
+TEST(DailyRewards, AStoredMomentAheadOfTheClockStartsTheWaitAgainNow) {
+    // The device's clock was set back a day after the last claim.
+    Device d;
+    PlayerPrefs::SetString("oldTime", progression::momentText(d.now() + hours(24)));
+    platform::logsink::takeNew();
+    d.launch();
+    const auto lines = platform::logsink::takeNew();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "the prize's stored moment lies ahead of the clock; its wait starts again now"),
+              lines.end());
+    EXPECT_LT(abs(duration<double>(d.now() - Device::reference()).count()), 0.1);
+    EXPECT_EQ(d.label("textDay"), "02:00:00") << "never more than two hours to wait";
+}
+
+TEST(DailyRewards, UnaskedAdvertsFollowTheRunAndThePlayersPurchase) {
+    const struct {
+        bool run;
+        int noAdverts;  // -1: absent
+        bool shown;
+    } cases[] = {{true, -1, true}, {true, 0, true}, {true, 1, false}, {false, -1, false}, {false, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.run << " " << c.noAdverts);
+        platform::SettingsStore store;
+        platform::PlayerPrefs::ScopedUse use(&store);
+        if (c.noAdverts >= 0) PlayerPrefs::SetInt("noAdverts", c.noAdverts);
+        progression::AdvertSettings::allowedByRun = c.run;
+        EXPECT_EQ(progression::AdvertSettings::unaskedAdverts(), c.shown);
+    }
+    progression::AdvertSettings::allowedByRun = true;
+}
+
 TEST(DailyRewards, ARewardWithNoOfferPendingOnlyCountsTheAdvert) {
     Device d;
     d.launch();
