@@ -227,31 +227,27 @@ TEST(DailyRewards, TheThirtyMinuteAdvertCutsTheCountdownAndTheDueTestOnce) {
     EXPECT_GT(Device::gold(), 999);
 }
 
-TEST(DailyRewards, AStoredMomentThatCannotBeReadIsLoggedAndTheWaitStartsAgain) {
-    Device d;
-    PlayerPrefs::SetString("oldTime", "yesterday");
-    platform::logsink::takeNew();
-    d.launch();
-    const auto lines = platform::logsink::takeNew();
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "the prize's stored moment 'yesterday' cannot be read; its wait starts again now"),
-              lines.end());
-    EXPECT_LT(abs(duration<double>(d.now() - Device::reference()).count()), 0.1);
-    EXPECT_EQ(d.label("textDay"), "02:00:00");
-}
-
-TEST(DailyRewards, AStoredMomentAheadOfTheClockStartsTheWaitAgainNow) {
-    // The device's clock was set back a day after the last claim.
-    Device d;
-    PlayerPrefs::SetString("oldTime", progression::momentText(d.now() + hours(24)));
-    platform::logsink::takeNew();
-    d.launch();
-    const auto lines = platform::logsink::takeNew();
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "the prize's stored moment lies ahead of the clock; its wait starts again now"),
-              lines.end());
-    EXPECT_LT(abs(duration<double>(d.now() - Device::reference()).count()), 0.1);
-    EXPECT_EQ(d.label("textDay"), "02:00:00") << "never more than two hours to wait";
+TEST(DailyRewards, AStoredMomentThatCannotBeUsedIsLoggedAndTheWaitStartsAgain) {
+    const struct {
+        const char* what;
+        bool ahead;  // a moment a day ahead of the clock (the device's clock was set back)
+        const char* line;
+    } cases[] = {
+        {"yesterday", false, "the prize's stored moment 'yesterday' cannot be read; its wait starts again now"},
+        {"", true, "the prize's stored moment lies ahead of the clock; its wait starts again now"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Device d;
+        PlayerPrefs::SetString("oldTime", c.ahead ? progression::momentText(d.now() + hours(24)) : c.what);
+        platform::logsink::takeNew();
+        d.launch();
+        const auto lines = platform::logsink::takeNew();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        EXPECT_LT(abs(duration<double>(d.now() - Device::reference()).count()), 0.1);
+        EXPECT_EQ(d.label("textDay"), "02:00:00") << "never more than two hours to wait";
+        EXPECT_EQ(Device::gold(), 999) << "nothing else is touched";
+    }
 }
 
 TEST(DailyRewards, UnaskedAdvertsFollowTheRunAndThePlayersPurchase) {
