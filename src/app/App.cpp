@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/device/EndSignal.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/DataDirLock.h"
 #include "platform/gfx/Display.h"
@@ -25,6 +27,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Screen.h"
+#include "progression/AdvertSettings.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -116,6 +119,9 @@ int run(int argc, char** argv) {
         return failStart("there is no scene '" + o.scene + "'; the scenes are:" + known);
     }
 
+    // Ended by the system (SIGTERM) or a terminal (SIGINT), the game ends as if the player quit.
+    platform::device::catchEndSignals();
+
     // The window, unless headless. Scripted and counted runs use the simulated clock in a window
     // too, so that they repeat exactly.
     std::unique_ptr<platform::gfx::Display> display;
@@ -140,6 +146,12 @@ int run(int argc, char** argv) {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
         platform::Runtime runtime(simulated ? nullptr : std::make_unique<platform::WallClock>());
         runtime.setFrameRate(o.fps);
+        // House adverts stand in for the advertising network. Unasked ones stay off in runs on
+        // the simulated clock (tests, recordings) unless asked for, so they never cover a
+        // control a script presses.
+        progression::AdvertSettings::allowedByRun = o.adverts.value_or(!simulated);
+        platform::ads::LocalAdverts adverts(runtime);
+        platform::ads::AdvertService::use(&adverts);
         platform::FrameCommit commitEachFrame(runtime, store, platform::FrameCommit::Where::OnWriterThread);
         std::unique_ptr<platform::SceneView> view;
         if (display) {
@@ -149,6 +161,7 @@ int run(int argc, char** argv) {
         }
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();
+            if (platform::device::endSignalled()) runtime.requestQuit();
             runtime.step();
             platform::audio::AudioSystem::advance(platform::Time::unscaledDeltaTime());
             if (display) display->present();
@@ -186,6 +199,7 @@ int run(int argc, char** argv) {
             }
         }
         runtime.shutdown();
+        platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();
     if (const std::size_t lost = store.close(); lost > 0) {

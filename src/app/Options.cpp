@@ -37,6 +37,8 @@ std::string usage() {
            "  --fullscreen        open the window full screen\n"
            "  --frames N          run N frames, then end\n"
            "  --screenshot FILE   write a PNG of the screen at the end (after the script or the frames)\n"
+           "  --no-adverts        show no advert the player did not ask for (the schedule, the game over's)\n"
+           "  --adverts           show them in a run on the simulated clock too (they are off there)\n"
            "  --help              show this text\n";
 }
 
@@ -58,6 +60,10 @@ ParseResult parseOptions(int argc, char** argv) {
             o.headless = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--no-adverts") {
+            o.adverts = false;
+        } else if (arg == "--adverts") {
+            o.adverts = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir") {

@@ -19,6 +19,9 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;      // PNG written after the script or after `frames` frames
     std::optional<long> frames;  // run this many frames, then end
+    // Adverts the player did not ask for: on with --adverts, off with --no-adverts; unset, they
+    // show in play and not in runs on the simulated clock (headless, scripted, counted).
+    std::optional<bool> adverts;
     bool help = false;
 };
 

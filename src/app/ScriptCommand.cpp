@@ -77,7 +77,7 @@ struct Entry {
 
 constexpr std::string_view kPointRange = " (pixels from -100000 to 100000)";
 static_assert(kMaxCoordinate == 100'000.0 && kMaxAxisValue == 1000.0 && kMaxWaitSeconds == 86400.0 &&
-                  kMaxFrames == 10'000'000 && kMaxWorldCoordinate == 100'000.0,
+                  kMaxFrames == 10'000'000 && kMaxWorldCoordinate == 100'000.0 && kMaxClockJump == 31'536'000,
               "the error texts name the limits");
 
 constexpr Entry kCommands[] = {
@@ -100,6 +100,7 @@ constexpr Entry kCommands[] = {
     {"log", Kind::Log, Shape::Nothing, "log takes no arguments"},
     {"screenshot", Kind::Screenshot, Shape::Rest, "screenshot needs a file name"},
     {"screenpos", Kind::ScreenPos, Shape::Special, "screenpos needs X Y Z (world units from -100000 to 100000)"},
+    {"clock", Kind::Clock, Shape::Special, "clock needs +SECONDS, a whole number from 0 to 31536000"},
     {"quit", Kind::Quit, Shape::Nothing, "quit takes no arguments"},
 };
 
@@ -154,6 +155,12 @@ std::string readSpecial(const Entry& e, std::string_view rest, ScriptCommand& c)
                        ? ""
                        : needs;
         }
+        case Kind::Clock:
+            // Only forward: the sign is written, so the line reads as the jump it is.
+            return args.size() == 1 && args[0].size() > 1 && args[0][0] == '+' &&
+                           toWhole(args[0].substr(1), 0, kMaxClockJump, c.clockJump)
+                       ? ""
+                       : needs;
         default:
             return needs;
     }

@@ -18,6 +18,9 @@ inline constexpr double kMaxAxisValue = 1000.0;
 // How far from the origin a `screenpos` world point may lie, in world units on each axis.
 inline constexpr double kMaxWorldCoordinate = 100'000.0;
 
+// The furthest one `clock` command moves the calendar forward: a year, in seconds.
+inline constexpr long long kMaxClockJump = 31'536'000;
+
 // A script command with its arguments.
 struct ScriptCommand {
     enum class Kind {
@@ -41,6 +44,7 @@ struct ScriptCommand {
         Log,
         Screenshot,
         ScreenPos,
+        Clock,
         Quit,
     };
     // The pointer events of `down`, `move`, `up` and `touch`.
@@ -50,9 +54,10 @@ struct ScriptCommand {
     // The name argument: control, label or object name, key or axis name, settings key, file
     // name, or the typed text.
     std::string name;
-    double seconds = 0.0;  // wait
-    long long frames = 0;  // frames
-    int finger = 0;        // touch (0 for tap, down, move, up)
+    double seconds = 0.0;     // wait
+    long long frames = 0;     // frames
+    long long clockJump = 0;  // clock: seconds the calendar moves forward
+    int finger = 0;           // touch (0 for tap, down, move, up)
     Pointer pointer = Pointer::Down;
     double x = 0.0, y = 0.0;                          // pointer commands: screen pixels from the top-left corner
     double worldX = 0.0, worldY = 0.0, worldZ = 0.0;  // screenpos: a point of the world

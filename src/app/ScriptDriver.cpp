@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <chrono>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -243,6 +244,12 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
         }
         case Kind::ScreenPos:
             return screenPosition(glm::vec3(c.worldX, c.worldY, c.worldZ));
+        case Kind::Clock: {
+            platform::SimulatedClock* clock = runtime_.simulatedClock();
+            if (!clock) return fail("the calendar moves only on the simulated clock");
+            clock->jumpDate(std::chrono::seconds(c.clockJump));
+            return answer("");
+        }
         case Kind::Quit:
             finished_ = true;
             return answer("");

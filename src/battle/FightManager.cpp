@@ -117,12 +117,7 @@ platform::Routine FightManager::GameOver() {
         if (EnemieKilledPlayer1) EnemieKilledPlayer1->setText(std::to_string(k2));
         if (showVerdict) showVerdict(winner == kPlayer1);
         // The result panel pops in with its panel controller (or just switches when it has none).
-        if (FightResult) {
-            if (auto* pc = FightResult->getComponent<platform::ui::PanelController>())
-                pc->Toggle();
-            else
-                FightResult->setActive(!FightResult->activeSelf());
-        }
+        if (FightResult) platform::ui::PanelController::toggleOf(*FightResult);
         if (gameOverSound) gameOverSound->Play();
         progression::WarGameManager::matchEstablished = true;
         if (showRewardedAdvert) showRewardedAdvert();

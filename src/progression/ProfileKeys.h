@@ -27,6 +27,18 @@ inline constexpr std::string_view kRewardGotKey = "RewardGot";
 // 1 once the first start has written the player's defaults.
 inline constexpr std::string_view kPlayerBaseInfoKey = "PlayerBaseInfo";
 
+// --- the timed prize and the adverts -----------------------------------------------------------
+
+// The moment the prize's two-hour wait counts from, in its packed decimal form (PrizeClock.h).
+inline constexpr std::string_view kOldTimeKey = "oldTime";
+// The reward a rewarded advert pays: "Win30MinTime" or "WinMoney" (absent: "oooo7", nothing).
+inline constexpr std::string_view kAdTypeCallerKey = "adTypeCaller";
+inline constexpr std::string_view kWin30MinTime = "Win30MinTime";
+inline constexpr std::string_view kWinMoney = "WinMoney";
+inline constexpr std::string_view kNoAdvertReward = "oooo7";
+// 1 once the player has bought the game: no advert shows unless the player asks for one.
+inline constexpr std::string_view kNoAdvertsKey = "noAdverts";
+
 // --- achievements -----------------------------------------------------------------------------
 
 // The achievement counters.

@@ -3,6 +3,7 @@
 // the menu's share, rate and store-link buttons. Its object survives scene changes.
 #include <string>
 
+#include "platform/ads/AdvertComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
@@ -23,6 +24,8 @@ public:
     // False when the application starts; set by the battle's game over. With it the menu skips
     // the splash.
     static inline bool matchEstablished = false;
+    // The advert component the battle's game over asks for its adverts (set by the menu).
+    static inline platform::Ref<platform::ads::AdvertComponent> adsManager;
 
     // Stores the typed name under "PlayerUserName" (an empty text as the empty string).
     void saveUserName();

@@ -109,6 +109,44 @@ TEST(ScriptCommand, ScreenposLinesGiveTheWorldPoint) {
     }
 }
 
+TEST(ScriptCommand, ClockLinesMoveTheCalendarForwardOnly) {
+    const std::string needs = "clock needs +SECONDS, a whole number from 0 to 31536000";
+    const struct {
+        const char* line;
+        long long seconds;  // -1: refused
+    } cases[] = {
+        {"clock +7200", 7200},
+        {"clock +0", 0},
+        {"  clock\t+93600 ", 93600},
+        {"clock +31536000", 31536000},
+        {"clock +31536001", -1},
+        {"clock 7200", -1},
+        {"clock -7200", -1},
+        {"clock +-5", -1},
+        {"clock ++5", -1},
+        {"clock +", -1},
+        {"clock + 5", -1},
+        {"clock +1.5", -1},
+        {"clock +1e3", -1},
+        {"clock +5s", -1},
+        {"clock +99999999999999999999", -1},
+        {"clock", -1},
+        {"clock +5 +5", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const app::ParsedLine p = parseScriptLine(c.line);
+        if (c.seconds < 0) {
+            EXPECT_EQ(p.error, needs);
+            EXPECT_EQ(p.command.kind, Kind::None);
+        } else {
+            EXPECT_EQ(p.error, "");
+            EXPECT_EQ(p.command.kind, Kind::Clock);
+            EXPECT_EQ(p.command.clockJump, c.seconds);
+        }
+    }
+}
+
 TEST(ScriptCommand, BadLinesAreRefusedWithTheirReason) {
     const std::string wait = "wait needs a number of seconds from 0 to 86400";
     const std::string frames = "frames needs a whole number from 0 to 10000000";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -72,6 +74,20 @@ TEST(ScriptDriver, TheLongestWaitEnds) {
     const ScriptRun r = runScript(rt, "wait 86400\nwait 86400.5\n");
     EXPECT_EQ(r.out, "ok\nerror: wait needs a number of seconds from 0 to 86400\n");
     EXPECT_NEAR(Time::state().time - start, 86400.0, 1.0);
+}
+
+// clock moves the calendar date and nothing else: no frame runs, game time stands, and a run on
+// the wall clock refuses it.
+TEST(ScriptDriver, ClockMovesOnlyTheCalendar) {
+    platform::Runtime rt;
+    const auto date = rt.clock().now();
+    const long long frames = Time::frameCount();
+    const ScriptRun r = runScript(rt, "clock +93600\nclock +0\n");
+    EXPECT_EQ(r.out, "ok\nok\n");
+    EXPECT_EQ(rt.clock().now() - date, std::chrono::hours(26));
+    EXPECT_EQ(Time::frameCount(), frames);
+    platform::Runtime wall(std::make_unique<platform::WallClock>());
+    EXPECT_EQ(runScript(wall, "clock +60\n").out, "error: the calendar moves only on the simulated clock\n");
 }
 
 // screenpos answers where a world point shows through the camera tagged "MainCamera", in script

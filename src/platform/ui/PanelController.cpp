@@ -35,6 +35,13 @@ void PanelController::Toggle() {
         Show();
 }
 
+void PanelController::toggleOf(GameObject& panel) {
+    if (auto* pc = panel.getComponent<PanelController>())
+        pc->Toggle();
+    else
+        panel.setActive(!panel.activeSelf());
+}
+
 void PanelController::Update() {
     if (progress_ == target_) return;
     const float step = duration > 0.0f ? Time::unscaledDeltaTime() / duration : 1.0f;

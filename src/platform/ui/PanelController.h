@@ -14,6 +14,8 @@ public:
     void Show();
     void Hide();
     void Toggle();
+    // Toggles `panel` with its panel controller, or switches it on or off when it has none.
+    static void toggleOf(GameObject& panel);
     // Whether the panel is shown (or on its way to being shown).
     bool isShown() const { return target_ > 0.5f; }
     // 0 hidden .. 1 fully shown.

@@ -25,8 +25,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
+#include "progression/AdvertSettings.h"
 #include "progression/ImageLoader.h"
 #include "progression/ProfileScreens.h"
+#include "progression/WarGameManager.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleHud.h"
 #include "scenes/battle/BattleHudView.h"
@@ -207,6 +209,16 @@ void buildBattleScene(Scene& scene) {
     fight->gameOverSound = sound(scene, "gameOverSound", "victory");
     fight->InGameSound = sound(scene, "InGameSound", "battle_music", true, true);
     fight->warTimer = clock;
+    // The game over's adverts go to the advert component the menu left running (none for players
+    // who bought the game, nor in runs that turned them off).
+    fight->showRewardedAdvert = [] {
+        auto& adverts = progression::WarGameManager::adsManager;
+        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->ShowAd();
+    };
+    fight->showInterstitialAdvert = [] {
+        auto& adverts = progression::WarGameManager::adsManager;
+        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->showInterstitialAd();
+    };
     fight->profileimg = hud.kingPicture;
     // The portrait shows the king's mood picture as it is painted.
     if (hud.kingPicture) hud.kingPicture->color = glm::vec4(1.0f);

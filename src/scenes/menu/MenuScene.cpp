@@ -1,12 +1,15 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "platform/ads/AdvertComponent.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
+#include "progression/AdvertSettings.h"
 #include "progression/WarGameManager.h"
 #include "scenes/menu/DeckScreens.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/menu/PrizePanel.h"
 #include "scenes/menu/ProfileScreens.h"
 #include "scenes/menu/ShowcaseScreens.h"
 #include "shell/ChangeMusic.h"
@@ -157,6 +160,12 @@ void buildMenuScene(Scene& scene) {
     wgm->userNameInputField = &field;
     wgm->canvasMenu = &menu;
     Ref<progression::WarGameManager> wgmRef(wgm);
+    // The advert component rides on the seeder's object, which survives scene changes, so the
+    // battle's game over finds it too.
+    auto* adverts = wgmObj.addComponent<ads::AdvertComponent>();
+    adverts->schedule = progression::AdvertSettings::unaskedAdverts();
+    progression::WarGameManager::adsManager = adverts;
+    buildPrizePanel(home.gameObject(), scene, adverts);
     makeButton(top, "SaveNameButton", Placement{{1.0f, 0.5f}, {-60, 0}, {250, st::kSmallButtonHeight}, {1.0f, 0.5f}},
                "Save", st::leaf(), [wgmRef] {
                    if (wgmRef) wgmRef->saveUserName();
