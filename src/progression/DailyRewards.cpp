@@ -1,5 +1,7 @@
 #include "progression/DailyRewards.h"
 
+#include "progression/ProfileScreens.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/PanelController.h"
 #include "progression/PrizeClock.h"
 #include "progression/ProfileKeys.h"
+#include "progression/ProfileScreens.h"
 
 namespace progression {
 
@@ -133,6 +136,8 @@ void DailyRewards::givePrize() {
         PlayerPrefs::HasKey(kAdTypeCallerKey) ? PlayerPrefs::GetString(kAdTypeCallerKey) : std::string(kNoAdvertReward);
     if (kind == kWin30MinTime) cutWait();
     if (kind == kWinMoney) PlayerPrefs::SetInt(kGoldKey, PlayerPrefs::GetInt(kGoldKey) + kMoneyReward);
+    // The profile panel shows the new balance.
+    ProfileRefresh::derty = true;
 }
 
 // The wait counts from the last exit too, unless the prize is ready: a ready prize stays ready
