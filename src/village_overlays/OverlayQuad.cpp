@@ -1,0 +1,87 @@
+#include "village_overlays/OverlayQuad.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/Primitives.h"
+#include "village_overlays/OverlayTextures.h"
+
+namespace village_overlays {
+
+using platform::gfx::MeshData;
+
+namespace {
+
+// The unit square as two triangles, bottom-left first, texture coordinates over the whole square.
+MeshData unitSquare() {
+    MeshData square = platform::gfx::primitives::quad();
+    for (auto& v : square.vertices) v.position += glm::vec3(0.5f, 0.5f, 0.0f);
+    return square;
+}
+
+}  // namespace
+
+void OverlayQuad::Awake() {
+    auto* mr = gameObject().getComponent<platform::MeshRenderer>();
+    if (!mr) mr = gameObject().addComponent<platform::MeshRenderer>();
+    _renderer = mr;
+    mr->mesh = platform::gfx::Mesh::create(MeshData{});
+    RefreshMaterial();
+    RebuildMesh();
+}
+
+void OverlayQuad::SetSize(glm::vec2 newSize) {
+    size = newSize;
+    RebuildMesh();
+}
+
+void OverlayQuad::SetColor(glm::vec4 tint) {
+    color = tint;
+    RefreshMaterial();
+}
+
+void OverlayQuad::SetPicture(const std::string& path, glm::vec4 plain, std::optional<MeshData> shape) {
+    picture = path;
+    plainColor = plain;
+    plainShape = std::move(shape);
+    RefreshMaterial();
+    RebuildMesh();
+}
+
+void OverlayQuad::SetTiles(glm::vec2 repeat) {
+    tiles = repeat;
+    RefreshMaterial();
+}
+
+// The outline in the unit square, moved to the pivot and stretched to the size, in the object's
+// x-y plane or on the ground.
+void OverlayQuad::RebuildMesh() {
+    platform::MeshRenderer* mr = _renderer.get();
+    if (!mr || !mr->mesh) return;
+    MeshData& data = mr->mesh->edit();
+    data = (!_hasPicture && plainShape) ? *plainShape : unitSquare();
+    for (auto& v : data.vertices) {
+        const glm::vec2 p = (glm::vec2(v.position) - pivot) * size;
+        v.position = flat ? glm::vec3(p.x, 0.0f, p.y) : glm::vec3(p, 0.0f);
+        v.normal = flat ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f, 0.0f, -1.0f);
+    }
+}
+
+void OverlayQuad::RefreshMaterial() {
+    platform::MeshRenderer* mr = _renderer.get();
+    if (!mr) return;
+    const bool repeat = tiles != glm::vec2(1.0f);
+    platform::gfx::TexturePtr texture = picture.empty() ? nullptr : OverlayTexture(picture, repeat);
+    const bool hadPicture = _hasPicture;
+    _hasPicture = texture != nullptr;
+    if (hadPicture != _hasPicture && plainShape) RebuildMesh();
+    if (!mr->sharedMaterial) {
+        mr->sharedMaterial = platform::gfx::Material::sprite("ItemOverlay", nullptr, platform::gfx::queue::Overlay + order);
+        mr->sharedMaterial->cullBackFaces = false;
+    }
+    platform::gfx::Material& material = *mr->sharedMaterial;
+    material.mainTexture = texture;
+    material.mainTextureScale = tiles;
+    material.color = _hasPicture ? color : color * plainColor;
+}
+
+}  // namespace village_overlays
