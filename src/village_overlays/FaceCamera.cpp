@@ -6,7 +6,8 @@
 namespace village_overlays {
 
 void FaceCamera::Face() {
-    if (const platform::Camera* camera = platform::Camera::main()) transform().setRotation(camera->transform().rotation());
+    if (const platform::Camera* camera = platform::Camera::main())
+        transform().setRotation(camera->transform().rotation());
 }
 
 }  // namespace village_overlays

@@ -75,7 +75,8 @@ void OverlayQuad::RefreshMaterial() {
     _hasPicture = texture != nullptr;
     if (hadPicture != _hasPicture && plainShape) RebuildMesh();
     if (!mr->sharedMaterial) {
-        mr->sharedMaterial = platform::gfx::Material::sprite("ItemOverlay", nullptr, platform::gfx::queue::Overlay + order);
+        mr->sharedMaterial =
+            platform::gfx::Material::sprite("ItemOverlay", nullptr, platform::gfx::queue::Overlay + order);
         mr->sharedMaterial->cullBackFaces = false;
     }
     platform::gfx::Material& material = *mr->sharedMaterial;

@@ -136,13 +136,12 @@ platform::PrefabRef SelectionUITemplate() {
         ui->ItemInfoContainer = &info;
         const glm::vec3 above{0.0f, kLabelsAbove, 0.0f};
         labelPair(info, "LevelLabel", above, kLevelFont, {0.0f, 0.0f}, ui->LevelLabel, ui->LevelLabelShadow);
-        labelPair(info, "NameLabel", above, kNameFont, {0.0f, kLevelFont + 8.0f}, ui->NameLabel,
-                  ui->NameLabelShadow);
+        labelPair(info, "NameLabel", above, kNameFont, {0.0f, kLevelFont + 8.0f}, ui->NameLabel, ui->NameLabelShadow);
         ui->GridGreen = kGridGreenPicture;
         ui->GridRed = kGridRedPicture;
         // Lying on the ground just above it, from the footprint's corner.
-        OverlayQuad& grid = quad(root, "Grid", {0.0f, 0.02f, 0.0f}, glm::vec2(1.0f), glm::vec2(0.0f), "",
-                                 glm::vec4(1.0f), -1);
+        OverlayQuad& grid =
+            quad(root, "Grid", {0.0f, 0.02f, 0.0f}, glm::vec2(1.0f), glm::vec2(0.0f), "", glm::vec4(1.0f), -1);
         grid.flat = true;
         ui->Grid = &grid;
         ui->SetGridColor(BaseItemSelectionUIScript::kGreen);
@@ -170,26 +169,25 @@ platform::PrefabRef EnergyBarUITemplate() {
 }
 
 platform::PrefabRef CollectNotificationUITemplate() {
-    static const platform::PrefabRef made =
-        platform::makePrefab("BaseItemCollectNotificationUI", [](GameObject& root) {
-            auto* ui = root.addComponent<BaseItemCollectNotificationUIScript>();
-            GameObject& container = facingContainer(root, "Container", kCentre);
-            ui->Container = &container;
-            constexpr float kBubbleSize = 1.8f;
-            constexpr float kBubbleAbove = 0.7f;
-            OverlayQuad& bubble = quad(container, "Bubble", {0.0f, kBubbleAbove, 0.0f}, glm::vec2(kBubbleSize),
-                                       {0.5f, 0.0f}, kBubblePicture, glm::vec4(1.0f));
-            bubble.plainShape = shapes::Disc(glm::vec4(1.0f, 1.0f, 1.0f, 0.95f));
-            const glm::vec3 iconAt{0.0f, kBubbleAbove + kBubbleSize / 2.0f, 0.0f};
-            OverlayQuad& gold = quad(container, "GoldIcon", iconAt, glm::vec2(1.1f), glm::vec2(0.5f),
-                                     kGoldIconPicture, glm::vec4(1.0f), 1);
-            gold.plainShape = shapes::Disc({1.0f, 0.8f, 0.15f, 1.0f});
-            OverlayQuad& elixir = quad(container, "ElixirIcon", iconAt, glm::vec2(1.1f), glm::vec2(0.5f),
-                                       kElixirIconPicture, glm::vec4(1.0f), 1);
-            elixir.plainShape = shapes::Drop({0.85f, 0.2f, 0.9f, 1.0f});
-            ui->GoldIcon = &gold.gameObject();
-            ui->ElixirIcon = &elixir.gameObject();
-        });
+    static const platform::PrefabRef made = platform::makePrefab("BaseItemCollectNotificationUI", [](GameObject& root) {
+        auto* ui = root.addComponent<BaseItemCollectNotificationUIScript>();
+        GameObject& container = facingContainer(root, "Container", kCentre);
+        ui->Container = &container;
+        constexpr float kBubbleSize = 1.8f;
+        constexpr float kBubbleAbove = 0.7f;
+        OverlayQuad& bubble = quad(container, "Bubble", {0.0f, kBubbleAbove, 0.0f}, glm::vec2(kBubbleSize),
+                                   {0.5f, 0.0f}, kBubblePicture, glm::vec4(1.0f));
+        bubble.plainShape = shapes::Disc(glm::vec4(1.0f, 1.0f, 1.0f, 0.95f));
+        const glm::vec3 iconAt{0.0f, kBubbleAbove + kBubbleSize / 2.0f, 0.0f};
+        OverlayQuad& gold =
+            quad(container, "GoldIcon", iconAt, glm::vec2(1.1f), glm::vec2(0.5f), kGoldIconPicture, glm::vec4(1.0f), 1);
+        gold.plainShape = shapes::Disc({1.0f, 0.8f, 0.15f, 1.0f});
+        OverlayQuad& elixir = quad(container, "ElixirIcon", iconAt, glm::vec2(1.1f), glm::vec2(0.5f),
+                                   kElixirIconPicture, glm::vec4(1.0f), 1);
+        elixir.plainShape = shapes::Drop({0.85f, 0.2f, 0.9f, 1.0f});
+        ui->GoldIcon = &gold.gameObject();
+        ui->ElixirIcon = &elixir.gameObject();
+    });
     return made;
 }
 

@@ -18,7 +18,8 @@ platform::gfx::TexturePtr OverlayTexture(const std::string& path, bool repeat) {
         platform::gfx::TextureOptions options;
         options.wrap = repeat ? platform::gfx::TextureWrap::Repeat : platform::gfx::TextureWrap::Clamp;
         options.mipmaps = true;
-        if (auto file = platform::assets::path(path)) texture = platform::gfx::Texture::fromFile(file->string(), options);
+        if (auto file = platform::assets::path(path))
+            texture = platform::gfx::Texture::fromFile(file->string(), options);
     }
     // Asked again with the other wrapping, a missing picture is not reported twice.
     const bool reported = known.count({path, !repeat}) > 0 && !known[{path, !repeat}];

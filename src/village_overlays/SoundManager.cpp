@@ -56,7 +56,7 @@ void SoundManager::Remove(platform::SoundSource& source) {
 
 platform::audio::AudioClipPtr SoundManager::ClipNamed(const std::string& name) const {
     const std::pair<const char*, const platform::audio::AudioClipPtr*> clips[] = {
-        {"BGM", &BGM},   {"Tap1", &Tap1}, {"Tap2", &Tap2},   {"TapOnItem", &TapOnItem},
+        {"BGM", &BGM},         {"Tap1", &Tap1}, {"Tap2", &Tap2},   {"TapOnItem", &TapOnItem},
         {"Collect", &Collect}, {"Yeah", &Yeah}, {"Sword", &Sword}, {"Bow", &Bow},
     };
     for (const auto& [field, clip] : clips) {

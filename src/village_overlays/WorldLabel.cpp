@@ -31,8 +31,7 @@ void WorldLabel::Awake() {
     at.anchor = {0.0f, 0.0f};
     at.size = {kLabelWidth, static_cast<float>(fontSize) * 1.5f};
     at.pivot = {0.5f, 0.0f};
-    platform::ui::Text& text =
-        platform::ui::makeText(overlayCanvas(scene()), name(), at, _text, fontSize, color);
+    platform::ui::Text& text = platform::ui::makeText(overlayCanvas(scene()), name(), at, _text, fontSize, color);
     text.bold = bold;
     text.richText = false;
     text.wrap = false;
