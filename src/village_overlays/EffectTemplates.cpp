@@ -58,13 +58,13 @@ void emitter(GameObject& root, const std::string& name, const ParticleSettings& 
 }
 
 ParticleSettings smoke() {
-    ParticleSettings s = burst(14, tint(kSmokePicture, {0.58f, 0.55f, 0.52f, 0.85f}));
+    ParticleSettings s = burst(20, tint(kSmokePicture, {0.5f, 0.48f, 0.45f, 0.9f}));
     s.shape = platform::gfx::EmitShape::Sphere;
     s.shapeRadius = 0.7f;
     s.startLifetime = {1.0f, 1.8f};
     s.startSpeed = {0.5f, 1.4f};
-    s.startSize = {0.8f, 1.4f};
-    s.sizeOverLifetime = {0.8f, 2.2f};
+    s.startSize = {1.3f, 2.1f};
+    s.sizeOverLifetime = {0.8f, 2.4f};
     s.startRotation = {0.0f, 360.0f};
     s.rotationSpeed = {-40.0f, 40.0f};
     s.gravityModifier = -0.04f;
@@ -74,13 +74,13 @@ ParticleSettings smoke() {
 }
 
 ParticleSettings debris() {
-    ParticleSettings s = burst(16, tint(kDebrisPicture, {0.48f, 0.34f, 0.2f, 1.0f}));
+    ParticleSettings s = burst(22, tint(kDebrisPicture, {0.48f, 0.34f, 0.2f, 1.0f}));
     s.shape = platform::gfx::EmitShape::Cone;
     s.coneAngle = 55.0f;
     s.shapeRadius = 0.5f;
     s.startLifetime = {0.6f, 1.0f};
     s.startSpeed = {3.0f, 5.5f};
-    s.startSize = {0.15f, 0.32f};
+    s.startSize = {0.2f, 0.4f};
     s.startRotation = {0.0f, 360.0f};
     s.rotationSpeed = {-360.0f, 360.0f};
     s.gravityModifier = 1.0f;
@@ -89,13 +89,13 @@ ParticleSettings debris() {
 }
 
 ParticleSettings collection(glm::vec4 color, uint32_t seed) {
-    ParticleSettings s = burst(12, color);
+    ParticleSettings s = burst(14, color);
     s.shape = platform::gfx::EmitShape::Cone;
     s.coneAngle = 30.0f;
     s.shapeRadius = 0.3f;
     s.startLifetime = {0.7f, 1.0f};
     s.startSpeed = {3.5f, 5.0f};
-    s.startSize = {0.3f, 0.4f};
+    s.startSize = {0.55f, 0.7f};
     s.gravityModifier = 1.2f;
     s.seed = seed;
     return s;

@@ -22,5 +22,5 @@ public:
     void ShowCollectionParticle(const std::string& type) override;
 
 private:
-    void Spawn(const platform::PrefabRef& effect);
+    void Spawn(const platform::PrefabRef& effect, float scale = 1.0f);
 };

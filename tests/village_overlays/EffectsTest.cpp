@@ -31,8 +31,9 @@ TEST_F(EffectsTest, EachEffectAppearsAtTheItemCentreAndEndsByItself) {
         const char* what;
         const char* effect;
     };
-    for (const Case& c : {Case{"destruction", "DestructionParticle(Clone)"}, Case{"gold", "GoldCollectionParticle(Clone)"},
-                          Case{"elixir", "ElixirCollectionParticle(Clone)"}}) {
+    for (const Case& c :
+         {Case{"destruction", "DestructionParticle(Clone)"}, Case{"gold", "GoldCollectionParticle(Clone)"},
+          Case{"elixir", "ElixirCollectionParticle(Clone)"}}) {
         SCOPED_TRACE(c.what);
         BaseItemScript& mine = add(kGoldMine, 4, 6);
         const std::string what = c.what;
@@ -52,10 +53,20 @@ TEST_F(EffectsTest, EachEffectAppearsAtTheItemCentreAndEndsByItself) {
         ASSERT_FALSE(emitters.empty());
         for (const platform::ParticleEmitter* e : emitters) {
             ASSERT_GT(e->system.particleCount(), 0u);
-            for (const auto& p : e->system.particles()) EXPECT_LT(glm::distance(e->system.worldPosition(p), centre), 2.0f);
+            for (const auto& p : e->system.particles())
+                EXPECT_LT(glm::distance(e->system.worldPosition(p), centre), 2.0f);
         }
         run(5.0);
         EXPECT_TRUE(effects().empty());
+    }
+}
+
+TEST_F(EffectsTest, TheCloudGrowsWithTheFootprint) {
+    for (const auto& [kind, scale] : {std::pair{kGoldMine, 1.0f}, std::pair{2496, 4.0f / 3.0f}}) {
+        BaseItemScript& item = add(kind, 4, 6);
+        item.Particles->ShowDestructionParticle();
+        ASSERT_FALSE(effects().empty());
+        EXPECT_NEAR(effects().back()->transform().lossyScale().x, scale, 1e-5f);
     }
 }
 

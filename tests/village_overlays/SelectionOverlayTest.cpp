@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kWall = 7666;      // 1 x 1
-constexpr int kGoldMine = 3265;  // 3 x 3
+constexpr int kWall = 7666;        // 1 x 1
+constexpr int kGoldMine = 3265;    // 3 x 3
 constexpr int kTownCenter = 2496;  // 4 x 4
 
 class SelectionOverlayTest : public OverlayFixture {
@@ -24,7 +24,7 @@ TEST_F(SelectionOverlayTest, ArrowsAndLabelsKeepTheirScreenSizeAndTheGridCoversT
     BaseItemScript& small = add(kWall, 2, 2);
     BaseItemSelectionUIScript& one = select(small);
     const std::vector<platform::Ref<platform::GameObject>> oneArrows{one.ArrowTop, one.ArrowBottom, one.ArrowLeft,
-                                                                       one.ArrowRight};
+                                                                     one.ArrowRight};
     std::vector<glm::vec2> arrowSizes;
     for (const auto& arrow : oneArrows) {
         arrowSizes.push_back(onScreen(*arrow->getComponent<village_overlays::OverlayQuad>()).size());
@@ -39,7 +39,7 @@ TEST_F(SelectionOverlayTest, ArrowsAndLabelsKeepTheirScreenSizeAndTheGridCoversT
         const float s = big.GetSize().x;
         ASSERT_GT(s, 2.0f);
         const std::vector<platform::Ref<platform::GameObject>> arrows{many.ArrowTop, many.ArrowBottom, many.ArrowLeft,
-                                                                        many.ArrowRight};
+                                                                      many.ArrowRight};
         for (size_t i = 0; i < arrows.size(); ++i) {
             const glm::vec2 size = onScreen(*arrows[i]->getComponent<village_overlays::OverlayQuad>()).size();
             EXPECT_NEAR(size.x, arrowSizes[i].x, 0.01f);
@@ -126,7 +126,7 @@ TEST_F(SelectionOverlayTest, ShownOnceAndGoneWithTheDeselection) {
     run(0.02);
     EXPECT_FALSE(shown);
     EXPECT_EQ(runtime->scene().find("NameLabel"), nullptr);  // the labels on the canvas went with it
-    ui(mine).ShowSelectionUI(false);  // none shown: nothing happens
+    ui(mine).ShowSelectionUI(false);                         // none shown: nothing happens
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ protected:
     // The clips of the sources on the AudioListener that play, oldest first.
     std::vector<std::string> playing() {
         std::vector<std::string> names;
-        for (platform::SoundSource* s : player->PlayingSources()) names.push_back(s->clip->name() + (s->loop ? " loop" : ""));
+        for (platform::SoundSource* s : player->PlayingSources())
+            names.push_back(s->clip->name() + (s->loop ? " loop" : ""));
         return names;
     }
     size_t sourcesOnListener() { return player->AudioListener->getComponents<platform::SoundSource>().size(); }
