@@ -1,5 +1,8 @@
 #include "village_overlays/OverlayQuad.h"
 
+#include <map>
+#include <tuple>
+
 #include "platform/core/GameObject.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Primitives.h"
@@ -10,6 +13,23 @@ namespace village_overlays {
 using platform::gfx::MeshData;
 
 namespace {
+
+// Pieces that look alike share one material, so the renderer draws them together: every health
+// bar's frame, the fills of one colour, the grids of one size. Textures live for the whole run
+// (OverlayTexture keeps them), so their addresses name them.
+std::shared_ptr<platform::gfx::Material> sharedLook(const platform::gfx::TexturePtr& texture, glm::vec4 color,
+                                                    glm::vec2 tiles, int queue) {
+    using Key = std::tuple<const void*, float, float, float, float, float, float, int>;
+    static std::map<Key, std::shared_ptr<platform::gfx::Material>> looks;
+    const Key key{texture.get(), color.r, color.g, color.b, color.a, tiles.x, tiles.y, queue};
+    auto [it, added] = looks.try_emplace(key);
+    if (added) {
+        it->second = platform::gfx::Material::sprite("ItemOverlay", texture, queue);
+        it->second->mainTextureScale = tiles;
+        it->second->color = color;
+    }
+    return it->second;
+}
 
 // The unit square as two triangles, bottom-left first, texture coordinates over the whole square.
 MeshData unitSquare() {
