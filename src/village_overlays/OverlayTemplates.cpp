@@ -95,13 +95,15 @@ GameObject& arrow(GameObject& root, const std::string& name, glm::vec3 corner, P
     return obj;
 }
 
-// A label and its shadow, the shadow made first so that it is drawn behind.
+// A label and its shadow on a plate, the shadow made first so that it is drawn behind.
 void labelPair(GameObject& parent, const std::string& name, glm::vec3 at, int fontSize, glm::vec2 offset,
                platform::Ref<WorldLabel>& label, platform::Ref<WorldLabel>& shadow) {
     auto* back = child(parent, name + "Shadow", at).addComponent<WorldLabel>();
     back->fontSize = fontSize;
     back->color = kShadowColor;
     back->screenOffset = offset + kShadowOffset;
+    back->plate = true;
+    back->plateShift = -kShadowOffset;
     auto* front = child(parent, name, at).addComponent<WorldLabel>();
     front->fontSize = fontSize;
     front->screenOffset = offset;
@@ -136,7 +138,8 @@ platform::PrefabRef SelectionUITemplate() {
         ui->ItemInfoContainer = &info;
         const glm::vec3 above{0.0f, kLabelsAbove, 0.0f};
         labelPair(info, "LevelLabel", above, kLevelFont, {0.0f, 0.0f}, ui->LevelLabel, ui->LevelLabelShadow);
-        labelPair(info, "NameLabel", above, kNameFont, {0.0f, kLevelFont + 8.0f}, ui->NameLabel, ui->NameLabelShadow);
+        labelPair(info, "NameLabel", above, kNameFont, {0.0f, kLevelFont * 1.5f + 4.0f}, ui->NameLabel,
+                  ui->NameLabelShadow);
         ui->GridGreen = kGridGreenPicture;
         ui->GridRed = kGridRedPicture;
         // Lying on the ground just above it, from the footprint's corner.

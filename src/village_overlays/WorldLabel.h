@@ -22,6 +22,14 @@ public:
     bool bold = true;
     // Moves the text from the object's screen point, in canvas units (right and up).
     glm::vec2 screenOffset{0.0f};
+    // A dark see-through plate behind the text, so that it reads over light buildings and the
+    // grass alike (made before the text, so a label made later is drawn over it too).
+    bool plate = false;
+    glm::vec4 plateColor{0.0f, 0.0f, 0.0f, 0.6f};
+    // Moves the plate from the text (a shadow's plate sits under the label it shadows).
+    glm::vec2 plateShift{0.0f};
+    // The plate on the canvas, or nullptr.
+    platform::ui::Image* plateImage() const { return _plate.get(); }
 
     void SetText(const std::string& text);
     const std::string& text() const { return _text; }
@@ -38,8 +46,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FitPlate();
+
     std::string _text;
     platform::Ref<platform::ui::Text> _label;
+    platform::Ref<platform::ui::Image> _plate;
 };
 
 }  // namespace village_overlays

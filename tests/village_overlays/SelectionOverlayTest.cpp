@@ -78,6 +78,12 @@ TEST_F(SelectionOverlayTest, TheLabelsNameTheKindAtLevelOneAboveTheTopArrow) {
     EXPECT_LT(shadow->gameObject().transform().siblingIndex(), name->gameObject().transform().siblingIndex());
     EXPECT_GT(shadow->screenRect().min.x, name->screenRect().min.x);
     EXPECT_LT(shadow->screenRect().min.y, name->screenRect().min.y);
+    // Both lie on a dark plate that lets taps through to the village.
+    const platform::ui::Image* plate = overlay.NameLabelShadow->plateImage();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->raycastTarget);
+    EXPECT_LT(plate->gameObject().transform().siblingIndex(), shadow->gameObject().transform().siblingIndex());
+    EXPECT_TRUE(plate->rectTransform()->screenRect().contains(name->screenRect().center()));
     EXPECT_GE(overlay.NameLabel->label()->fontSize, 28);
     EXPECT_GE(overlay.LevelLabel->label()->fontSize, 28);
 }
