@@ -94,15 +94,8 @@ void OverlayQuad::RefreshMaterial() {
     const bool hadPicture = _hasPicture;
     _hasPicture = texture != nullptr;
     if (hadPicture != _hasPicture && plainShape) RebuildMesh();
-    if (!mr->sharedMaterial) {
-        mr->sharedMaterial =
-            platform::gfx::Material::sprite("ItemOverlay", nullptr, platform::gfx::queue::Overlay + order);
-        mr->sharedMaterial->cullBackFaces = false;
-    }
-    platform::gfx::Material& material = *mr->sharedMaterial;
-    material.mainTexture = texture;
-    material.mainTextureScale = tiles;
-    material.color = _hasPicture ? color : color * plainColor;
+    mr->sharedMaterial =
+        sharedLook(texture, _hasPicture ? color : color * plainColor, tiles, platform::gfx::queue::Overlay + order);
 }
 
 }  // namespace village_overlays

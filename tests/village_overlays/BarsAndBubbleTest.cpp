@@ -4,6 +4,7 @@
 
 #include "OverlayFixture.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 
@@ -99,6 +100,23 @@ TEST_F(BarsAndBubbleTest, TheHealthBarIsAsWideAsTheHealthLeftAndColouredByItsSha
         EXPECT_NEAR(bar->ProgressFiller->size.y, bar->_tempSize.y, 1e-6f);
         EXPECT_EQ(bar->ProgressFiller->color, c.color);
     }
+}
+
+TEST_F(BarsAndBubbleTest, BarsShareTheirLookButEachFillKeepsItsOwnColour) {
+    BaseItemScript& first = add(kBuilding, 2, 2);
+    BaseItemScript& second = add(kBuilding, 6, 2);
+    for (BaseItemScript* item : {&first, &second}) ui(*item).ShowEnergyBarUI(true);
+    run(0.02);
+    ui(first).SetEnergyBarProgress(0.3f);
+    ui(second).SetEnergyBarProgress(0.9f);
+    const auto material = [this](BaseItemScript& item, const char* piece) {
+        platform::GameObject& bar = ui(item).energyBarUIInstance->gameObject();
+        return bar.transform().FindDeep(piece)->gameObject().getComponent<platform::MeshRenderer>()->sharedMaterial;
+    };
+    EXPECT_EQ(material(first, "ProgressFrame"), material(second, "ProgressFrame"));
+    EXPECT_NE(material(first, "ProgressFiller"), material(second, "ProgressFiller"));
+    EXPECT_EQ(material(first, "ProgressFiller")->color.g, 0.0f);   // red
+    EXPECT_EQ(material(second, "ProgressFiller")->color.g, 1.0f);  // green
 }
 
 TEST_F(BarsAndBubbleTest, HitsShowTheShareOfHealthLeftUntilTheBuildingFallsAndLeavesACloud) {
