@@ -37,8 +37,8 @@ public:
     platform::Ref<DefenderScript> Defender;
     platform::Ref<ProductionScript> Production;
     platform::Ref<TrainingScript> Training;
-    platform::Ref<UIScript> UI;
-    platform::Ref<ParticlesScript> Particles;
+    platform::Ref<ItemOverlaysLink> UI;
+    platform::Ref<ItemEffectsLink> Particles;
 
     // --- the item ----------------------------------------------------------------------------------
     // Id in the scene manager's table and in the save file.

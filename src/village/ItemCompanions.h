@@ -27,8 +27,9 @@ public:
     virtual void SetFrame(int /*frame*/) {}
 };
 
-// The item's overlays: selection, build progress, energy bar, collect notification.
-class UIScript : public platform::Component {
+// The item's overlays: selection, build progress, energy bar, collect notification. The village
+// presentation's UIScript answers these calls.
+class ItemOverlaysLink : public platform::Component {
 public:
     // Gives the overlays their item.
     virtual void SetData(BaseItemScript& /*item*/) {}
@@ -44,8 +45,9 @@ public:
     virtual void ShowCollectNotificationUI(bool /*show*/, const std::string& /*product*/) {}
 };
 
-// The item's destruction and collection effects.
-class ParticlesScript : public platform::Component {
+// The item's destruction and collection effects. The village presentation's ParticlesScript
+// answers these calls.
+class ItemEffectsLink : public platform::Component {
 public:
     // Gives the effects their item.
     virtual void SetData(BaseItemScript& /*item*/) {}

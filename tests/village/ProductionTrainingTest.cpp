@@ -19,7 +19,7 @@ using std::chrono::hours;
 using std::chrono::seconds;
 
 // Records the collect notifications a collector shows and hides.
-class RecordingOverlays final : public UIScript {
+class RecordingOverlays final : public ItemOverlaysLink {
 public:
     std::vector<std::string> notices;
     void ShowCollectNotificationUI(bool show, const std::string& product) override {

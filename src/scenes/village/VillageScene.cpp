@@ -14,6 +14,7 @@
 #include "village/ItemTemplate.h"
 #include "village/Main.h"
 #include "village/SceneManagerCBT.h"
+#include "village_overlays/ItemDressing.h"
 #include "village_ui/CameraBoundScript.h"
 #include "village_ui/CameraManager.h"
 #include "village_ui/CameraShakeLink.h"
@@ -108,12 +109,13 @@ void buildVillageScene(Scene& scene) {
     GameObject& particles = scene.createObject("ParticlesContainer");
 
     auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
-    manager->BaseItem = ::village::MakeBaseItemTemplate();
+    manager->BaseItem = ::village::MakeBaseItemTemplate(village_overlays::DressItem);
     manager->Design = &design;
     manager->Grid = &grid;
     manager->ItemsContainer = &items;
     manager->ParticlesContainer = &particles;
     manager->uiManager = &ui;
+    manager->soundManager = &village_overlays::BuildSoundManager(scene);
     manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
     connectCameraEvents(camera, *manager);
 }

@@ -1,0 +1,59 @@
+// The village scene's presentation companions: every item dressed with its overlays and effects,
+// the village music from the generated clips looping at home, and a raid silencing it.
+#include <gtest/gtest.h>
+
+#include "platform/audio/SoundSource.h"
+#include "shell/SceneNames.h"
+#include "support/HeadlessGame.h"
+#include "village/BaseItemScript.h"
+#include "village/CameraEvent.h"
+#include "village/SceneManagerCBT.h"
+#include "village_overlays/SoundManager.h"
+#include "village_overlays/UIScript.h"
+
+namespace {
+
+using testing_support::HeadlessGame;
+
+std::vector<std::string> playing() {
+    std::vector<std::string> names;
+    for (platform::SoundSource* s : SoundManager::instance->PlayingSources()) names.push_back(s->clip->name());
+    return names;
+}
+
+// The text of the label on a canvas with that name (the world object it follows has the name too).
+std::string label(HeadlessGame& game, const std::string& name) {
+    for (const auto& obj : game.scene().objects()) {
+        if (obj->name() != name) continue;
+        if (auto* text = obj->getComponent<platform::ui::Text>()) return text->text();
+    }
+    return "(none)";
+}
+
+TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->runFor(1.0);
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ASSERT_TRUE(SoundManager::instance);
+    EXPECT_EQ(manager.soundManager.get(), SoundManager::instance.get());
+    EXPECT_EQ(playing(), std::vector<std::string>{"village_music"});
+
+    BaseItemScript* town = nullptr;
+    for (BaseItemScript* item : manager.GetAllItems()) {
+        EXPECT_TRUE(item->UI && item->Particles) << item->kindName();
+        if (item->kindName() == "TownCenter") town = item;
+    }
+    ASSERT_NE(town, nullptr);
+    manager.OnItemTap(CameraEvent{{}, town});
+    game.runtime->step();
+    EXPECT_EQ(label(game, "NameLabel"), "TownCenter");
+    EXPECT_EQ(playing(), (std::vector<std::string>{"village_music", "tap_item"}));
+
+    game.press("AttackButton");
+    EXPECT_TRUE(playing().empty());
+    game.runtime->runFor(2.0);
+    EXPECT_TRUE(playing().empty());
+    EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+}
+
+}  // namespace
