@@ -8,12 +8,12 @@
 
 namespace scenes::battle {
 
+using glm::vec3;
+using glm::vec4;
 using progression::Emblem;
 using progression::Family;
 using progression::FighterLook;
 using progression::Role;
-using glm::vec3;
-using glm::vec4;
 
 namespace {
 
@@ -68,14 +68,14 @@ vec4 tradeOf(Role role) {
 
 // Proportions of a family: dwarves are short and wide, the others of a height.
 struct Frame {
-    float hip;        // top of the legs
-    float chest;      // centre of the chest
-    float shoulder;   // height of the shoulders
-    float width;      // half the chest's width
-    vec3 head;        // centre of the head
-    float headSize;   // its radius
-    vec3 handR;       // the right hand
-    vec3 handL;       // the left hand
+    float hip;       // top of the legs
+    float chest;     // centre of the chest
+    float shoulder;  // height of the shoulders
+    float width;     // half the chest's width
+    vec3 head;       // centre of the head
+    float headSize;  // its radius
+    vec3 handR;      // the right hand
+    vec3 handL;      // the left hand
 };
 
 Frame frameOf(Family family) {
@@ -129,7 +129,7 @@ void skeletonBody(FigureKit& k, const Frame& f) {
         }
     }
     k.rod({0.0f, f.shoulder - 0.1f, 0.52f}, {0.0f, f.shoulder - 1.3f, 0.45f}, 0.07f, kBone);  // the breastbone
-    k.rod({-f.width, f.shoulder, 0.0f}, {f.width, f.shoulder, 0.0f}, 0.12f, kBone);            // the collarbones
+    k.rod({-f.width, f.shoulder, 0.0f}, {f.width, f.shoulder, 0.0f}, 0.12f, kBone);           // the collarbones
     // A rag in the side's colour around the hips.
     k.on(Limb::Body, Layer::Cloth).box({0.0f, f.hip - 0.1f, 0.05f}, {1.3f, 0.55f, 0.8f}, kWhite);
     k.on(Limb::Body).rod({-f.width, f.shoulder, 0.0f}, f.handL, 0.12f, kBone).ball(f.handL, 0.22f, kBone);
@@ -165,7 +165,8 @@ void headGear(FigureKit& k, const FighterLook& look, const Frame& f) {
             break;
         case Role::Engineer:  // a leather cap and brass goggles
             k.ball(h + vec3(0.0f, 0.3f, 0.0f), {r * 1.02f, r * 0.7f, r * 1.02f}, kLeather);
-            for (float x : {-0.33f, 0.33f}) k.rod(h + vec3(x, 0.3f, r * 0.8f), h + vec3(x, 0.3f, r * 1.05f), 0.2f, kGold);
+            for (float x : {-0.33f, 0.33f})
+                k.rod(h + vec3(x, 0.3f, r * 0.8f), h + vec3(x, 0.3f, r * 1.05f), 0.2f, kGold);
             break;
         case Role::Cleric:  // a white cap with a gold band
             k.ball(h + vec3(0.0f, 0.35f, 0.0f), {r * 0.98f, r * 0.6f, r * 0.98f}, trade);
@@ -228,8 +229,7 @@ void bow(FigureKit& k, const Frame& f, const vec4& wood) {
     k.rod(grip + vec3(0.0f, 1.5f * std::sin(a), 1.5f * std::cos(a) - 1.2f),
           grip + vec3(0.0f, -1.5f * std::sin(a), 1.5f * std::cos(a) - 1.2f), 0.03f, kWhite);
     k.rod({0.45f, 2.4f, -0.85f}, {0.7f, 4.0f, -1.05f}, 0.3f, kLeather);
-    for (float dx : {-0.12f, 0.12f})
-        k.cone({0.7f + dx, 4.0f, -1.05f}, {0.7f + dx, 4.55f, -1.1f}, 0.15f, kWhite, 6);
+    for (float dx : {-0.12f, 0.12f}) k.cone({0.7f + dx, 4.0f, -1.05f}, {0.7f + dx, 4.55f, -1.1f}, 0.15f, kWhite, 6);
 }
 
 // A war hammer, an axe or a spiked mace, by what the fighter swings.

@@ -57,8 +57,7 @@ FigureKit& FigureKit::box(const glm::vec3& at, const glm::vec3& size, const glm:
 
 FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const glm::vec4& colour,
                            const glm::vec3& degrees) {
-    add(unitBall(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii),
-        colour);
+    add(unitBall(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
     return *this;
 }
 

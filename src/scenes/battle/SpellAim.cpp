@@ -7,6 +7,8 @@
 #include "battle/MagicSpell.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Painter2D.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
 namespace scenes::battle {
@@ -16,11 +18,12 @@ namespace gfx = platform::gfx;
 namespace {
 
 // A ring on the ground around `centre`, between two radii, projected onto the screen.
-void groundRing(std::vector<gfx::Vertex2D>& out, const platform::Camera& camera, const glm::vec3& centre,
-                float inner, float outer, const glm::vec4& colour) {
+void groundRing(std::vector<gfx::Vertex2D>& out, const platform::Camera& camera, const glm::vec3& centre, float inner,
+                float outer, const glm::vec4& colour) {
     constexpr int kSegments = 48;
     auto at = [&](float angle, float r) {
-        const glm::vec3 p = camera.WorldToScreenPoint(centre + glm::vec3(std::cos(angle) * r, 0.05f, std::sin(angle) * r));
+        const glm::vec3 p =
+            camera.WorldToScreenPoint(centre + glm::vec3(std::cos(angle) * r, 0.05f, std::sin(angle) * r));
         return glm::vec2(p.x, p.y);
     };
     for (int i = 0; i < kSegments; ++i) {
@@ -33,6 +36,13 @@ void groundRing(std::vector<gfx::Vertex2D>& out, const platform::Camera& camera,
 }
 
 }  // namespace
+
+std::optional<glm::vec3> groundUnder(const platform::Camera& camera, glm::vec2 screenPoint) {
+    const int ground = platform::LayerMask::GetMask({"BattleGround"});
+    auto hit = platform::Physics::Raycast(camera.ScreenPointToRay(screenPoint), platform::Physics::kInfinity, ground);
+    if (!hit) return std::nullopt;
+    return hit->point;
+}
 
 std::string armedSpell(const ::battle::MagicSpell& caster) {
     if (caster.screenHit != 1 || !caster.poolOf(caster.spellCardClicked)) return {};
@@ -51,8 +61,9 @@ void SpellAim::paintOverlay(gfx::Painter2D& painter, const platform::Camera& cam
     if (!caster) return;
     const std::string spell = armedSpell(*caster);
     if (spell.empty()) return;
-    const glm::vec3 centre = caster->targetPosition3;
-    if (camera.WorldToScreenPoint(centre).z <= 0.0f) return;
+    const std::optional<glm::vec3> under = groundUnder(camera, caster->mousePosition);
+    if (!under) return;
+    const glm::vec3 centre = *under;
     // A dark outline under a bright ring, and an inner ring that breathes, so it reads on grass and
     // on the lane alike.
     const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(platform::Time::time()) * 6.0f);

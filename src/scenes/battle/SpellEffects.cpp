@@ -81,13 +81,14 @@ void lightningStrike(platform::GameObject& g) {
     // The bolt: sparks shot straight up from the ground in a thin column.
     gfx::ParticleSettings column;
     column.duration = 0.5f;
-    column.emissionRate = 160.0f;
+    column.emissionRate = 260.0f;
+    column.bursts = {{0.0f, 40}};
     column.shape = gfx::EmitShape::Cone;
     column.coneAngle = 2.0f;
     column.shapeRadius = 0.3f;
-    column.startSpeed = {30.0f, 42.0f};
-    column.startSize = {0.9f, 1.4f};
-    column.startLifetime = {0.25f, 0.35f};
+    column.startSpeed = {70.0f, 90.0f};
+    column.startSize = {1.2f, 1.8f};
+    column.startLifetime = {0.2f, 0.3f};
     column.startColor = {0.75f, 0.88f, 1.0f, 1.0f};
     column.colorOverLifetime = fading({0.4f, 0.55f, 1.0f, 1.0f});
     column.seed = 11;
@@ -103,8 +104,8 @@ void lightningStrike(platform::GameObject& g) {
 
 void bomb(platform::GameObject& g, float scale) {
     // The fireball: flames that swell and turn from yellow to a dark red, and embers that fall.
-    auto fire = burst(static_cast<int>(70 * scale), 0.6f * scale, {3.0f * scale, 9.0f * scale},
-                      {1.4f * scale, 2.4f * scale}, {0.5f, 0.9f}, {1.0f, 0.85f, 0.35f, 1.0f}, 21);
+    auto fire = burst(static_cast<int>(45 * scale), 0.8f * scale, {4.0f * scale, 11.0f * scale},
+                      {1.2f * scale, 2.0f * scale}, {0.5f, 0.9f}, {1.0f, 0.55f, 0.15f, 0.45f}, 21);
     fire.drag = 3.5f;
     fire.gravityModifier = -0.15f;
     fire.sizeOverLifetime = {1.0f, 2.2f};
@@ -116,7 +117,8 @@ void bomb(platform::GameObject& g, float scale) {
     embers.drag = 0.8f;
     embers.colorOverLifetime = fading({1.0f, 0.3f, 0.05f, 1.0f});
     emitter(g, embers);
-    auto glare = burst(3, 0.1f, {0.0f, 0.1f}, {7.0f * scale, 8.0f * scale}, {0.2f, 0.3f}, {1.0f, 0.8f, 0.4f, 0.8f}, 23);
+    auto glare =
+        burst(2, 0.1f, {0.0f, 0.1f}, {6.0f * scale, 7.0f * scale}, {0.15f, 0.25f}, {1.0f, 0.6f, 0.2f, 0.5f}, 23);
     glare.colorOverLifetime = fading({1.0f, 0.4f, 0.1f, 1.0f}, 0.5f);
     emitter(g, glare);
 }
@@ -126,11 +128,11 @@ void lightningStorm(platform::GameObject& g) {
     gfx::ParticleSettings crackle;
     crackle.duration = 1.2f;
     crackle.emissionRate = 70.0f;
-    crackle.bursts = {{0.0f, 40}, {0.3f, 30}, {0.6f, 30}, {0.9f, 30}};
+    crackle.bursts = {{0.0f, 60}, {0.3f, 50}, {0.6f, 50}, {0.9f, 50}};
     crackle.shape = gfx::EmitShape::Sphere;
     crackle.shapeRadius = 4.0f;
     crackle.startSpeed = {3.0f, 12.0f};
-    crackle.startSize = {0.5f, 1.1f};
+    crackle.startSize = {0.9f, 1.8f};
     crackle.startLifetime = {0.15f, 0.35f};
     crackle.startColor = {0.8f, 0.75f, 1.0f, 1.0f};
     crackle.colorOverLifetime = fading({0.45f, 0.3f, 1.0f, 1.0f});
@@ -138,7 +140,7 @@ void lightningStorm(platform::GameObject& g) {
     crackle.maxParticles = 300;
     crackle.seed = 31;
     emitter(g, crackle);
-    auto glare = burst(6, 3.0f, {0.0f, 0.5f}, {5.0f, 7.0f}, {0.2f, 0.4f}, {0.5f, 0.45f, 1.0f, 0.6f}, 32);
+    auto glare = burst(8, 3.5f, {0.0f, 0.5f}, {5.0f, 7.0f}, {0.25f, 0.45f}, {0.6f, 0.5f, 1.0f, 0.7f}, 32);
     glare.colorOverLifetime = fading({0.3f, 0.3f, 1.0f, 1.0f}, 0.5f);
     emitter(g, glare);
 }
@@ -190,7 +192,7 @@ void deathSkull(platform::GameObject& g, float size) {
     smoke.startSize = {1.6f, 2.6f};
     smoke.sizeOverLifetime = {1.0f, 2.2f};
     smoke.startLifetime = {0.9f, 1.4f};
-    smoke.startColor = {0.45f, 0.95f, 0.4f, 0.55f};
+    smoke.startColor = {0.45f, 0.95f, 0.4f, 0.3f};
     smoke.colorOverLifetime = fading({0.2f, 0.6f, 0.25f, 1.0f}, 0.6f);
     smoke.seed = 41;
     emitter(g, smoke);
@@ -199,7 +201,7 @@ void deathSkull(platform::GameObject& g, float size) {
     static const auto mesh = [size] {
         gfx::MeshData face;
         const glm::mat4 tilt = glm::rotate(glm::mat4(1.0f), glm::radians(38.0f), vec3(1.0f, 0.0f, 0.0f));
-        face.append(skullFace(size * 1.3f), glm::translate(glm::mat4(1.0f), vec3(0.0f, size * 0.35f, 0.0f)) * tilt);
+        face.append(skullFace(size * 2.0f), glm::translate(glm::mat4(1.0f), vec3(0.0f, size * 1.1f, 0.0f)) * tilt);
         return gfx::Mesh::create(face);
     }();
     static const auto material = [] {
