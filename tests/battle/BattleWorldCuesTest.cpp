@@ -14,10 +14,10 @@
 #include "battle/MagicSpellsPBar.h"
 #include "platform/camera/CameraControl.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/physics/Physics.h"
 #include "platform/ui/Selectable.h"
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
@@ -46,10 +46,10 @@ const glm::vec4 kRed{0.92f, 0.16f, 0.1f, 1.0f};
 TEST(HealthBar, FillFollowsTheSliderWithinItsRange) {
     // value, min, max, fill
     const std::tuple<float, float, float, float> cases[] = {
-        {100, 0, 100, 1.0f},    {50, 0, 100, 0.5f},     {25, 0, 100, 0.25f},
-        {0, 0, 100, 0.0f},      {-10, 0, 100, 0.0f},     // a hit past the end shows an empty bar
-        {130, 0, 100, 1.0f},    {5000, 0, 10000, 0.5f},  // a king's bar
-        {7500, 0, 10000, 0.75f}, {60, 20, 100, 0.5f},   {5, 5, 5, 1.0f},
+        {100, 0, 100, 1.0f},     {50, 0, 100, 0.5f},     {25, 0, 100, 0.25f},
+        {0, 0, 100, 0.0f},       {-10, 0, 100, 0.0f},     // a hit past the end shows an empty bar
+        {130, 0, 100, 1.0f},     {5000, 0, 10000, 0.5f},  // a king's bar
+        {7500, 0, 10000, 0.75f}, {60, 20, 100, 0.5f},    {5, 5, 5, 1.0f},
     };
     for (const auto& [value, lo, hi, fill] : cases) {
         EXPECT_FLOAT_EQ(healthFill(value, lo, hi), fill) << value << " in " << lo << ".." << hi;
@@ -63,12 +63,9 @@ TEST(HealthBar, FillFollowsTheSliderWithinItsRange) {
 
 TEST(HealthBar, GreenWhenWholeThroughYellowToRed) {
     const std::pair<float, glm::vec4> cases[] = {
-        {1.0f, kGreen},
-        {0.75f, (kGreen + kYellow) * 0.5f},
-        {0.5f, kYellow},
-        {0.25f, (kYellow + kRed) * 0.5f},
-        {0.0f, kRed},
-        {-1.0f, kRed},
+        {1.0f, kGreen},  {0.75f, (kGreen + kYellow) * 0.5f},
+        {0.5f, kYellow}, {0.25f, (kYellow + kRed) * 0.5f},
+        {0.0f, kRed},    {-1.0f, kRed},
         {2.0f, kGreen},
     };
     for (const auto& [fill, colour] : cases) {
@@ -218,8 +215,8 @@ TEST_F(BattleWorldCuesTest, DeployHitKillAndKingHitEachPlayTheirSound) {
     auto* sounds = scene().findObjectOfType<scenes::battle::BattleSounds>();
     ASSERT_TRUE(sounds);
     ASSERT_TRUE(sounds->deploySound && sounds->hitSound && sounds->killSound && sounds->kingHitSound);
-    for (auto* clip : {sounds->deploySound.get(), sounds->hitSound.get(), sounds->killSound.get(),
-                       sounds->kingHitSound.get()}) {
+    for (auto* clip :
+         {sounds->deploySound.get(), sounds->hitSound.get(), sounds->killSound.get(), sounds->kingHitSound.get()}) {
         EXPECT_TRUE(clip->clip) << "a clip is missing";
     }
     const auto heard = [&] { return sounds->heard(); };

@@ -53,7 +53,8 @@ TEST(BattleOnScreen, ADeployedFighterShowsItsHealthBarAboveIt) {
     const Camera* camera = Camera::main();
     ASSERT_TRUE(camera);
     auto barPoint = [&](const glm::vec3& feet) {
-        const glm::vec3 p = camera->WorldToScreenPoint(feet + glm::vec3(0.0f, scenes::battle::kFighterFigureHeight + 0.7f, 0.0f));
+        const glm::vec3 p =
+            camera->WorldToScreenPoint(feet + glm::vec3(0.0f, scenes::battle::kFighterFigureHeight + 0.7f, 0.0f));
         return glm::vec2(p.x, p.y);
     };
     const glm::vec2 reach{80.0f, 30.0f};

@@ -105,7 +105,7 @@ void lightningStrike(platform::GameObject& g) {
 void bomb(platform::GameObject& g, float scale) {
     // The fireball: flames that swell and turn from yellow to a dark red, and embers that fall.
     auto fire = burst(static_cast<int>(45 * scale), 0.8f * scale, {4.0f * scale, 11.0f * scale},
-                      {1.2f * scale, 2.0f * scale}, {0.5f, 0.9f}, {1.0f, 0.55f, 0.15f, 0.45f}, 21);
+                      {1.2f * scale, 2.0f * scale}, {0.5f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.65f}, 21);
     fire.drag = 3.5f;
     fire.gravityModifier = -0.15f;
     fire.sizeOverLifetime = {1.0f, 2.2f};
@@ -132,10 +132,10 @@ void lightningStorm(platform::GameObject& g) {
     crackle.shape = gfx::EmitShape::Sphere;
     crackle.shapeRadius = 4.0f;
     crackle.startSpeed = {3.0f, 12.0f};
-    crackle.startSize = {0.9f, 1.8f};
+    crackle.startSize = {1.2f, 2.4f};
     crackle.startLifetime = {0.15f, 0.35f};
-    crackle.startColor = {0.8f, 0.75f, 1.0f, 1.0f};
-    crackle.colorOverLifetime = fading({0.45f, 0.3f, 1.0f, 1.0f});
+    crackle.startColor = {0.9f, 0.85f, 1.0f, 1.0f};
+    crackle.colorOverLifetime = fading({0.6f, 0.45f, 1.0f, 1.0f}, 0.9f);
     crackle.drag = 2.0f;
     crackle.maxParticles = 300;
     crackle.seed = 31;
