@@ -54,7 +54,11 @@ void HealthBars::paintOverlay(platform::gfx::Painter2D& painter, const platform:
     auto paintAt = [&](const glm::vec3& feet, float lift, glm::vec2 size, float fill) {
         const glm::vec3 p = camera.WorldToScreenPoint(feet + glm::vec3(0.0f, lift, 0.0f));
         if (p.z <= 0.0f) return;
-        paintBar(painter, {p.x, p.y}, size * scale, fill);
+        // A unit at the screen's edge (a king by its castle) keeps its whole bar on the screen.
+        const glm::vec2 s = size * scale;
+        const float margin = s.x * 0.5f + 8.0f * scale;
+        const float x = std::clamp(p.x, margin, std::max(margin, painter.screenSize().x - margin));
+        paintBar(painter, {x, p.y}, s, fill);
     };
     for (auto* health : scene().findObjectsOfType<::battle::Health>()) {
         if (health->CurrentHealth() <= 0) continue;  // falling: its bar is gone
