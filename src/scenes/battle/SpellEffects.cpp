@@ -214,7 +214,7 @@ void deathSkull(platform::GameObject& g, float size) {
     renderer->sharedMaterial = material;
     auto* fade = g.addComponent<FadeOnShow>();
     fade->duration = 1.6f;
-    fade->colour = spellColour("DeathSkullSmoke");
+    fade->colour = spellColour("DeathSkullSmoke") * 0.55f;
 }
 
 }  // namespace
