@@ -117,6 +117,41 @@ Track skullSmoke() {
     return t;
 }
 
+Track deploy() {
+    // A fighter arrives: a rising shimmer and the stamp of its feet on the ground.
+    Track t(0.7f);
+    t.glide(0.0f, 0.25f, 330.0f, 880.0f, 0.3f, Wave::Triangle, {0.01f, 0.1f, 0.5f, 0.1f});
+    t.glide(0.02f, 0.25f, 495.0f, 1320.0f, 0.15f, Wave::Sine, {0.01f, 0.1f, 0.5f, 0.1f});
+    t.glide(0.26f, 0.15f, 140.0f, 60.0f, 0.7f, Wave::Sine, {0.002f, 0.12f, 0.0f, 0.08f});
+    t.noise(0.26f, 0.1f, 0.35f, {0.002f, 0.08f, 0.0f, 0.06f}, 1800.0f, 71, 200.0f);
+    t.normalize(0.7f);
+    return t;
+}
+
+Track fighterDown() {
+    // A fighter falls: a falling groan and the thud of the body.
+    Track t(0.9f);
+    t.glide(0.0f, 0.35f, 260.0f, 110.0f, 0.35f, Wave::Saw, {0.01f, 0.2f, 0.4f, 0.1f});
+    t.lowpass(1500.0f);
+    t.glide(0.32f, 0.2f, 90.0f, 40.0f, 0.8f, Wave::Sine, {0.002f, 0.18f, 0.0f, 0.1f});
+    t.noise(0.32f, 0.15f, 0.45f, {0.002f, 0.1f, 0.0f, 0.1f}, 900.0f, 73, 80.0f);
+    t.normalize(0.75f);
+    return t;
+}
+
+Track kingHit() {
+    // A heavy blow on the king's armour: a low gong and a crunch.
+    Track t(0.8f);
+    Envelope ring{0.001f, 0.5f, 0.0f, 0.15f};
+    const float partials[4] = {196.0f, 415.0f, 660.0f, 1010.0f};
+    const float gains[4] = {0.45f, 0.3f, 0.18f, 0.1f};
+    for (int i = 0; i < 4; ++i) t.note(0.0f, 0.06f, partials[i], gains[i], Wave::Sine, ring);
+    t.glide(0.0f, 0.12f, 120.0f, 55.0f, 0.6f, Wave::Sine, {0.001f, 0.1f, 0.0f, 0.05f});
+    t.noise(0.0f, 0.06f, 0.5f, {0.001f, 0.06f, 0.0f, 0.03f}, 4000.0f, 79, 600.0f);
+    t.normalize(0.8f);
+    return t;
+}
+
 Track coin() {
     Track t(0.5f);
     Envelope e{0.001f, 0.05f, 0.6f, 0.2f};
@@ -161,6 +196,9 @@ const std::vector<Clip>& allClips() {
         {"lightning", lightning},
         {"skull_smoke", skullSmoke},
         {"coin", coin},
+        {"deploy", deploy},
+        {"fighter_down", fighterDown},
+        {"king_hit", kingHit},
         {"tada",
          [] {
              return fanfare({"C5", "E5", "G5"}, 0.09f, {"C5", "E5", "G5", "C6"}, 0.6f, Wave::Triangle, 0.3f);

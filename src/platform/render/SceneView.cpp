@@ -5,6 +5,7 @@
 #include "platform/gfx/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiPainter.h"
 #include "platform/ui/Screen.h"
@@ -72,6 +73,11 @@ void SceneView::render() {
         if (!cam->enabled() || cam->overUi) continue;
         drawCamera(drawables, *cam, first || cam->clearColor);
         first = false;
+    }
+    if (const Camera* main = Camera::main()) {
+        for (ScreenOverlay* overlay : scene.findObjectsOfType<ScreenOverlay>()) {
+            if (overlay->enabled()) overlay->paintOverlay(renderer_.painter(), *main);
+        }
     }
     paintUi(scene, renderer_.painter(), text_);
     bool flushed = false;

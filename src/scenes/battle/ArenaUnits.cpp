@@ -16,6 +16,7 @@
 #include "platform/ui/Selectable.h"
 #include "scenes/battle/BattleAnimations.h"
 #include "scenes/battle/BattleLook.h"
+#include "scenes/battle/SpellEffects.h"
 
 namespace scenes::battle {
 
@@ -109,6 +110,10 @@ PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float 
         dressEffect(root, color, size);
         if (lifetime > 0.0f) root.addComponent<::battle::DestroyByTime>()->lifetime = lifetime;
     });
+}
+
+PrefabRef spellEffectTemplate(const std::string& spell, float size) {
+    return platform::makePrefab(spell + "Effect", [spell, size](GameObject& root) { dressSpell(root, spell, size); });
 }
 
 PrefabRef fighterTemplate(const progression::Fighter& fighter) {

@@ -30,6 +30,9 @@ std::string missileWord(const std::string& fighterKey);
 // A glowing effect template (spells, hits, rewards).
 platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime = 0.0f);
 
+// A spell's effect template (named after the spell, "LightningStrikeEffect"), of a size.
+platform::PrefabRef spellEffectTemplate(const std::string& spell, float size);
+
 // Builds a king at a place: body collider, kicking leg, health bar, agent and animator. `red`
 // chooses the side (its tag is "RedKing" or "BlueKing").
 platform::GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& position, float health,

@@ -27,10 +27,10 @@ std::shared_ptr<const AnimatorController> makeFighterController(bool shooter) {
                            {0.5f, {0.18f, 0.45f, 0.0f}, {25, 0, 0}},
                            {1.0f, {0.18f, 0.45f, 0.0f}, {-25, 0, 0}}}});
     auto& attack = c->AddState("Attack", 0.8f, false);
-    // The striking arm reaches out in front of the body and comes back.
+    // The striking arm reaches out in front of the body, its weapon swung forward, and comes back.
     attack.limbs.push_back({"ArmR",
                             {{0.0f, {0.45f, 1.1f, -0.4f}, {0, 0, 0}},
-                             {0.5f, {0.25f, 1.1f, 1.0f}, {-90, 0, 0}},
+                             {0.5f, {0.25f, 1.1f, 1.0f}, {20, 0, 0}},
                              {1.0f, {0.45f, 1.1f, -0.4f}, {0, 0, 0}}}});
     if (shooter) attack.events.push_back({0.5f, "shoot", {}});
     auto& die = c->AddState("Die", 1.0f, false);

@@ -1,5 +1,6 @@
 #include "scenes/battle/BattleLook.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -9,6 +10,9 @@
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/battle/FighterFigures.h"
+#include "scenes/battle/SideMarks.h"
+#include "scenes/battle/StandUpright.h"
 
 namespace scenes::battle {
 
@@ -24,17 +28,11 @@ std::shared_ptr<gfx::Mesh> cachedMesh(const std::string& key, gfx::MeshData (*ma
     return m;
 }
 
-std::shared_ptr<gfx::Mesh> capsuleMesh() {
-    return cachedMesh("capsule", [] { return gfx::primitives::capsule(0.35f, 1.1f); });
-}
 std::shared_ptr<gfx::Mesh> sphereMesh() {
     return cachedMesh("sphere", [] { return gfx::primitives::sphere(0.5f, 16, 10); });
 }
 std::shared_ptr<gfx::Mesh> boxMesh() {
     return cachedMesh("box", [] { return gfx::primitives::box(glm::vec3(1.0f)); });
-}
-std::shared_ptr<gfx::Mesh> coneMesh() {
-    return cachedMesh("cone", [] { return gfx::primitives::cone(0.5f, 1.0f, 12); });
 }
 
 std::shared_ptr<gfx::Material> litMaterial(const glm::vec4& color) {
@@ -67,78 +65,110 @@ GameObject* child(GameObject& root, const std::string& name) {
     return t ? &t->gameObject() : nullptr;
 }
 
-using progression::Family;
-using progression::Role;
-
-glm::vec4 familyColour(Family family) {
-    switch (family) {
-        case Family::Human:
-            return {0.78f, 0.64f, 0.48f, 1.0f};
-        case Family::Dwarf:
-            return {0.58f, 0.40f, 0.26f, 1.0f};
-        case Family::Skeleton:
-            return {0.88f, 0.86f, 0.78f, 1.0f};
-        case Family::Undead:
-        case Family::King:
-            break;
-    }
-    return {0.45f, 0.58f, 0.42f, 1.0f};  // undead and the zombie minion
+// The materials of the figures: the painted parts show their vertex colours; the marks glow a
+// little so they read against the ground.
+std::shared_ptr<gfx::Material> figureMaterial() {
+    static const auto m = gfx::Material::lit("BattleFigure", glm::vec4(1.0f));
+    return m;
+}
+std::shared_ptr<gfx::Material> markMaterial() {
+    static const auto m = [] {
+        auto made = gfx::Material::lit("BattleMark", glm::vec4(1.0f));
+        made->emission = glm::vec3(0.35f);
+        return made;
+    }();
+    return m;
 }
 
-glm::vec4 roleColour(Role role) {
-    switch (role) {
-        case Role::Archer:
-            return {0.25f, 0.5f, 0.2f, 1.0f};
-        case Role::Caster:
-            return {0.35f, 0.25f, 0.7f, 1.0f};
-        case Role::Cleric:
-            return {0.9f, 0.9f, 0.95f, 1.0f};
-        case Role::Engineer:
-            return {0.8f, 0.55f, 0.15f, 1.0f};
-        case Role::Master:
-            return {0.7f, 0.15f, 0.15f, 1.0f};
-        case Role::Warrior:
-        case Role::King:
-            break;
+// The meshes of a figure's limbs and layers, uploaded once per figure.
+using FigureMeshes = std::array<std::array<std::shared_ptr<gfx::Mesh>, kLayerCount>, kLimbCount>;
+
+const FigureMeshes& uploaded(const FigureKit& figure) {
+    static std::map<const FigureKit*, FigureMeshes> meshes;
+    auto& m = meshes[&figure];
+    if (!m[0][0] && !m[1][0]) {
+        for (std::size_t limb = 0; limb < kLimbCount; ++limb) {
+            for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+                const gfx::MeshData& data = figure.mesh(static_cast<Limb>(limb), static_cast<Layer>(layer));
+                if (!data.vertices.empty()) m[limb][layer] = gfx::Mesh::create(data);
+            }
+        }
     }
-    return {0.5f, 0.5f, 0.55f, 1.0f};
+    return m;
+}
+
+// Puts one limb's shapes on the object that carries them, and files its cloth and marks.
+void wear(GameObject& holder, const FigureMeshes& meshes, Limb limb, SideMarks& marks) {
+    const auto& layers = meshes[static_cast<std::size_t>(limb)];
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers[layer]) continue;
+        auto* renderer = holder.addComponent<platform::MeshRenderer>();
+        renderer->mesh = layers[layer];
+        switch (static_cast<Layer>(layer)) {
+            case Layer::Fixed:
+                renderer->sharedMaterial = figureMaterial();
+                break;
+            case Layer::Cloth:
+                renderer->sharedMaterial = figureMaterial();
+                marks.cloth.emplace_back(renderer);
+                break;
+            case Layer::BlueMark:
+                renderer->sharedMaterial = markMaterial();
+                marks.blueMarks.emplace_back(renderer);
+                break;
+            case Layer::RedMark:
+                renderer->sharedMaterial = figureMaterial();
+                marks.redMarks.emplace_back(renderer);
+                break;
+        }
+    }
+}
+
+// An object that carries shapes, under a limb.
+GameObject& holder(GameObject& parent, const std::string& name, const glm::vec3& position) {
+    GameObject& o = parent.scene().createObject(name, &parent.transform());
+    o.transform().setLocalPosition(position);
+    return o;
 }
 
 }  // namespace
 
 void dressFighter(GameObject& root, const progression::FighterLook& look) {
-    const glm::vec4 skin = familyColour(look.family);
-    const glm::vec4 cloth = roleColour(look.role);
+    const FigureMeshes& meshes = uploaded(fighterFigure(look));
+    auto* marks = root.addComponent<SideMarks>();
+    wear(root, meshes, Limb::Root, *marks);
     if (GameObject* body = child(root, "Body")) {
-        part(*body, "BodyMesh", capsuleMesh(), litMaterial(cloth), {0, 0, 0}, {1.0f, 0.8f, 1.0f});
-        part(*body, "Head", sphereMesh(), litMaterial(skin), {0, 0.75f, 0}, glm::vec3(0.5f));
+        wear(holder(*body, "BodyMesh", {0, 0, 0}), meshes, Limb::Body, *marks);
+        wear(holder(*body, "Head", {0, 0.75f, 0}), meshes, Limb::Head, *marks);
     }
-    if (GameObject* arm = child(root, "ArmR"))
-        part(*arm, "ArmMesh", boxMesh(), litMaterial(skin), {0, 0, 0}, {0.18f, 0.18f, 0.6f});
-    for (const char* leg : {"LegL", "LegR"}) {
-        if (GameObject* l = child(root, leg))
-            part(*l, "LegMesh", boxMesh(), litMaterial(cloth), {0, -0.22f, 0}, {0.2f, 0.5f, 0.2f});
-    }
+    if (GameObject* arm = child(root, "ArmR")) wear(holder(*arm, "ArmMesh", {0, 0, 0}), meshes, Limb::Arm, *marks);
+    if (GameObject* l = child(root, "LegL")) wear(holder(*l, "LegMesh", {0, -0.22f, 0}), meshes, Limb::LegL, *marks);
+    if (GameObject* r = child(root, "LegR")) wear(holder(*r, "LegMesh", {0, -0.22f, 0}), meshes, Limb::LegR, *marks);
 }
 
 void dressKing(GameObject& root, bool red) {
-    const glm::vec4 robe = red ? glm::vec4(0.7f, 0.12f, 0.12f, 1.0f) : glm::vec4(0.15f, 0.3f, 0.75f, 1.0f);
+    const FigureMeshes& meshes = uploaded(kingFigure());
+    auto* marks = root.addComponent<SideMarks>();
+    wear(root, meshes, Limb::Root, *marks);
     if (GameObject* body = child(root, "Body")) {
-        part(*body, "Robe", capsuleMesh(), litMaterial(robe), {0, 0, 0}, {2.0f, 1.4f, 2.0f});
-        part(*body, "Head", sphereMesh(), litMaterial({0.85f, 0.7f, 0.55f, 1.0f}), {0, 1.25f, 0}, glm::vec3(0.8f));
-        part(*body, "Crown", coneMesh(), litMaterial({0.95f, 0.78f, 0.2f, 1.0f}), {0, 1.75f, 0}, {0.6f, 0.5f, 0.6f});
+        GameObject& robe = holder(*body, "Robe", {0, 0, 0});
+        wear(robe, meshes, Limb::Body, *marks);
+        holder(*body, "Head", {0, 1.25f, 0});
+        holder(*body, "Crown", {0, 1.75f, 0});
+        root.addComponent<StandUpright>()->parts.emplace_back(&robe);
     }
     if (GameObject* leg = child(root, "KickLeg"))
-        part(*leg, "LegMesh", boxMesh(), litMaterial(robe), {0, -0.3f, 0}, {0.35f, 0.8f, 0.35f});
+        wear(holder(*leg, "LegMesh", {0, -0.3f, 0}), meshes, Limb::LegL, *marks);
+    marks->dress(red);
 }
 
 void dressMissile(GameObject& root, const std::string& word) {
     if (word == "arrow" || word == "bolt") {
-        part(root, "Shaft", boxMesh(), litMaterial({0.55f, 0.4f, 0.2f, 1.0f}), {0, 0, 0}, {0.06f, 0.06f, 0.8f});
+        part(root, "Shaft", boxMesh(), litMaterial({0.55f, 0.4f, 0.2f, 1.0f}), {0, 0, 0}, {0.16f, 0.16f, 2.0f});
     } else if (word == "bomb") {
-        part(root, "Shell", sphereMesh(), litMaterial({0.15f, 0.15f, 0.15f, 1.0f}), {0, 0, 0}, glm::vec3(0.45f));
+        part(root, "Shell", sphereMesh(), litMaterial({0.15f, 0.15f, 0.15f, 1.0f}), {0, 0, 0}, glm::vec3(1.0f));
     } else {
-        part(root, "Orb", sphereMesh(), glowMaterial({0.5f, 0.4f, 1.0f, 1.0f}), {0, 0, 0}, glm::vec3(0.4f));
+        part(root, "Orb", sphereMesh(), glowMaterial({0.5f, 0.4f, 1.0f, 1.0f}), {0, 0, 0}, glm::vec3(0.9f));
     }
 }
 

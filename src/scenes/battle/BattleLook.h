@@ -13,11 +13,11 @@ class GameObject;
 
 namespace scenes::battle {
 
-// A fighter's body, head and limbs: the skin in its family's colour (human, dwarf, skeleton,
-// undead), the clothes in its role's (archers, casters, ...). Expects the children "Body", "ArmR",
-// "LegL" and "LegR".
+// A fighter's figure (FighterFigures) on its body, head and limbs, with the side marks that it
+// shows once its side is known (SideMarks). Expects the children "Body", "ArmR", "LegL" and "LegR".
 void dressFighter(platform::GameObject& root, const progression::FighterLook& look);
-// A king: a large crowned figure in the side's colour. Expects "Body" and "KickLeg".
+// A king: a large crowned and robed figure in the side's colour and marks. Expects "Body" and
+// "KickLeg".
 void dressKing(platform::GameObject& root, bool red);
 // A missile (arrow, bolt, magic orb or bomb) by the word in its name.
 void dressMissile(platform::GameObject& root, const std::string& word);

@@ -33,6 +33,10 @@
 #include "scenes/battle/BattleHud.h"
 #include "scenes/battle/BattleHudView.h"
 #include "scenes/battle/BattleLook.h"
+#include "scenes/battle/BattleSounds.h"
+#include "scenes/battle/FighterFigures.h"
+#include "scenes/battle/HealthBars.h"
+#include "scenes/battle/SpellAim.h"
 
 namespace scenes::battle {
 
@@ -120,10 +124,43 @@ platform::CameraControl& buildCamera(Scene& scene) {
     return *control;
 }
 
-std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string& spell, const glm::vec4& colour,
-                                                float size) {
-    return platform::ObjectPool::Create(scene, effectTemplate(spell + "Effect", colour, size), spell + "Pool", 2,
+std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string& spell, float size) {
+    return platform::ObjectPool::Create(scene, spellEffectTemplate(spell, size), spell + "Pool", 2,
                                         /*willGrow=*/false);
+}
+
+// Places the follow camera on its framing of the two kings in the battle's first frame, before it
+// is drawn, instead of gliding there from where the rig was built.
+class FrameAtStart final : public platform::Component {
+public:
+    platform::Ref<platform::CameraControl> control;
+
+protected:
+    void LateUpdate() override {
+        if (control) control->SetStartPositionAndSize();
+        setEnabled(false);
+    }
+};
+
+// What the battle shows and plays about the world beyond its logic, on the camera's object: the
+// health bars, the aim of an armed spell, the sounds of the fight, the first framing.
+void buildWorldCues(platform::CameraControl& control, ::battle::MagicSpell& caster) {
+    GameObject& camera = *control.m_Camera;
+    auto* bars = camera.addComponent<HealthBars>();
+    bars->fighterLift = kFighterFigureHeight + 0.7f;
+    bars->kingLift = kKingFigureHeight + 1.3f;
+    camera.addComponent<SpellAim>()->caster = &caster;
+    auto* sounds = camera.addComponent<BattleSounds>();
+    auto clip = [&camera](const std::string& name) {
+        auto* source = camera.addComponent<platform::SoundSource>();
+        source->clip = platform::audio::AudioClip::loadAsset(name);
+        return source;
+    };
+    sounds->deploySound = clip("deploy");
+    sounds->hitSound = clip("sword_hit");
+    sounds->killSound = clip("fighter_down");
+    sounds->kingHitSound = clip("king_hit");
+    camera.addComponent<FrameAtStart>()->control = &control;
 }
 
 }  // namespace
@@ -164,16 +201,17 @@ void buildBattleScene(Scene& scene) {
 
     // The spell caster and its effects.
     auto* caster = scene.createObject("MagicSpell").addComponent<::battle::MagicSpell>();
-    caster->LightningStrike1Pool = spellPool(scene, "LightningStrike", {0.7f, 0.8f, 1.0f, 1.0f}, 3.0f);
-    caster->ExplosionBomb2Pool = spellPool(scene, "ExplosionBomb2", {1.0f, 0.55f, 0.15f, 1.0f}, 3.5f);
-    caster->ExplosionBomb5Pool = spellPool(scene, "ExplosionBomb5", {1.0f, 0.35f, 0.1f, 1.0f}, 4.5f);
-    caster->LightningExplosionPool = spellPool(scene, "LightningExplosion", {0.6f, 0.6f, 1.0f, 1.0f}, 4.0f);
-    caster->DeathSkullSmokePool = spellPool(scene, "DeathSkullSmoke", {0.4f, 0.9f, 0.4f, 1.0f}, 4.0f);
+    caster->LightningStrike1Pool = spellPool(scene, "LightningStrike", 3.0f);
+    caster->ExplosionBomb2Pool = spellPool(scene, "ExplosionBomb2", 3.5f);
+    caster->ExplosionBomb5Pool = spellPool(scene, "ExplosionBomb5", 4.5f);
+    caster->LightningExplosionPool = spellPool(scene, "LightningExplosion", 4.0f);
+    caster->DeathSkullSmokePool = spellPool(scene, "DeathSkullSmoke", 4.0f);
     caster->magicInstantiateVFX = platform::ObjectPool::Create(
         scene, effectTemplate("SummonFlash", {1.0f, 1.0f, 0.8f, 1.0f}, 1.5f), "magicInstantiateVFX", 1, false);
     caster->explosionSound = sound(scene, "explosionSound", "explosion");
     caster->LightningStrikeSound = sound(scene, "LightningStrikeSound", "lightning");
     caster->DeathSkullSmokeSound = sound(scene, "DeathSkullSmokeSound", "skull_smoke");
+    buildWorldCues(cameraControl, *caster);
 
     // Card deployment, on the object the fighters look up by name.
     auto* cards = scene.createObject(::battle::kCardManagerName).addComponent<::battle::CardManager>();

@@ -1,0 +1,139 @@
+#include "scenes/battle/FigureKit.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "platform/gfx/Primitives.h"
+
+namespace scenes::battle {
+
+namespace gfx = platform::gfx;
+namespace prim = platform::gfx::primitives;
+
+namespace {
+
+glm::mat4 turned(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::eulerAngleYXZ(r.y, r.x, r.z);
+}
+
+// The turn that takes +y onto `direction` (unit length).
+glm::mat4 upTo(const glm::vec3& direction) {
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const float c = glm::dot(up, direction);
+    if (c > 0.9999f) return glm::mat4(1.0f);
+    if (c < -0.9999f) return glm::rotate(glm::mat4(1.0f), glm::pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
+    return glm::rotate(glm::mat4(1.0f), std::acos(c), glm::normalize(glm::cross(up, direction)));
+}
+
+// The unit solids, made once.
+const gfx::MeshData& unitBox() {
+    static const gfx::MeshData m = prim::box(glm::vec3(1.0f));
+    return m;
+}
+const gfx::MeshData& unitBall() {
+    static const gfx::MeshData m = prim::sphere(1.0f, 14, 9);
+    return m;
+}
+const gfx::MeshData& unitRod() {
+    static const gfx::MeshData m = prim::cylinder(1.0f, 1.0f, 10);
+    return m;
+}
+
+}  // namespace
+
+void FigureKit::add(const gfx::MeshData& shape, const glm::mat4& where, const glm::vec4& colour) {
+    const glm::vec3 origin = origins_[static_cast<std::size_t>(limb_)];
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), -origin) * where;
+    meshes_[static_cast<std::size_t>(limb_)][static_cast<std::size_t>(layer_)].append(shape, local, colour);
+}
+
+FigureKit& FigureKit::box(const glm::vec3& at, const glm::vec3& size, const glm::vec4& colour,
+                          const glm::vec3& degrees) {
+    add(unitBox(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), size), colour);
+    return *this;
+}
+
+FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const glm::vec4& colour,
+                           const glm::vec3& degrees) {
+    add(unitBall(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
+    return *this;
+}
+
+FigureKit& FigureKit::rod(const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour) {
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return *this;
+    add(unitRod(),
+        glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
+        colour);
+    return *this;
+}
+
+FigureKit& FigureKit::slab(const glm::vec3& from, const glm::vec3& to, float width, float thickness,
+                           const glm::vec4& colour) {
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return *this;
+    add(unitBox(),
+        glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(thickness, length, width)),
+        colour);
+    return *this;
+}
+
+FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float radius, const glm::vec4& colour,
+                           int segments) {
+    const glm::vec3 d = tip - base;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return *this;
+    add(prim::cone(1.0f, 1.0f, segments),
+        glm::translate(glm::mat4(1.0f), (base + tip) * 0.5f) * upTo(d / length) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
+        colour);
+    return *this;
+}
+
+FigureKit& FigureKit::groundRing(float inner, float outer, float height, const glm::vec4& colour) {
+    gfx::MeshData ring;
+    constexpr int kSegments = 40;
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+        const glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));
+        for (float r : {inner, outer}) {
+            gfx::Vertex v;
+            v.position = dir * r + glm::vec3(0.0f, height, 0.0f);
+            v.normal = {0.0f, 1.0f, 0.0f};
+            ring.vertices.push_back(v);
+        }
+    }
+    for (uint32_t i = 0; i < kSegments; ++i) {
+        const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        ring.indices.insert(ring.indices.end(), {a, c, b, b, c, d});
+    }
+    prim::orientTriangles(ring);
+    add(ring, glm::mat4(1.0f), colour);
+    return *this;
+}
+
+FigureKit& FigureKit::flag(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour) {
+    gfx::MeshData tri;
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    for (const glm::vec3& side : {n, -n}) {
+        const auto base = static_cast<uint32_t>(tri.vertices.size());
+        for (const glm::vec3& p : {a, b, c}) {
+            gfx::Vertex v;
+            v.position = p;
+            v.normal = side;
+            tri.vertices.push_back(v);
+        }
+        tri.indices.insert(tri.indices.end(), {base, base + 1, base + 2});
+    }
+    prim::orientTriangles(tri);
+    add(tri, glm::mat4(1.0f), colour);
+    return *this;
+}
+
+}  // namespace scenes::battle

@@ -1,0 +1,248 @@
+#include "scenes/battle/SpellEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/Mesh.h"
+#include "platform/gfx/Texture.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/battle/SpellAim.h"
+
+namespace scenes::battle {
+
+namespace gfx = platform::gfx;
+using glm::vec2;
+using glm::vec3;
+using glm::vec4;
+
+namespace {
+
+// A soft round dot, bright in the middle and gone at the edge: what every particle shows.
+std::shared_ptr<gfx::Texture> softDot() {
+    static const auto texture = [] {
+        constexpr int kSize = 32;
+        gfx::Image image(kSize, kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+                const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                image.set(x, y, vec4(1.0f, 1.0f, 1.0f, a * a));
+            }
+        }
+        return gfx::Texture::fromImage("SpellDot", std::move(image));
+    }();
+    return texture;
+}
+
+std::shared_ptr<gfx::Material> sparkMaterial() {
+    static const auto m = gfx::Material::additive("SpellSpark", softDot());
+    return m;
+}
+
+// Fading keys: full at birth, `mid` of it at the middle, nothing at death.
+std::vector<gfx::ColorKey> fading(const vec4& late, float mid = 0.8f) {
+    return {{0.0f, vec4(1.0f)}, {0.5f, vec4(vec3(late) * mid, mid)}, {1.0f, vec4(vec3(late), 0.0f)}};
+}
+
+void emitter(platform::GameObject& holder, gfx::ParticleSettings s) {
+    s.looping = false;
+    auto* e = holder.addComponent<platform::ParticleEmitter>();
+    e->system = gfx::ParticleSystem(std::move(s));
+    e->material = sparkMaterial();
+}
+
+// A burst of `count` particles flying out of a ball.
+gfx::ParticleSettings burst(int count, float radius, vec2 speed, vec2 size, vec2 life, const vec4& colour,
+                            uint32_t seed) {
+    gfx::ParticleSettings s;
+    s.duration = 0.2f;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, count}};
+    s.shape = gfx::EmitShape::Sphere;
+    s.shapeRadius = radius;
+    s.startSpeed = speed;
+    s.startSize = size;
+    s.startLifetime = life;
+    s.startColor = colour;
+    s.maxParticles = count + 8;
+    s.seed = seed;
+    return s;
+}
+
+void lightningStrike(platform::GameObject& g) {
+    // The bolt: sparks shot straight up from the ground in a thin column.
+    gfx::ParticleSettings column;
+    column.duration = 0.5f;
+    column.emissionRate = 260.0f;
+    column.bursts = {{0.0f, 40}};
+    column.shape = gfx::EmitShape::Cone;
+    column.coneAngle = 2.0f;
+    column.shapeRadius = 0.3f;
+    column.startSpeed = {70.0f, 90.0f};
+    column.startSize = {1.2f, 1.8f};
+    column.startLifetime = {0.2f, 0.3f};
+    column.startColor = {0.75f, 0.88f, 1.0f, 1.0f};
+    column.colorOverLifetime = fading({0.4f, 0.55f, 1.0f, 1.0f});
+    column.seed = 11;
+    emitter(g, column);
+    auto flash = burst(50, 0.5f, {4.0f, 10.0f}, {0.8f, 1.6f}, {0.3f, 0.6f}, {0.85f, 0.92f, 1.0f, 1.0f}, 12);
+    flash.colorOverLifetime = fading({0.3f, 0.5f, 1.0f, 1.0f});
+    flash.drag = 3.0f;
+    emitter(g, flash);
+    auto glare = burst(4, 0.1f, {0.0f, 0.2f}, {7.0f, 9.0f}, {0.25f, 0.35f}, {0.55f, 0.7f, 1.0f, 0.8f}, 13);
+    glare.colorOverLifetime = fading({0.3f, 0.4f, 1.0f, 1.0f}, 0.5f);
+    emitter(g, glare);
+}
+
+void bomb(platform::GameObject& g, float scale) {
+    // The fireball: flames that swell and turn from yellow to a dark red, and embers that fall.
+    auto fire = burst(static_cast<int>(45 * scale), 0.8f * scale, {4.0f * scale, 11.0f * scale},
+                      {1.2f * scale, 2.0f * scale}, {0.5f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.65f}, 21);
+    fire.drag = 3.5f;
+    fire.gravityModifier = -0.15f;
+    fire.sizeOverLifetime = {1.0f, 2.2f};
+    fire.colorOverLifetime = fading({0.9f, 0.25f, 0.05f, 1.0f}, 0.7f);
+    emitter(g, fire);
+    auto embers = burst(static_cast<int>(40 * scale), 0.3f, {8.0f * scale, 16.0f * scale}, {0.3f, 0.55f}, {0.6f, 1.1f},
+                        {1.0f, 0.7f, 0.2f, 1.0f}, 22);
+    embers.gravityModifier = 1.0f;
+    embers.drag = 0.8f;
+    embers.colorOverLifetime = fading({1.0f, 0.3f, 0.05f, 1.0f});
+    emitter(g, embers);
+    auto glare =
+        burst(2, 0.1f, {0.0f, 0.1f}, {6.0f * scale, 7.0f * scale}, {0.15f, 0.25f}, {1.0f, 0.6f, 0.2f, 0.5f}, 23);
+    glare.colorOverLifetime = fading({1.0f, 0.4f, 0.1f, 1.0f}, 0.5f);
+    emitter(g, glare);
+}
+
+void lightningStorm(platform::GameObject& g) {
+    // The storm: bursts of crackling sparks over a wide ring, one after the other.
+    gfx::ParticleSettings crackle;
+    crackle.duration = 1.2f;
+    crackle.emissionRate = 70.0f;
+    crackle.bursts = {{0.0f, 60}, {0.3f, 50}, {0.6f, 50}, {0.9f, 50}};
+    crackle.shape = gfx::EmitShape::Sphere;
+    crackle.shapeRadius = 4.0f;
+    crackle.startSpeed = {3.0f, 12.0f};
+    crackle.startSize = {1.2f, 2.4f};
+    crackle.startLifetime = {0.15f, 0.35f};
+    crackle.startColor = {0.9f, 0.85f, 1.0f, 1.0f};
+    crackle.colorOverLifetime = fading({0.6f, 0.45f, 1.0f, 1.0f}, 0.9f);
+    crackle.drag = 2.0f;
+    crackle.maxParticles = 300;
+    crackle.seed = 31;
+    emitter(g, crackle);
+    auto glare = burst(8, 3.5f, {0.0f, 0.5f}, {5.0f, 7.0f}, {0.25f, 0.45f}, {0.6f, 0.5f, 1.0f, 0.7f}, 32);
+    glare.colorOverLifetime = fading({0.3f, 0.3f, 1.0f, 1.0f}, 0.5f);
+    emitter(g, glare);
+}
+
+// A skull's face as light, flat and facing the camera: dome and jaw lit, eyes, nose and the gaps
+// between the teeth left dark, on a grid of small squares.
+gfx::MeshData skullFace(float size) {
+    gfx::MeshData face;
+    constexpr int kCells = 26;
+    const float cell = size / kCells;
+    auto lit = [](float x, float y) {  // x, y in -1..1
+        const bool dome = x * x + (y - 0.15f) * (y - 0.15f) / 0.72f < 0.72f;
+        const bool jaw = std::abs(x) < 0.45f && y > -0.85f && y < -0.35f;
+        const bool eye = (x - 0.38f) * (x - 0.38f) + (y - 0.05f) * (y - 0.05f) < 0.06f ||
+                         (x + 0.38f) * (x + 0.38f) + (y - 0.05f) * (y - 0.05f) < 0.06f;
+        const bool nose = std::abs(x) < 0.1f - (y + 0.35f) * 0.25f && y > -0.35f && y < -0.1f;
+        const bool gap = y < -0.52f && y > -0.78f && std::fmod(std::abs(x) + 0.06f, 0.18f) < 0.05f;
+        return (dome || jaw) && !eye && !nose && !gap;
+    };
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            const float x = (static_cast<float>(i) + 0.5f) / kCells * 2.0f - 1.0f;
+            const float y = (static_cast<float>(j) + 0.5f) / kCells * 2.0f - 1.0f;
+            if (!lit(x, y)) continue;
+            const auto base = static_cast<uint32_t>(face.vertices.size());
+            const vec3 c((x * 0.5f) * size, (y * 0.5f) * size, 0.0f);
+            for (vec2 corner : {vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1)}) {
+                gfx::Vertex v;
+                v.position = c + vec3(corner * (cell * 0.5f), 0.0f);
+                v.normal = {0.0f, 0.0f, -1.0f};
+                v.color = vec4(vec3(0.75f + 0.25f * (1.0f - std::abs(x))), 1.0f);
+                face.vertices.push_back(v);
+            }
+            face.indices.insert(face.indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+        }
+    }
+    return face;
+}
+
+void deathSkull(platform::GameObject& g, float size) {
+    // Green smoke rolling up around the place.
+    gfx::ParticleSettings smoke;
+    smoke.duration = 1.4f;
+    smoke.emissionRate = 45.0f;
+    smoke.shape = gfx::EmitShape::Cone;
+    smoke.coneAngle = 30.0f;
+    smoke.shapeRadius = 2.5f;
+    smoke.startSpeed = {1.5f, 3.5f};
+    smoke.startSize = {1.6f, 2.6f};
+    smoke.sizeOverLifetime = {1.0f, 2.2f};
+    smoke.startLifetime = {0.9f, 1.4f};
+    smoke.startColor = {0.45f, 0.95f, 0.4f, 0.3f};
+    smoke.colorOverLifetime = fading({0.2f, 0.6f, 0.25f, 1.0f}, 0.6f);
+    smoke.seed = 41;
+    emitter(g, smoke);
+    // The skull above it, facing the camera (which looks along +z, tilted down), fading as the
+    // smoke rolls. It is drawn by the effect's own object, the skull's place built into its mesh.
+    static const auto mesh = [size] {
+        gfx::MeshData face;
+        const glm::mat4 tilt = glm::rotate(glm::mat4(1.0f), glm::radians(38.0f), vec3(1.0f, 0.0f, 0.0f));
+        face.append(skullFace(size * 2.0f), glm::translate(glm::mat4(1.0f), vec3(0.0f, size * 1.1f, 0.0f)) * tilt);
+        return gfx::Mesh::create(face);
+    }();
+    static const auto material = [] {
+        auto m = gfx::Material::additive("SpellSkull", nullptr, spellColour("DeathSkullSmoke"));
+        m->cullBackFaces = false;
+        return m;
+    }();
+    auto* renderer = g.addComponent<platform::MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->sharedMaterial = material;
+    auto* fade = g.addComponent<FadeOnShow>();
+    fade->duration = 1.6f;
+    fade->colour = spellColour("DeathSkullSmoke") * 0.55f;
+}
+
+}  // namespace
+
+void dressSpell(platform::GameObject& root, const std::string& spell, float size) {
+    platform::GameObject& glow = root.scene().createObject("Glow", &root.transform());
+    glow.transform().setLocalPosition({0.0f, size * 0.5f, 0.0f});
+    if (spell == "LightningStrike")
+        lightningStrike(glow);
+    else if (spell == "ExplosionBomb2")
+        bomb(glow, 1.0f);
+    else if (spell == "ExplosionBomb5")
+        bomb(glow, 1.4f);
+    else if (spell == "LightningExplosion")
+        lightningStorm(glow);
+    else if (spell == "DeathSkullSmoke")
+        deathSkull(glow, size);
+}
+
+void FadeOnShow::OnEnable() { age_ = 0.0f; }
+
+void FadeOnShow::Update() {
+    age_ += platform::Time::deltaTime();
+    const float t = std::clamp(age_ / std::max(duration, 0.01f), 0.0f, 1.0f);
+    if (auto* renderer = gameObject().getComponent<platform::MeshRenderer>()) {
+        const float left = (1.0f - t) * (1.0f - t);
+        renderer->material().color = vec4(vec3(colour) * left, left);
+    }
+}
+
+}  // namespace scenes::battle
