@@ -148,6 +148,8 @@ public:
     // --- GroundItemTable -------------------------------------------------------------------------
     std::vector<GroundFootprint> GroundFootprints() const override;
     bool HasInstance(int instanceId) const override;
+    // The item being dragged, or empty.
+    const platform::Ref<BaseItemScript>& GetDragItem() const { return _dragItem; }
 
 protected:
     void Awake() override;

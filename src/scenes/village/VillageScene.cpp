@@ -14,6 +14,8 @@
 #include "village/ItemTemplate.h"
 #include "village/Main.h"
 #include "village/SceneManagerCBT.h"
+#include "village_sprites/RenderQuadTemplate.h"
+#include "village_sprites/VillageGround.h"
 #include "village_ui/CameraBoundScript.h"
 #include "village_ui/CameraManager.h"
 #include "village_ui/CameraShakeLink.h"
@@ -104,11 +106,13 @@ void buildVillageScene(Scene& scene) {
     GameObject& design = scene.createObject("Design");
     GameObject& grid = scene.createObject("Grid");
     grid.setActive(false);
+    village_sprites::BuildVillageGround(scene, grid);
     GameObject& items = scene.createObject("ItemsContainer");
     GameObject& particles = scene.createObject("ParticlesContainer");
 
     auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
-    manager->BaseItem = ::village::MakeBaseItemTemplate();
+    manager->BaseItem = ::village::MakeBaseItemTemplate(village_sprites::DressItemRenderer);
+    manager->RenderQuad = village_sprites::MakeRenderQuadTemplate();
     manager->Design = &design;
     manager->Grid = &grid;
     manager->ItemsContainer = &items;
