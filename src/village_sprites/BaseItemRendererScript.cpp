@@ -1,7 +1,8 @@
 #include "village_sprites/BaseItemRendererScript.h"
 
+#include <random>
+
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "village/BaseItemScript.h"
 #include "village/Sprites.h"
@@ -18,6 +19,15 @@ constexpr float kPixelToUnit = 0.0055234376f;
 constexpr float kFootprintDiagonal = 5.6568f;
 // Troops stand up to this far off their point.
 constexpr float kRandomOffset = 0.3f;
+
+// The offsets come from a generator of the drawing's own, so that the simulation's random sequence
+// (and with it every walk and placement) is the same whether the items are drawn or not.
+float offsetDraw() {
+    static std::mt19937 generator(20261224u);
+    const float unit = static_cast<float>(generator() - std::mt19937::min()) /
+                       static_cast<float>(std::mt19937::max() - std::mt19937::min());
+    return -kRandomOffset + 2.0f * kRandomOffset * unit;
+}
 
 bool mirroredFacing(Common::Direction d) {
     return d == Common::Direction::TOP_LEFT || d == Common::Direction::LEFT || d == Common::Direction::BOTTOM_LEFT;
@@ -60,8 +70,8 @@ void BaseItemRendererScript::UpdateRenderQuads() {
 
 void BaseItemRendererScript::RandomizeRenderQuadsContainerPosition() {
     if (!RenderQuadsContainer) return;
-    const float x = platform::Random::Range(-kRandomOffset, kRandomOffset);
-    const float z = platform::Random::Range(-kRandomOffset, kRandomOffset);
+    const float x = offsetDraw();
+    const float z = offsetDraw();
     platform::Transform& t = RenderQuadsContainer->transform();
     t.setLocalPosition(t.localPosition() + glm::vec3(x, 0.0f, z));
 }
@@ -79,16 +89,16 @@ void BaseItemRendererScript::AddRenderQuad(const SpriteCollection::TextureData* 
     const SpriteCollection::SpriteData* sprite = textureData->parent;
     const float g = static_cast<float>(sprite ? sprite->gridSize : 4);
     float aspect = 1.0f;
-    if (const SpriteMaterials::PictureSize size = SpriteMaterials::PictureSizeOf(textureData->texture); size.width > 0 && size.height > 0) {
+    if (const SpriteMaterials::PictureSize size = SpriteMaterials::PictureSizeOf(textureData->texture);
+        size.width > 0 && size.height > 0) {
         aspect = static_cast<float>(size.height) / static_cast<float>(size.width);
     }
-    const float columnsPerRow =
-        textureData->numberOfRows != 0
-            ? static_cast<float>(textureData->numberOfColumns) / static_cast<float>(textureData->numberOfRows)
-            : 1.0f;
+    const float columnsPerRow = textureData->numberOfRows != 0 ? static_cast<float>(textureData->numberOfColumns) /
+                                                                     static_cast<float>(textureData->numberOfRows)
+                                                               : 1.0f;
     platform::Transform& t = quad->transform();
-    t.setLocalPosition({textureData->offsetX * kPixelToUnit * 4.0f / g, textureData->offsetY * kPixelToUnit * 4.0f / g,
-                        0.0f});
+    t.setLocalPosition(
+        {textureData->offsetX * kPixelToUnit * 4.0f / g, textureData->offsetY * kPixelToUnit * 4.0f / g, 0.0f});
     t.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     const float s = textureData->scale * kFootprintDiagonal / 100.0f / g;
     t.setLocalScale({s, s * aspect * columnsPerRow, 1.0f});

@@ -60,8 +60,7 @@ RenderQuadScript* CreateRenderQuad(platform::Scene& scene) {
     static const platform::PrefabRef fallback = village_sprites::MakeRenderQuadTemplate();
     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
     const platform::PrefabRef& prefab = manager && manager->RenderQuad ? manager->RenderQuad : fallback;
-    platform::Transform* parent =
-        manager && manager->ItemsContainer ? &manager->ItemsContainer->transform() : nullptr;
+    platform::Transform* parent = manager && manager->ItemsContainer ? &manager->ItemsContainer->transform() : nullptr;
     platform::GameObject* copy = scene.instantiate(prefab, parent);
     if (copy == nullptr) return nullptr;
     copy->setActive(true);

@@ -31,6 +31,12 @@ struct State {
     std::map<std::string, gfx::TexturePtr> standalone;
     std::set<std::string> missing;
     std::vector<std::string> missingInOrder;
+    struct Waiting {
+        std::weak_ptr<gfx::Material> material;
+        std::string path;
+        gfx::TextureOptions options;
+    };
+    std::vector<Waiting> waiting;
     bool manifestRead = false;
     std::map<std::string, SpriteMaterials::PictureSize> sizes;
 };
@@ -54,7 +60,19 @@ std::optional<gfx::Image> loadPicture(const std::string& path) {
     return gfx::Image::load(full->string());
 }
 
-// Every picture named by the sprite catalogue, packed page after page.
+void giveWaitingTextures(State& s) {
+    auto waiting = std::move(s.waiting);
+    s.waiting.clear();
+    for (const State::Waiting& w : waiting) {
+        if (auto material = w.material.lock()) {
+            material->mainTexture = SpriteMaterials::LoadTexture(w.path, w.options);
+            material->color.a = material->mainTexture ? 1.0f : 0.0f;
+        }
+    }
+}
+
+// Every picture named by the sprite catalogue, packed page after page; then the pictures that
+// wait for them.
 void buildAtlas(State& s) {
     s.atlasBuilt = true;
     std::set<std::string> paths;
@@ -88,12 +106,14 @@ void buildAtlas(State& s) {
         }
         if (rest.size() == images.size()) {
             // Too large for any page: each stands alone.
-            for (auto& entry : rest) s.pictures[entry.first] = Picture{gfx::Texture::fromImage(entry.first, std::move(entry.second))};
+            for (auto& entry : rest)
+                s.pictures[entry.first] = Picture{gfx::Texture::fromImage(entry.first, std::move(entry.second))};
             break;
         }
         s.pages.push_back(atlas.texture());
         images = std::move(rest);
     }
+    giveWaitingTextures(s);
 }
 
 const Picture* pictureOf(State& s, const std::string& path) {
@@ -153,6 +173,14 @@ gfx::TexturePtr SpriteMaterials::LoadTexture(const std::string& path, gfx::Textu
     }
     slot->options() = options;
     return slot;
+}
+
+void SpriteMaterials::LoadTextureWithSprites(const gfx::MaterialPtr& material, const std::string& path,
+                                             gfx::TextureOptions options) {
+    State& s = state();
+    material->color.a = 0.0f;  // nothing shows until the picture is there
+    s.waiting.push_back(State::Waiting{material, path, options});
+    if (s.atlasBuilt) giveWaitingTextures(s);
 }
 
 SpriteMaterials::PictureSize SpriteMaterials::PictureSizeOf(const std::string& path) {

@@ -43,6 +43,11 @@ public:
     static PictureSize PictureSizeOf(const std::string& path);
     // Makes a picture's size known without a manifest entry.
     static void SetPictureSize(const std::string& path, int width, int height);
+    // Gives `material` the picture at `path` (loaded on its own with these options) once the
+    // village's pictures are loaded, that is when the first sprite's material is asked for (at
+    // once when that has happened), so that the pictures of a village are read together.
+    static void LoadTextureWithSprites(const std::shared_ptr<platform::gfx::Material>& material,
+                                       const std::string& path, platform::gfx::TextureOptions options = {});
     // The textures that could not be loaded, in the order they were first asked for.
     static const std::vector<std::string>& MissingTextures();
     // The atlas pages built so far.

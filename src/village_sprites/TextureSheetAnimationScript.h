@@ -12,11 +12,11 @@ class TextureSheetAnimationScript : public platform::Component {
 public:
     // The quad whose mesh gets the tile's texture coordinates; set in the quad's template.
     platform::Ref<RenderQuadScript> RenderQuad;
-    int _tilesX = 0;          // columns of the sheet
-    int _tilesY = 0;          // rows of the sheet
-    int _framesCount = 0;     // frames of the animation
-    float _fps = 0.0f;        // frames per second
-    float _currentFrame = -1; // tile shown now; -1 until the first tile is set
+    int _tilesX = 0;           // columns of the sheet
+    int _tilesY = 0;           // rows of the sheet
+    int _framesCount = 0;      // frames of the animation
+    float _fps = 0.0f;         // frames per second
+    float _currentFrame = -1;  // tile shown now; -1 until the first tile is set
     // Start of the animation clock (game time when the quad was made), so quads made together run
     // in step and a rebuilt quad starts its animation at frame 0.
     float _playStartTime = platform::Time::time();

@@ -36,16 +36,15 @@ gfx::MaterialPtr groundMaterial(const std::string& name, const char* texture, in
     options.mipmaps = true;
     gfx::MaterialPtr material = SpriteMaterials::RenderQuadMaterial().clone();
     material->name = name;
-    material->mainTexture = SpriteMaterials::LoadTexture(texture, options);
     material->renderQueue = queue;
-    if (!material->mainTexture) material->color = glm::vec4(0.0f);  // nothing to show
+    SpriteMaterials::LoadTextureWithSprites(material, texture, options);
     return material;
 }
 
 void addRenderer(platform::GameObject& object, gfx::MeshData mesh, gfx::MaterialPtr material) {
     auto* renderer = object.addComponent<platform::MeshRenderer>();
     renderer->mesh = gfx::Mesh::create(std::move(mesh));
-    renderer->sharedMaterial = material->mainTexture ? std::move(material) : nullptr;
+    renderer->sharedMaterial = std::move(material);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace village_sprites {
 
 struct ViewFacing {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // the camera's: a quad turned so faces it
-    glm::vec3 forward{0.0f, 0.0f, 1.0f};          // where the camera looks
-    float artStretch = 1.0f;                      // height of the unit quad, 2 sin(elevation)
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};         // where the camera looks
+    float artStretch = 1.0f;                     // height of the unit quad, 2 sin(elevation)
 };
 
 // The facing of the direction `forward` (world up stays up on screen).
