@@ -25,10 +25,10 @@ struct FacingCase {
 
 // Written out from the rules: the left-hand facings reuse the right-hand pictures.
 const FacingCase kFacings[] = {
-    {Common::Direction::BOTTOM, "bottom", false},          {Common::Direction::BOTTOM_RIGHT, "bottomRight", false},
-    {Common::Direction::RIGHT, "right", false},            {Common::Direction::TOP_RIGHT, "topRight", false},
-    {Common::Direction::TOP, "top", false},                {Common::Direction::TOP_LEFT, "topRight", true},
-    {Common::Direction::LEFT, "right", true},              {Common::Direction::BOTTOM_LEFT, "bottomRight", true},
+    {Common::Direction::BOTTOM, "bottom", false}, {Common::Direction::BOTTOM_RIGHT, "bottomRight", false},
+    {Common::Direction::RIGHT, "right", false},   {Common::Direction::TOP_RIGHT, "topRight", false},
+    {Common::Direction::TOP, "top", false},       {Common::Direction::TOP_LEFT, "topRight", true},
+    {Common::Direction::LEFT, "right", true},     {Common::Direction::BOTTOM_LEFT, "bottomRight", true},
 };
 
 }  // namespace

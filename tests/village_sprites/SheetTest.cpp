@@ -27,8 +27,11 @@ TEST_F(SpritesFixture, TheClockStepsThroughASheetRowByRowFromTheTopLeft) {
         float left;  // its corner in texture coordinates
         float bottom;
     };
-    const Case cases[] = {{0.05, 0, 0.0f, 0.5f}, {0.35, 3, 0.75f, 0.5f}, {0.45, 4, 0.0f, 0.0f},
-                          {0.75, 7, 0.75f, 0.0f}, {0.85, 0, 0.0f, 0.5f}};
+    const Case cases[] = {{0.05, 0, 0.0f, 0.5f},
+                          {0.35, 3, 0.75f, 0.5f},
+                          {0.45, 4, 0.0f, 0.0f},
+                          {0.75, 7, 0.75f, 0.0f},
+                          {0.85, 0, 0.0f, 0.5f}};
     double elapsed = 0.0;
     for (const Case& c : cases) {
         run(c.at - elapsed);
