@@ -29,7 +29,7 @@ public:
     // --- parts of the item template (set by the template) ----------------------------------------
     platform::Ref<platform::GameObject> Container;     // the sub-object holding the pictures
     platform::Ref<platform::BoxCollider> BoxCollider;  // tap and drag target; off for units
-    platform::Ref<BaseItemRendererScript> Renderer;
+    platform::Ref<ItemRendererLink> Renderer;
     platform::Ref<platform::GameObject> UIRoot;         // parent of the overlays
     platform::Ref<platform::GameObject> ParticlesRoot;  // parent of the effects
     platform::Ref<WalkerScript> Walker;

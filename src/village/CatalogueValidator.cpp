@@ -98,8 +98,14 @@ std::vector<std::string> CheckCatalogues(const ItemsCollection& items, const Spr
         }
         if (!wall.idleSprites.empty()) {
             auto s = spriteById.find(wall.idleSprites.front());
-            if (s != spriteById.end() && s->second->bottomTexture.framesCount < 4) {
+            // The wall picks its joint tile itself; a sheet the clock stepped through would
+            // cycle the joints.
+            const SpriteCollection::TextureData* sheet = s != spriteById.end() ? &s->second->bottomTexture : nullptr;
+            if (sheet && sheet->numberOfColumns * sheet->numberOfRows < 4) {
                 out.push_back("the wall's first idle sprite must be a sheet of the four joint frames");
+            }
+            if (sheet && sheet->framesCount >= 2) {
+                out.push_back("the wall's joint sheet must not be animated (framesCount below 2)");
             }
         }
     }

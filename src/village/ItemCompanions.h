@@ -14,8 +14,9 @@
 
 class BaseItemScript;
 
-// Draws the item's sprites.
-class BaseItemRendererScript : public platform::Component {
+// What the item asks of the renderer that draws its sprites (BaseItemRendererScript, which lives
+// with the drawing code in village_sprites).
+class ItemRendererLink : public platform::Component {
 public:
     // Builds the quads of the item's kind.
     virtual void Init(BaseItemScript& /*item*/) {}

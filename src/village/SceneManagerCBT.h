@@ -115,6 +115,8 @@ public:
     BaseItemScript* GetNearestArmyCamp(glm::vec3 from) const;
     // The first builder, hut by hut, with no building to work on; nullptr when all are at work.
     BaseItemScript* GetFreeBuilder() const;
+    // The item being dragged, or empty.
+    const platform::Ref<BaseItemScript>& GetDragItem() const { return _dragItem; }
     void UpdateWalls();
 
     // --- the camera's events ---------------------------------------------------------------------

@@ -281,3 +281,49 @@ TEST(Render, ParticlesAndTrailsAreDrawn) {
         EXPECT_TRUE(near(img.at(static_cast<int>(px.x), static_cast<int>(px.y)), {1, 1, 1, 1})) << w.x;
     }
 }
+
+TEST(Render, PicturesOfOneAtlasMergeAcrossQueuesAndKeepTheirOwnPart) {
+    REQUIRE_WINDOW();
+    Renderer& r = *win->renderer;
+    glm::ivec2 size = win->display->size();
+    // A two-pixel page: red on the left, green on the right; one material shows each half.
+    Image page(2, 1);
+    page.set(0, 0, {1, 0, 0, 1});
+    page.set(1, 0, {0, 1, 0, 1});
+    TextureOptions nearest;
+    nearest.filter = TextureFilter::Nearest;
+    auto atlas = Texture::fromImage("page", page, nearest);
+    auto red = Material::sprite("red half", atlas, queue::Transparent);
+    red->mainTextureScale = {0.5f, 1.0f};
+    auto green = Material::sprite("green half", atlas, queue::Transparent + 1);
+    green->mainTextureScale = {0.5f, 1.0f};
+    green->mainTextureOffset = {0.5f, 0.0f};
+    auto other = Material::sprite("own texture", Texture::white(), queue::Transparent + 1);
+    std::vector<MeshPtr> quads;
+    for (int i = 0; i < 4; ++i) quads.push_back(Mesh::create(primitives::quad()));
+    const float xs[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
+    auto drawAll = [&](bool withOther) {
+        r.beginFrame(size);
+        r.beginCamera(frontCamera(), ClearOptions{true, true, {0, 0, 0, 1}});
+        for (size_t i = 0; i < 4; ++i) {
+            Material& m = i % 2 == 0 ? *red : *green;
+            r.drawMesh(*quads[i], m, glm::translate(glm::mat4(1.0f), {xs[i], 0, static_cast<float>(i)}));
+        }
+        if (withOther) r.drawMesh(*quads[0], *other, glm::translate(glm::mat4(1.0f), {0, 2, 1.5f}));
+        r.endCamera();
+    };
+    drawAll(false);
+    EXPECT_EQ(r.stats().drawCalls, 1) << "two queues, one texture: one draw";
+    r.endFrame();
+    Image img = win->display->capture();
+    for (size_t i = 0; i < 4; ++i) {
+        glm::vec3 px = frontCamera().worldToScreenPoint({xs[i], 0, static_cast<float>(i)}, glm::vec2(size));
+        EXPECT_TRUE(near(img.at(static_cast<int>(px.x), static_cast<int>(px.y)),
+                         i % 2 == 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1)))
+            << i;
+    }
+    // A picture of another texture between them in depth splits the run.
+    drawAll(true);
+    EXPECT_EQ(r.stats().drawCalls, 3);
+    r.endFrame();
+}

@@ -69,6 +69,16 @@ TEST(Catalogues, ValidatorNamesEachKindOfFault) {
          }},
         {"sprite id 101 is used twice",
          [](ItemsCollection&, SpriteCollection& s) { s.list.push_back(s.list.front()); }},
+        {"the wall's joint sheet must not be animated",
+         [](ItemsCollection&, SpriteCollection& s) {
+             for (auto& e : s.list)
+                 if (e.name == "wall") e.bottomTexture.framesCount = 4;
+         }},
+        {"a sheet of the four joint frames",
+         [](ItemsCollection&, SpriteCollection& s) {
+             for (auto& e : s.list)
+                 if (e.name == "wall") e.bottomTexture.numberOfColumns = 2;
+         }},
     };
     for (const Fault& f : faults) {
         ItemsCollection i = good;

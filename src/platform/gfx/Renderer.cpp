@@ -59,6 +59,15 @@ void appendInstance(std::vector<float>& out, const glm::mat4& model) {
     out.insert(out.end(), nn, nn + 9);
 }
 
+// Materials that draw with the same bound state: one bind serves a run of them. Their texture
+// offsets and scales may differ (pictures packed into one atlas), so those are baked into the
+// texture coordinates of merged geometry.
+bool drawsAlike(const Material& a, const Material& b) {
+    if (&a == &b) return true;
+    return a.shader == b.shader && a.blend == b.blend && a.color == b.color && a.mainTexture == b.mainTexture &&
+           a.cullBackFaces == b.cullBackFaces && a.alphaCutoff == b.alphaCutoff && a.emission == b.emission;
+}
+
 void deleteHandle(gl::Handle& h, bool vao) {
     if (!h.live()) return;
     GLuint id = h.id;
@@ -91,6 +100,7 @@ struct Renderer::Impl {
     std::vector<uint32_t> mergeIndices;
     size_t mergeObjects = 0;
     Mesh* instanceMesh = nullptr;
+    const Material* instanceMaterial = nullptr;
     bool instanceMirrored = false;
     std::vector<float> instanceData;
     const MeshProgram* program = nullptr;
@@ -322,9 +332,14 @@ void Renderer::bindMaterial(const Material& mat) {
     }
 }
 
+void Renderer::setUvTransform(glm::vec2 scale, glm::vec2 offset) {
+    if (impl_->program) glUniform4f(impl_->program->uvTransform, scale.x, scale.y, offset.x, offset.y);
+}
+
 void Renderer::flushInstances(const Material& /*mat*/) {
     Impl& m = *impl_;
     if (!m.instanceMesh) return;
+    setUvTransform(m.instanceMaterial->mainTextureScale, m.instanceMaterial->mainTextureOffset);
     auto count = static_cast<GLsizei>(m.instanceData.size() / kInstanceFloats);
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo.id);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.instanceData.size() * sizeof(float)), m.instanceData.data(),
@@ -337,6 +352,7 @@ void Renderer::flushInstances(const Material& /*mat*/) {
     stats_.triangles += indexCount / 3 * count;
     if (count > 1) stats_.instancedDraws += 1;
     m.instanceMesh = nullptr;
+    m.instanceMaterial = nullptr;
     m.instanceData.clear();
 }
 
@@ -346,6 +362,7 @@ void Renderer::flushMerged(const Material& /*mat*/) {
         m.mergeObjects = 0;
         return;
     }
+    setUvTransform(glm::vec2(1.0f), glm::vec2(0.0f));
     std::vector<float> identity;
     appendInstance(identity, glm::mat4(1.0f));
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo.id);
@@ -424,16 +441,19 @@ void Renderer::endCamera() {
     while (i < m.items.size()) {
         Material& mat = *m.items[i].material;
         size_t end = i;
-        while (end < m.items.size() && m.items[end].material == &mat) ++end;
+        while (end < m.items.size() && drawsAlike(*m.items[end].material, mat)) ++end;
         bindMaterial(mat);
         for (size_t k = i; k < end; ++k) {
             const Item& it = m.items[k];
             bool small = !it.mesh || it.mesh->vertexCount() <= kMergeVertexLimit;
-            bool sameMeshFollows = it.mesh && k + 1 < end && m.items[k + 1].mesh == it.mesh;
-            bool joinsInstances = it.mesh && m.instanceMesh == it.mesh && m.instanceMirrored == it.mirrored;
+            bool sameMeshFollows =
+                it.mesh && k + 1 < end && m.items[k + 1].mesh == it.mesh && m.items[k + 1].material == it.material;
+            bool joinsInstances = it.mesh && m.instanceMesh == it.mesh && m.instanceMirrored == it.mirrored &&
+                                  m.instanceMaterial == it.material;
             if (small && !sameMeshFollows && !joinsInstances) {
                 flushInstances(mat);
                 auto base = static_cast<uint32_t>(m.mergeVertices.size());
+                const size_t first = m.mergeVertices.size();
                 if (it.mesh) {
                     MeshData tmp;
                     tmp.append(it.mesh->data(), it.model);
@@ -445,12 +465,20 @@ void Renderer::endCamera() {
                     for (uint32_t n = 0; n < it.indexCount; ++n)
                         m.mergeIndices.push_back(base + m.arenaIndices[it.firstIndex + n]);
                 }
+                const glm::vec2 uvScale = it.material->mainTextureScale, uvOffset = it.material->mainTextureOffset;
+                if (uvScale != glm::vec2(1.0f) || uvOffset != glm::vec2(0.0f)) {
+                    for (size_t v = first; v < m.mergeVertices.size(); ++v)
+                        m.mergeVertices[v].uv = m.mergeVertices[v].uv * uvScale + uvOffset;
+                }
                 ++m.mergeObjects;
                 continue;
             }
             flushMerged(mat);
-            if (m.instanceMesh && (m.instanceMesh != it.mesh || m.instanceMirrored != it.mirrored)) flushInstances(mat);
+            if (m.instanceMesh &&
+                (m.instanceMesh != it.mesh || m.instanceMirrored != it.mirrored || m.instanceMaterial != it.material))
+                flushInstances(mat);
             m.instanceMesh = it.mesh;
+            m.instanceMaterial = it.material;
             m.instanceMirrored = it.mirrored;
             appendInstance(m.instanceData, it.model);
         }

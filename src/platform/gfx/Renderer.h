@@ -3,8 +3,9 @@
 // what it sees, endCamera; then the 2D layer (painter()) for the user interface; then endFrame.
 // What is drawn in a camera pass is kept in a list, sorted by drawing-queue number, then by
 // material (solid queues) or from far to near (see-through queues above 2500), and drawn in
-// batches: objects sharing a material and a mesh become one instanced draw, small meshes sharing a
-// material are merged into one buffer. Meshes and materials handed to a pass must live until its
+// batches: objects sharing a material and a mesh become one instanced draw, small meshes whose
+// materials draw alike (the same texture and state, whatever their texture offsets) are merged into
+// one buffer. Meshes and materials handed to a pass must live until its
 // endCamera.
 #include "platform/gfx/CameraMath.h"
 #include "platform/gfx/Lighting.h"
@@ -84,6 +85,7 @@ private:
     void flushMerged(const Material& mat);
     void flushInstances(const Material& mat);
     void bindMaterial(const Material& mat);
+    void setUvTransform(glm::vec2 scale, glm::vec2 offset);
     void addWorldGeometry(const MeshData& g, Material& material, float depth);
 
     std::unique_ptr<Impl> impl_;

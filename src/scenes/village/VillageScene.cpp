@@ -15,6 +15,8 @@
 #include "village/Main.h"
 #include "village/SceneManagerCBT.h"
 #include "village_overlays/ItemDressing.h"
+#include "village_sprites/RenderQuadTemplate.h"
+#include "village_sprites/VillageGround.h"
 #include "village_ui/CameraBoundScript.h"
 #include "village_ui/CameraManager.h"
 #include "village_ui/CameraShakeLink.h"
@@ -105,11 +107,17 @@ void buildVillageScene(Scene& scene) {
     GameObject& design = scene.createObject("Design");
     GameObject& grid = scene.createObject("Grid");
     grid.setActive(false);
+    village_sprites::BuildVillageGround(scene, grid);
     GameObject& items = scene.createObject("ItemsContainer");
     GameObject& particles = scene.createObject("ParticlesContainer");
 
     auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
-    manager->BaseItem = ::village::MakeBaseItemTemplate(village_overlays::DressItem);
+    // Each item wears its sprites and then its overlays and effects.
+    manager->BaseItem = ::village::MakeBaseItemTemplate([](GameObject& item) {
+        village_sprites::DressItemRenderer(item);
+        village_overlays::DressItem(item);
+    });
+    manager->RenderQuad = village_sprites::MakeRenderQuadTemplate();
     manager->Design = &design;
     manager->Grid = &grid;
     manager->ItemsContainer = &items;
