@@ -4,6 +4,7 @@
 #include "scenes/Placeholders.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "scenes/village/VillageScene.h"
 #include "shell/SceneNames.h"
 
@@ -13,7 +14,7 @@ void registerAll() {
     platform::SceneManager::add(shell::kMainMenu, buildMenuScene);
     registerBattleScene();
     registerVillageScene();
-    registerPlaceholderScene(shell::kRunner, "Lane Runner");
+    registerRunnerScene();
 }
 
 }  // namespace scenes
