@@ -40,9 +40,7 @@ void CameraMove::Update() {
 void CameraRotator::Update() {
     const float step = kTurnDegreesPerSecond * platform::Time::deltaTime();
     platform::Transform& t = transform();
-    auto turn = [&t](float degrees) {
-        t.setRotation(glm::angleAxis(glm::radians(degrees), kUp) * t.rotation());
-    };
+    auto turn = [&t](float degrees) { t.setRotation(glm::angleAxis(glm::radians(degrees), kUp) * t.rotation()); };
     if (yawOf(t) < kMostYaw) turn(step);
     if (yawOf(t) >= kMostYaw) {
         turn(-step);

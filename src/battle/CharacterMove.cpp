@@ -1,5 +1,6 @@
 #include "battle/CharacterMove.h"
 
+#include "battle/Fight.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 
@@ -23,10 +24,8 @@ void CharacterMove::GotoNextPoint() {
             isWalking = false;
             isAttacking = true;
         }
-    } else if (!isWalking && agent->remainingDistance() < 0.3f && animator) {
-        animator->SetFloat("Speed", 0.0f);
-        animator->SetBool("isAttacking", true);
-        animator->SetTrigger("Attack");
+    } else if (!isWalking && agent->remainingDistance() < 0.3f) {
+        playAttack(animator.get());
     }
 }
 

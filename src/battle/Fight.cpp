@@ -22,6 +22,13 @@ bool isFrontFighter(const std::string& name) { return name == "warrior" || name 
 
 const char* flagText(bool flag) { return flag ? "True" : "False"; }
 
+void playAttack(platform::Animator* animator) {
+    if (!animator) return;
+    animator->SetFloat("Speed", 0.0f);
+    animator->SetBool("isAttacking", true);
+    animator->SetTrigger("Attack");
+}
+
 void Fight::Start() {
     health = gameObject().getComponentInChildren<Health>();
     animator = gameObject().getComponentInChildren<platform::Animator>();
@@ -49,11 +56,7 @@ platform::Routine Fight::WalkOrFight() {
             isWalking = false;
             isAttacking = true;
             platform::log(std::string("fighting  bool:") + flagText(isAttacking));
-            if (animator) {
-                animator->SetFloat("Speed", 0.0f);
-                animator->SetBool("isAttacking", true);
-                animator->SetTrigger("Attack");
-            }
+            playAttack(animator.get());
         }
         if (isAttacking) {
             if (time <= 0.0f) {
@@ -88,8 +91,6 @@ void Fight::OnTriggerStay(platform::Collider& other) {
 
 void Arm::OnTriggerEnter(platform::Collider&) { platform::log("7777777Still colliding with trigger object "); }
 
-void Arm::OnCollisionEnter(const platform::Collision&) {
-    platform::log("7777777Still colliding with trigger object ");
-}
+void Arm::OnCollisionEnter(const platform::Collision&) { platform::log("7777777Still colliding with trigger object "); }
 
 }  // namespace battle

@@ -43,6 +43,9 @@ protected:
     void OnCollisionEnter(const platform::Collision& collision) override;
 };
 
+// Stops the walk animation and starts the attack: "Speed" 0, "isAttacking" on, "Attack".
+void playAttack(platform::Animator* animator);
+
 // Writes a flag the way the game's log lines show it ("True", "False").
 const char* flagText(bool flag);
 

@@ -40,11 +40,7 @@ platform::Routine WalkingCharacter::walkOrFight() {
     isAttacking = true;
     isWalking = false;
     platform::log(std::string("fighting  bool:") + flagText(isAttacking));
-    if (animator) {
-        animator->SetFloat("Speed", 0.0f);
-        animator->SetBool("isAttacking", true);
-        animator->SetTrigger("Attack");
-    }
+    playAttack(animator.get());
     co_await platform::WaitForSeconds(2.0f);
     takeDamage(attackDamage);
     if (mainSlider && mainSlider->value() <= 0.0f && gameObject().compareTag("Archer") && collisionCharcter) {

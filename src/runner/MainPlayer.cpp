@@ -20,7 +20,8 @@ constexpr int kTilesPerEvent = 4;
 }  // namespace
 
 void MainPlayer::Start() {
-    if (platform::GameObject* o = scene().findWithTag(kMatchManagerTag)) matchManager = o->getComponent<CubeMatchManager>();
+    if (platform::GameObject* o = scene().findWithTag(kMatchManagerTag))
+        matchManager = o->getComponent<CubeMatchManager>();
 }
 
 void MainPlayer::DirectionSetter(const std::string& direc) { direction = direc; }

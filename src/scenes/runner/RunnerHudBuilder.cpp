@@ -52,26 +52,26 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     GameObject& canvas = makeCanvas(scene, "RunnerCanvas", 10);
 
     // --- the top: coins, distance and speed, pause -------------------------------------------------
-    Image& coinsBack = makeImage(canvas, "CoinsPanel", corner({0, 1}, {kMargin, -kMargin}, {330, 120}), st::panel(), "",
-                                 30.0f);
+    Image& coinsBack =
+        makeImage(canvas, "CoinsPanel", corner({0, 1}, {kMargin, -kMargin}, {330, 120}), st::panel(), "", 30.0f);
     makeImage(coinsBack.gameObject(), "CoinIcon", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, st::gold(), "", 40.0f);
     makeText(coinsBack.gameObject(), "CoinIconMark", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, "$", 48, st::ink());
     Text& score = makeText(coinsBack.gameObject(), "scoresTxt", Placement{{0, 0.5f}, {130, 0}, {180, 100}, {0, 0.5f}},
                            "5", 64, st::gold(), Text::Align::MiddleLeft);
     manager->scoresTxt = &score;
 
-    Image& distBack = makeImage(canvas, "DistancePanel", corner({0.5f, 1}, {0, -kMargin}, {440, 170}), st::panel(), "",
-                                30.0f);
+    Image& distBack =
+        makeImage(canvas, "DistancePanel", corner({0.5f, 1}, {0, -kMargin}, {440, 170}), st::panel(), "", 30.0f);
     parts.distance = &makeText(distBack.gameObject(), "distanceTxt", Placement{{0.5f, 1}, {0, -60}, {420, 90}}, "0 m",
                                60, st::parchment());
-    parts.speed = &makeText(distBack.gameObject(), "speedTxt", Placement{{0.5f, 0}, {0, 40}, {420, 60}}, "3 m/s", 36,
-                            st::gold());
+    parts.speed =
+        &makeText(distBack.gameObject(), "speedTxt", Placement{{0.5f, 0}, {0, 40}, {420, 60}}, "3 m/s", 36, st::gold());
 
     // --- the pause panel (also after too many bumps) and the result panel ---------------------------
     PanelController& pause = panel(canvas, "canvasResult", {920, 620});
     GameObject& pauseObj = pause.gameObject();
-    parts.pauseTitle = &makeText(pauseObj, "pauseTitle", Placement{{0.5f, 1}, {0, -100}, {860, 110}}, "Paused", 76,
-                                 st::gold());
+    parts.pauseTitle =
+        &makeText(pauseObj, "pauseTitle", Placement{{0.5f, 1}, {0, -100}, {860, 110}}, "Paused", 76, st::gold());
     makeText(pauseObj, "pauseHint", Placement{{0.5f, 1}, {0, -185}, {860, 60}}, "Catch your breath, then run on.", 36,
              st::parchment());
     lightButton(
@@ -92,8 +92,8 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
                                     st::gold(), Text::Align::MiddleLeft);
     makeText(resultObj, "pointsLabel", Placement{{0.5f, 1}, {-170, -350}, {300, 90}}, "Points", 48, st::parchment(),
              Text::Align::MiddleRight);
-    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {110, -350}, {240, 90}}, "0",
-                                      72, st::gold(), Text::Align::MiddleLeft);
+    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {110, -350}, {240, 90}}, "0", 72,
+                                      st::gold(), Text::Align::MiddleLeft);
     manager->canvasResultFinal = &result;
 
     // Both panels offer a new run and the way back to the menu.
@@ -118,8 +118,7 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     }
 
     makeButton(
-        canvas, "PauseButton", corner({1, 1}, {-kMargin, -kMargin}, {150, 120}), "II",
-        st::stone(),
+        canvas, "PauseButton", corner({1, 1}, {-kMargin, -kMargin}, {150, 120}), "II", st::stone(),
         [manager, parts] {
             if (!manager || !manager->canvasResult || platform::Time::timeScale() == 0.0f) return;
             if (parts.pauseTitle) parts.pauseTitle->setText("Paused");
@@ -147,8 +146,7 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         manager->turboSpeed();
         if (turboSound) turboSound->Play();
     };
-    lightButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo,
-                56);
+    lightButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo, 56);
     Image& gaugeBack = makeImage(canvas, "TurboGauge", corner({1, 0}, {-kMargin, kMargin + 400}, {330, 44}),
                                  rgba(0x0E1A14D8), "", 22.0f);
     Image& gaugeFill = makeImage(gaugeBack.gameObject(), "TurboGaugeFill", Placement{}, st::ember(), "", 22.0f);
