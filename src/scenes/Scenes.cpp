@@ -5,6 +5,7 @@
 #include "scenes/battle/BattleScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/viewer/FighterYardScene.h"
 #include "scenes/village/VillageScene.h"
 #include "shell/SceneNames.h"
 
@@ -15,6 +16,7 @@ void registerAll() {
     registerBattleScene();
     registerVillageScene();
     registerRunnerScene();
+    registerFighterYardScene();
 }
 
 }  // namespace scenes

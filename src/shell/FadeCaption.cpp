@@ -21,19 +21,21 @@ void FadeCaption::addTo(const std::string& title) {
     const glm::vec4 ink = rgb(0x2B2118);
     platform::Scene::BuildScope build(platform::activeScene());
     auto* caption = cover->addComponent<FadeCaption>();
-    Image& card = makeImage(*cover, "FadeCard", Placement{{0.5f, 0.5f}, {0, -20}, {1200, 560}}, rgb(0xF4E9D0), "", 40.0f);
+    Image& card =
+        makeImage(*cover, "FadeCard", Placement{{0.5f, 0.5f}, {0, -20}, {1200, 560}}, rgb(0xF4E9D0), "", 40.0f);
     card.raycastTarget = false;
     caption->words.emplace_back(&card);
-    caption->words.emplace_back(&makeText(*cover, "FadeTitle", Placement{{0.5f, 0.5f}, {0, 110}, {1600, 180}}, title,
-                                          120, ink));
+    caption->words.emplace_back(
+        &makeText(*cover, "FadeTitle", Placement{{0.5f, 0.5f}, {0, 110}, {1600, 180}}, title, 120, ink));
     caption->words.emplace_back(
         &makeText(*cover, "FadeHint", Placement{{0.5f, 0.5f}, {0, 10}, {1200, 70}}, "Getting the road ready", 44, ink));
     constexpr float kRadius = 70.0f;
     for (int i = 0; i < kDots; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kDots;
-        Image& dot = makeImage(*cover, "FadeDot" + std::to_string(i),
-                               Placement{{0.5f, 0.5f}, {kRadius * std::sin(a), -180.0f + kRadius * std::cos(a)}, {34, 34}},
-                               rgb(0x2E64A0), "", 17.0f);
+        Image& dot =
+            makeImage(*cover, "FadeDot" + std::to_string(i),
+                      Placement{{0.5f, 0.5f}, {kRadius * std::sin(a), -180.0f + kRadius * std::cos(a)}, {34, 34}},
+                      rgb(0x2E64A0), "", 17.0f);
         dot.raycastTarget = false;
         caption->dots.emplace_back(&dot);
     }
