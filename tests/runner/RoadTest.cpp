@@ -77,8 +77,13 @@ TEST(RoadLanes, LaneChangesStopAtTheOuterLanes) {
         std::vector<std::string> presses;
         int lane;
     } cases[] = {
-        {{"left"}, -1}, {{"left", "left"}, -1}, {{"left", "left", "left"}, -1}, {{"right", "right", "right"}, 1},
-        {{"left", "right"}, 0}, {{"right", "left", "left"}, -1}, {{"none"}, 0},
+        {{"left"}, -1},
+        {{"left", "left"}, -1},
+        {{"left", "left", "left"}, -1},
+        {{"right", "right", "right"}, 1},
+        {{"left", "right"}, 0},
+        {{"right", "left", "left"}, -1},
+        {{"none"}, 0},
     };
     for (const auto& c : cases) {
         RunnerGame other;

@@ -53,8 +53,8 @@ GameObject& place(Scene& scene, const std::string& name, const glm::vec3& at, fl
 void paint(GameObject& o, const platform::gfx::MeshData& mesh, const glm::vec4& color, bool glow = false) {
     auto* r = o.addComponent<platform::MeshRenderer>();
     r->mesh = platform::gfx::Mesh::create(mesh);
-    r->sharedMaterial =
-        glow ? platform::gfx::Material::additive("YardGlow", nullptr, color) : platform::gfx::Material::lit("Yard", color);
+    r->sharedMaterial = glow ? platform::gfx::Material::additive("YardGlow", nullptr, color)
+                             : platform::gfx::Material::lit("Yard", color);
 }
 
 const progression::Fighter& fighterOf(const char* key) {
@@ -103,7 +103,8 @@ std::vector<Ref<GameObject>> sendWalkingLane(Scene& scene) {
         const char* tag;
         const char* key;
         float x, yaw;
-    } pair[] = {{"YardArcher", "Archer", "DwarfArcher", 5.0f, 90.0f}, {"YardWarrior", "warrior", "DwarfWarrior", 12.0f, -90.0f}};
+    } pair[] = {{"YardArcher", "Archer", "DwarfArcher", 5.0f, 90.0f},
+                {"YardWarrior", "warrior", "DwarfWarrior", 12.0f, -90.0f}};
     for (const auto& p : pair) {
         GameObject& o = walker(scene, p.name, p.tag, p.key, {p.x, 0.0f, 10.0f}, p.yaw);
         auto* w = o.addComponent<::battle::WalkingCharacter>();
@@ -119,7 +120,8 @@ void buildGround(Scene& scene) {
     paint(ground, platform::gfx::primitives::box({kYardSize, 1.0f, kYardSize}), {0.4f, 0.56f, 0.3f, 1.0f});
     ground.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
     GameObject& walkable = place(scene, "YardWalkable", {0.0f, 0.0f, 0.0f});
-    walkable.addComponent<platform::NavMeshSurface>()->AddGround({0.0f, 0.0f, 0.0f}, {kYardSize - 4.0f, 0.0f, kYardSize - 4.0f});
+    walkable.addComponent<platform::NavMeshSurface>()->AddGround({0.0f, 0.0f, 0.0f},
+                                                                 {kYardSize - 4.0f, 0.0f, kYardSize - 4.0f});
     // The two lanes, marked on the ground.
     for (float x : {-8.5f, 8.5f}) {
         GameObject& lane = place(scene, "YardLane", {x, 0.01f, 10.0f});
@@ -182,10 +184,12 @@ GameObject& buildMarcher(Scene& scene) {
 void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, runner::gameContoller& controller) {
     GameObject& canvas = makeCanvas(scene, "YardCanvas", 10);
     const Ref<::battle::WalkingOrc> v(&viewer);
-    Image& titleBack = makeImage(canvas, "YardTitlePanel", Placement{{0, 1}, {40, -40}, {620, 190}, {0, 1}}, st::panel(), "", 30.0f);
-    makeText(titleBack.gameObject(), "YardTitle", Placement{{0.5f, 1}, {0, -60}, {580, 90}}, "Fighter Yard", 64, st::gold());
-    keeper.fighterName = &makeText(titleBack.gameObject(), "fighterName", Placement{{0.5f, 0}, {0, 45}, {580, 60}}, "", 40,
-                                   st::parchment());
+    Image& titleBack =
+        makeImage(canvas, "YardTitlePanel", Placement{{0, 1}, {40, -40}, {620, 190}, {0, 1}}, st::panel(), "", 30.0f);
+    makeText(titleBack.gameObject(), "YardTitle", Placement{{0.5f, 1}, {0, -60}, {580, 90}}, "Fighter Yard", 64,
+             st::gold());
+    keeper.fighterName = &makeText(titleBack.gameObject(), "fighterName", Placement{{0.5f, 0}, {0, 45}, {580, 60}}, "",
+                                   40, st::parchment());
     makeButton(canvas, "YardMenuButton", Placement{{1, 1}, {-40, -40}, {260, st::kSmallButtonHeight}, {1, 1}}, "Menu",
                st::stone(), [] {
                    if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
@@ -202,10 +206,10 @@ void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, ru
             if (v) v->setCharacter(1);
         },
         96);
-    Image& hintBack = makeImage(canvas, "YardHintPanel", Placement{{0.5f, 0}, {0, 40}, {1080, 110}, {0.5f, 0}}, st::panel(), "",
-                                30.0f);
-    makeText(hintBack.gameObject(), "YardHint", Placement{}, "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls", 36,
-             st::parchment())
+    Image& hintBack = makeImage(canvas, "YardHintPanel", Placement{{0.5f, 0}, {0, 40}, {1080, 110}, {0.5f, 0}},
+                                st::panel(), "", 30.0f);
+    makeText(hintBack.gameObject(), "YardHint", Placement{}, "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls",
+             36, st::parchment())
         .getComponent<RectTransform>()
         ->stretch();
     GameObject& cover = makeCanvas(scene, "YardDarknessCanvas", 100);
