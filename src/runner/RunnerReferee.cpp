@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "runner/AiEnemySpawner.h"
 #include "runner/CubeMatchManager.h"
 #include "runner/MainPlayer.h"
+#include "runner/RunnerNames.h"
 
 namespace runner {
 
@@ -19,6 +21,7 @@ void RunnerReferee::Update() {
         matchManager->canvasResultFinal->gameObject().activeSelf() && matchManager->canvasResultFinal->isShown()) {
         over_ = true;
         if (spawner) spawner->setEnabled(false);
+        for (platform::GameObject* cube : scene().findGameObjectsWithTag(kEnemiesTag)) cube->setActive(false);
     }
     if (over_) {
         player->play = false;

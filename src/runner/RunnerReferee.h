@@ -1,7 +1,7 @@
 #pragma once
 // How the runner's scene runs the match around its rules: after each of the first four fails
 // (which show no panel) the runner gets up by itself after a short stumble; once the result panel
-// is up, the runner stands and no more cubes come, so nothing covers the result.
+// is up, the runner stands and the cubes are gone, so nothing covers the result.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
