@@ -64,7 +64,7 @@ TEST_F(LaneWalkersTest, AFightUnitTouchingAWarriorLosesTwentyThenTenEveryTwoSeco
     EXPECT_FALSE(goblin.getComponent<battle::Fight>()->isWalking);
     EXPECT_EQ(healthOf(goblin).currentHealth, 80);
     EXPECT_EQ(healthOf(guard).currentHealth, 90);  // the goblin is neither "warrior" nor "Archer"
-    run(2.7);  // 3.7 s: the fight is nearly 3 s old
+    run(2.7);                                      // 3.7 s: the fight is nearly 3 s old
     EXPECT_EQ(healthOf(goblin).currentHealth, 80);
     run(0.3);
     EXPECT_EQ(healthOf(goblin).currentHealth, 70);
@@ -156,9 +156,7 @@ protected:
 TEST_F(ViewerTest, TheChoiceOfFighterWrapsRoundAtBothEnds) {
     EXPECT_EQ(viewer->currentChar, 0);
     EXPECT_TRUE(onlyShown(0));
-    const struct {
-        int by, then;
-    } steps[] = {{1, 1}, {1, 2}, {1, 0}, {-1, 2}, {-1, 1}, {-1, 0}, {-1, 2}};
+    const struct { int by, then; } steps[] = {{1, 1}, {1, 2}, {1, 0}, {-1, 2}, {-1, 1}, {-1, 0}, {-1, 2}};
     for (const auto& s : steps) {
         viewer->setCharacter(s.by);
         EXPECT_EQ(viewer->currentChar, s.then);
