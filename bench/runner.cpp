@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "OffscreenDisplay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -60,22 +61,9 @@ void BM_RunnerMatchHeadless(benchmark::State& state) {
 BENCHMARK(BM_RunnerMatchHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RunnerFrame2400x1080(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    logsink::setEchoToStderr(false);
+    auto display = bench_support::openOffscreen(state, "brambleguard-bench-runner");
+    if (!display) return;
     const auto dir = std::filesystem::temp_directory_path() / "brambleguard-bench-runner";
-    std::filesystem::create_directories(dir);
-    files::setDataDir(dir);
-    gfx::DisplayOptions options;
-    options.width = 2400;
-    options.height = 1080;
-    options.vsync = false;
-    auto display = gfx::Display::open(options);
-    if (!display) {
-        state.SkipWithError("no OpenGL ES context");
-        return;
-    }
-    Screen::setSize(display->size().x, display->size().y);
     SettingsStore store;
     PlayerPrefs::ScopedUse binding{&store};
     scenes::registerAll();

@@ -17,13 +17,6 @@
 namespace battle_test {
 namespace {
 
-// Whether a log line written since the last look holds the text.
-bool logged(const std::string& text) {
-    for (const std::string& line : platform::logsink::takeNew())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
-
 using platform::GameObject;
 
 class LaneWalkersTest : public BattleFixture {
