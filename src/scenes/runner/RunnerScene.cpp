@@ -14,6 +14,7 @@
 #include "runner/RunnerHud.h"
 #include "runner/RunnerNames.h"
 #include "runner/RunnerReferee.h"
+#include "runner/RunnerStride.h"
 #include "runner/endlessRoadManager.h"
 #include "runner/gameContoller.h"
 #include "scenes/menu/MenuScene.h"
@@ -64,6 +65,7 @@ GameObject& buildRunner(Scene& scene) {
     GameObject& figure = scene.createObject("RunnerFigure", &runnerObj.transform());
     figure.transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
     runner::dressRunner(figure);
+    figure.addComponent<rn::RunnerStride>()->player = player;
     return runnerObj;
 }
 
