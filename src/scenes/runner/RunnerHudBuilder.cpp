@@ -119,9 +119,9 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
 
     makeButton(
         canvas, "PauseButton", corner({1, 1}, {-kMargin, -kMargin}, {150, 120}), "II", st::stone(),
-        [manager, parts] {
+        [manager, title = Ref<Text>(parts.pauseTitle)] {
             if (!manager || !manager->canvasResult || platform::Time::timeScale() == 0.0f) return;
-            if (parts.pauseTitle) parts.pauseTitle->setText("Paused");
+            if (title) title->setText("Paused");
             platform::Time::setTimeScale(0.0f);
             manager->resultFailPauseHandler();
         },
