@@ -40,7 +40,7 @@ std::shared_ptr<gfx::Mesh> cached(const std::string& key, const std::function<gf
     return m;
 }
 
-// One lit white material: the painted vertex colours give every part its colour.
+// One lit white material: the painted vertex colours give every piece its colour.
 std::shared_ptr<gfx::Material> painted() {
     static std::shared_ptr<gfx::Material> m = gfx::Material::lit("RunnerPainted", glm::vec4(1.0f));
     return m;

@@ -1,5 +1,5 @@
 #pragma once
-// The runner's procedural look: each figure is one mesh of painted parts (drawn in one call) on
+// The runner's procedural look: each figure is one mesh of painted pieces (drawn in one call) on
 // one lit material. Only looks live here; nothing the runner's rules read.
 #include <glm/vec4.hpp>
 
