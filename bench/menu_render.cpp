@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "OffscreenDisplay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/DataDir.h"
@@ -19,22 +20,9 @@ namespace {
 using namespace platform;
 
 void BM_MenuFrame2400x1080(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    logsink::setEchoToStderr(false);
+    auto display = bench_support::openOffscreen(state, "brambleguard-bench-menu");
+    if (!display) return;
     const auto dir = std::filesystem::temp_directory_path() / "brambleguard-bench-menu";
-    std::filesystem::create_directories(dir);
-    files::setDataDir(dir);
-    gfx::DisplayOptions options;
-    options.width = 2400;
-    options.height = 1080;
-    options.vsync = false;
-    auto display = gfx::Display::open(options);
-    if (!display) {
-        state.SkipWithError("no OpenGL ES context");
-        return;
-    }
-    Screen::setSize(display->size().x, display->size().y);
     scenes::registerAll();
     Runtime rt;
     SceneView view(rt, *display);

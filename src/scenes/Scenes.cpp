@@ -4,6 +4,8 @@
 #include "scenes/Placeholders.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/runner/RunnerScene.h"
+#include "scenes/viewer/FighterYardScene.h"
 #include "scenes/village/VillageScene.h"
 #include "shell/SceneNames.h"
 
@@ -13,7 +15,8 @@ void registerAll() {
     platform::SceneManager::add(shell::kMainMenu, buildMenuScene);
     registerBattleScene();
     registerVillageScene();
-    registerPlaceholderScene(shell::kRunner, "Lane Runner");
+    registerRunnerScene();
+    registerFighterYardScene();
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ScreenFader.h"
+#include "shell/FadeCaption.h"
 #include "shell/SceneNames.h"
 
 namespace shell {
@@ -31,7 +32,8 @@ void SceneManagement::LoadScene() {
 void SceneManagement::SceneAsyncLoading(const std::string& sceneName) { LoadXScene(sceneName); }
 
 void SceneManagement::LoadXScene(const std::string& sceneName) {
-    platform::ui::ScreenFader::fade(sceneName, glm::vec4(1.0f), 0.1f);
+    // The long fade shows where it is going, and that it is on its way.
+    if (platform::ui::ScreenFader::fade(sceneName, glm::vec4(1.0f), 0.1f)) FadeCaption::addTo(fadeTitleOf(sceneName));
 }
 
 void SceneManagement::QuitScene() { platform::Application::Quit(); }

@@ -14,6 +14,13 @@
 
 namespace battle_test {
 
+// Whether a log line written since the last look holds the text.
+inline bool logged(const std::string& text) {
+    for (const std::string& line : platform::logsink::takeNew())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture() {

@@ -83,6 +83,26 @@ Track arrowWhoosh() {
     return t;
 }
 
+// The runner's turbo: a rising engine note over a rush of air.
+Track turbo() {
+    Track t(0.8f);
+    t.glide(0.0f, 0.6f, 180.0f, 720.0f, 0.45f, Wave::Saw, {0.02f, 0.3f, 0.4f, 0.2f});
+    t.glide(0.0f, 0.6f, 360.0f, 1440.0f, 0.15f, Wave::Square, {0.02f, 0.3f, 0.3f, 0.2f});
+    t.noise(0.0f, 0.6f, 0.3f, {0.05f, 0.3f, 0.3f, 0.2f}, 3000.0f, 41, 600.0f);
+    t.lowpass(4000.0f);
+    t.normalize(0.6f);
+    return t;
+}
+
+// The runner bumping into a cube: a dull thud with a short rattle.
+Track bump() {
+    Track t(0.5f);
+    t.glide(0.0f, 0.18f, 160.0f, 60.0f, 0.9f, Wave::Sine, {0.001f, 0.15f, 0.0f, 0.1f});
+    t.noise(0.0f, 0.08f, 0.5f, {0.001f, 0.08f, 0.0f, 0.05f}, 1800.0f, 43, 200.0f);
+    t.normalize(0.75f);
+    return t;
+}
+
 Track explosion() {
     Track t(1.8f);
     t.glide(0.0f, 0.5f, 90.0f, 30.0f, 0.9f, Wave::Sine, {0.002f, 0.4f, 0.2f, 0.4f});
@@ -199,6 +219,8 @@ const std::vector<Clip>& allClips() {
         {"deploy", deploy},
         {"fighter_down", fighterDown},
         {"king_hit", kingHit},
+        {"turbo", turbo},
+        {"bump", bump},
         {"tada",
          [] {
              return fanfare({"C5", "E5", "G5"}, 0.09f, {"C5", "E5", "G5", "C6"}, 0.6f, Wave::Triangle, 0.3f);

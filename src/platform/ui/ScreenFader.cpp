@@ -43,6 +43,8 @@ void ScreenFader::Update() {
         if (alpha_ >= 1.0f) {
             loaded_ = true;
             SceneManager::LoadScene(sceneName);
+            // The new scene is playing under the clearing cover: let the player's taps through.
+            if (cover_) cover_->raycastTarget = false;
         }
     } else {
         alpha_ = std::max(0.0f, alpha_ - step);

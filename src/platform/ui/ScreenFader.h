@@ -1,7 +1,8 @@
 #pragma once
 // The screen fader: covers the screen with a colour, loads a scene at full cover, then uncovers
 // it. Its opacity changes by `speed` per second of game time (0.1 takes ten seconds each way).
-// Only one fade runs at a time; asking for another meanwhile writes "Already Fading".
+// Only one fade runs at a time; asking for another meanwhile writes "Already Fading". The cover
+// catches the pointer until the scene is loaded, and lets it through while it clears.
 #include <glm/vec4.hpp>
 
 #include <string>

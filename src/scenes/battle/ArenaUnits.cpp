@@ -134,13 +134,8 @@ PrefabRef fighterTemplate(const progression::Fighter& fighter) {
         agent->stoppingDistance = 1.0f;
         agent->radius = 0.45f;
         solidBody(root, 0.75f, 1.8f);
-        root.addComponent<platform::Animator>()->setController(fighterController(missile != nullptr));
-
-        limb(root, "Body", {0.0f, 0.9f, 0.0f});
-        limb(root, "LegL", {-0.18f, 0.45f, 0.0f});
-        limb(root, "LegR", {0.18f, 0.45f, 0.0f});
         // The striking arm: a trigger that tells the fighter what it touched.
-        GameObject& arm = limb(root, "ArmR", {0.45f, 1.1f, -0.4f});
+        GameObject& arm = fighterFigure(root, missile != nullptr);
         auto* fist = arm.addComponent<platform::SphereCollider>();
         fist->isTrigger = true;
         fist->radius = 0.35f;
@@ -159,6 +154,14 @@ PrefabRef fighterTemplate(const progression::Fighter& fighter) {
         dressFighter(root, look);
     });
     return prefab;
+}
+
+GameObject& fighterFigure(GameObject& root, bool shooter) {
+    root.addComponent<platform::Animator>()->setController(fighterController(shooter));
+    limb(root, "Body", {0.0f, 0.9f, 0.0f});
+    limb(root, "LegL", {-0.18f, 0.45f, 0.0f});
+    limb(root, "LegR", {0.18f, 0.45f, 0.0f});
+    return limb(root, "ArmR", {0.45f, 1.1f, -0.4f});
 }
 
 std::vector<PrefabRef> fighterCardTemplates() { return templatesOf(progression::kCardFighters); }

@@ -23,6 +23,10 @@ std::vector<platform::PrefabRef> computerFighterTemplates();
 // One fighter's template, named by its fighter key (made once, then shared).
 platform::PrefabRef fighterTemplate(const progression::Fighter& fighter);
 
+// A fighter's figure on root: its animator, body, legs and striking arm (returned), to be dressed
+// (dressFighter) once everything else is on. The arena's fighters and the fighter yard's share it.
+platform::GameObject& fighterFigure(platform::GameObject& root, bool shooter);
+
 // The word in the name of a shooter's missile ("arrow", "bolt", "magic", "bomb"), or "" for a
 // fighter that does not shoot.
 std::string missileWord(const std::string& fighterKey);

@@ -3,6 +3,7 @@
 #include "platform/ads/AdvertComponent.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/AdvertSettings.h"
@@ -12,6 +13,7 @@
 #include "scenes/menu/PrizePanel.h"
 #include "scenes/menu/ProfileScreens.h"
 #include "scenes/menu/ShowcaseScreens.h"
+#include "scenes/viewer/FighterYardScene.h"
 #include "shell/ChangeMusic.h"
 #include "shell/Loading.h"
 #include "shell/SceneManagement.h"
@@ -146,6 +148,10 @@ void buildMenuScene(Scene& scene) {
                        if (wmRef) wmRef->OpenWindow(0);
                    });
     }
+    // The fighter yard, off the card screen: the fighters to watch as they move and fight.
+    makeButton(cards.gameObject(), "FighterYardButton",
+               Placement{{0.5f, 0.0f}, {540, 800}, {400, st::kSmallButtonHeight}}, "Fighter Yard", st::stone(),
+               [] { platform::SceneManager::LoadScene(kFighterYard); });
     // The deck choice, deck building and versus screens; the fight button launches the battle.
     const DeckScreens deckScreens = buildDeckScreens(deck.gameObject(), scene);
     deck.firstSelected = &deckScreens.fightButton->gameObject();

@@ -1,0 +1,39 @@
+#pragma once
+// The offscreen window the drawing benchmarks draw in: 2400 x 1080 without vsync, the data
+// folder in a temporary folder of its own, the screen size set to the window's. Empty (and the
+// benchmark skipped with the reason) when there is no OpenGL ES context.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/files/DataDir.h"
+#include "platform/gfx/Display.h"
+#include "platform/ui/Screen.h"
+
+namespace bench_support {
+
+inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& state, const std::string& folder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    platform::logsink::setEchoToStderr(false);
+    const auto dir = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(dir);
+    platform::files::setDataDir(dir);
+    platform::gfx::DisplayOptions options;
+    options.width = 2400;
+    options.height = 1080;
+    options.vsync = false;
+    auto display = platform::gfx::Display::open(options);
+    if (!display) {
+        state.SkipWithError("no OpenGL ES context");
+        return nullptr;
+    }
+    platform::Screen::setSize(display->size().x, display->size().y);
+    return display;
+}
+
+}  // namespace bench_support

@@ -1,0 +1,32 @@
+#include "battle/CharacterMove.h"
+
+#include "battle/Fight.h"
+#include "platform/anim/Animator.h"
+#include "platform/nav/NavMeshAgent.h"
+
+namespace battle {
+
+void CharacterMove::Start() {
+    agent = getComponent<platform::NavMeshAgent>();
+    if (agent) agent->autoBraking = true;
+    if (!animator) animator = gameObject().getComponentInChildren<platform::Animator>();
+}
+
+void CharacterMove::Update() { GotoNextPoint(); }
+
+void CharacterMove::GotoNextPoint() {
+    if (!agent) return;
+    if (isWalking && !wayPoints.empty() && wayPoints.front()) {
+        agent->SetDestination(wayPoints.front()->transform().position());
+        destPoint += 1;
+        if (animator) animator->SetFloat("Speed", 5.0f);
+        if (agent->remainingDistance() < 0.2f) {
+            isWalking = false;
+            isAttacking = true;
+        }
+    } else if (!isWalking && agent->remainingDistance() < 0.3f) {
+        playAttack(animator.get());
+    }
+}
+
+}  // namespace battle

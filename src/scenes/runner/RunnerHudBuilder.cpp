@@ -1,0 +1,168 @@
+#include "scenes/runner/RunnerHudBuilder.h"
+
+#include "platform/core/Time.h"
+#include "platform/ui/PanelController.h"
+#include "platform/ui/UiFactory.h"
+#include "runner/CubeMatchManager.h"
+#include "runner/MainPlayer.h"
+#include "runner/gameContoller.h"
+#include "scenes/menu/MenuStyle.h"
+#include "shell/SceneManagement.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace platform::ui;
+namespace st = style;
+
+namespace {
+
+constexpr float kMargin = 40.0f;
+
+Placement corner(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return Placement{anchor, offset, size, anchor}; }
+
+// A button with dark ink on a light face (the gold ones).
+Button& lightButton(GameObject& parent, const std::string& name, const Placement& at, const std::string& caption,
+                    std::function<void()> onClick, int fontSize) {
+    Button& b = makeButton(parent, name, at, caption, st::gold(), std::move(onClick), fontSize);
+    b.gameObject().transform().Find(name + "Text")->gameObject().getComponent<Text>()->color = st::ink();
+    return b;
+}
+
+// Back to normal time (a pause may have stopped it) before the scene is left.
+void leaveTo(std::function<void()> go) {
+    platform::Time::setTimeScale(1.0f);
+    go();
+}
+
+PanelController& panel(GameObject& canvas, const std::string& name, glm::vec2 size) {
+    Image& face = makeImage(canvas, name, Placement{{0.5f, 0.5f}, {0, -50}, size}, st::panel(), "", 36.0f);
+    auto* controller = face.gameObject().addComponent<PanelController>();
+    face.gameObject().setActive(false);
+    return *controller;
+}
+
+}  // namespace
+
+void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
+    const Ref<runner::MainPlayer> player(parts.player);
+    const Ref<runner::CubeMatchManager> manager(parts.manager);
+    const Ref<runner::gameContoller> controller(parts.controller);
+    const Ref<SoundSource> turboSound(parts.turboSound);
+    GameObject& canvas = makeCanvas(scene, "RunnerCanvas", 10);
+
+    // --- the top: coins, distance and speed, pause -------------------------------------------------
+    Image& coinsBack =
+        makeImage(canvas, "CoinsPanel", corner({0, 1}, {kMargin, -kMargin}, {330, 120}), st::panel(), "", 30.0f);
+    makeImage(coinsBack.gameObject(), "CoinIcon", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, st::gold(), "", 40.0f);
+    makeText(coinsBack.gameObject(), "CoinIconMark", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, "$", 48, st::ink());
+    Text& score = makeText(coinsBack.gameObject(), "scoresTxt", Placement{{0, 0.5f}, {130, 0}, {180, 100}, {0, 0.5f}},
+                           "5", 64, st::gold(), Text::Align::MiddleLeft);
+    manager->scoresTxt = &score;
+
+    Image& distBack =
+        makeImage(canvas, "DistancePanel", corner({0.5f, 1}, {0, -kMargin}, {440, 170}), st::panel(), "", 30.0f);
+    parts.distance = &makeText(distBack.gameObject(), "distanceTxt", Placement{{0.5f, 1}, {0, -60}, {420, 90}}, "0 m",
+                               60, st::parchment());
+    parts.speed =
+        &makeText(distBack.gameObject(), "speedTxt", Placement{{0.5f, 0}, {0, 40}, {420, 60}}, "3 m/s", 36, st::gold());
+
+    // --- the pause panel (also after too many bumps) and the result panel ---------------------------
+    PanelController& pause = panel(canvas, "canvasResult", {920, 620});
+    GameObject& pauseObj = pause.gameObject();
+    parts.pauseTitle =
+        &makeText(pauseObj, "pauseTitle", Placement{{0.5f, 1}, {0, -100}, {860, 110}}, "Paused", 76, st::gold());
+    makeText(pauseObj, "pauseHint", Placement{{0.5f, 1}, {0, -185}, {860, 60}}, "Catch your breath, then run on.", 36,
+             st::parchment());
+    lightButton(
+        pauseObj, "ResumeButton", Placement{{0.5f, 0}, {0, 310}, {560, st::kButtonHeight}}, "Run on",
+        [player] {
+            platform::Time::setTimeScale(1.0f);
+            if (player) player->resumePlay();
+        },
+        52);
+    manager->canvasResult = &pause;
+
+    PanelController& result = panel(canvas, "canvasResultFinal", {1000, 720});
+    GameObject& resultObj = result.gameObject();
+    makeText(resultObj, "resultTitle", Placement{{0.5f, 1}, {0, -100}, {940, 120}}, "End of the road!", 84, st::gold());
+    makeText(resultObj, "goldLabel", Placement{{0.5f, 1}, {-170, -250}, {300, 90}}, "Gold", 48, st::parchment(),
+             Text::Align::MiddleRight);
+    manager->goldEarned = &makeText(resultObj, "goldEarned", Placement{{0.5f, 1}, {110, -250}, {240, 90}}, "0", 72,
+                                    st::gold(), Text::Align::MiddleLeft);
+    makeText(resultObj, "pointsLabel", Placement{{0.5f, 1}, {-170, -350}, {300, 90}}, "Points", 48, st::parchment(),
+             Text::Align::MiddleRight);
+    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {110, -350}, {240, 90}}, "0", 72,
+                                      st::gold(), Text::Align::MiddleLeft);
+    manager->canvasResultFinal = &result;
+
+    // Both panels offer a new run and the way back to the menu.
+    for (GameObject* on : {&pauseObj, &resultObj}) {
+        const float y = on == &pauseObj ? 140.0f : 110.0f;
+        makeButton(
+            *on, "RestartButton", Placement{{0.5f, 0}, {-200, y}, {360, st::kButtonHeight}}, "Run again", st::stone(),
+            [controller] {
+                leaveTo([controller] {
+                    if (controller) controller->resetLevel();
+                });
+            },
+            44);
+        makeButton(
+            *on, "MenuButton", Placement{{0.5f, 0}, {200, y}, {360, st::kButtonHeight}}, "Menu", st::stone(),
+            [] {
+                leaveTo([] {
+                    if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
+                });
+            },
+            44);
+    }
+
+    makeButton(
+        canvas, "PauseButton", corner({1, 1}, {-kMargin, -kMargin}, {150, 120}), "II", st::stone(),
+        [manager, title = Ref<Text>(parts.pauseTitle)] {
+            if (!manager || !manager->canvasResult || platform::Time::timeScale() == 0.0f) return;
+            if (title) title->setText("Paused");
+            platform::Time::setTimeScale(0.0f);
+            manager->resultFailPauseHandler();
+        },
+        56);
+
+    // --- the bottom: lanes and turbo ----------------------------------------------------------------
+    const glm::vec4 laneFace = rgba(0x2B3540E0);
+    makeButton(
+        canvas, "LeftButton", corner({0, 0}, {kMargin, kMargin}, {330, 230}), "\xE2\x97\x80", laneFace,
+        [player] {
+            if (player) player->DirectionSetter("left");
+        },
+        120);
+    makeButton(
+        canvas, "RightButton", corner({1, 0}, {-kMargin, kMargin}, {330, 230}), "\xE2\x96\xB6", laneFace,
+        [player] {
+            if (player) player->DirectionSetter("right");
+        },
+        120);
+    parts.turbo = [manager, turboSound] {
+        if (!manager) return;
+        manager->turboSpeed();
+        if (turboSound) turboSound->Play();
+    };
+    lightButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo, 56);
+    Image& gaugeBack = makeImage(canvas, "TurboGauge", corner({1, 0}, {-kMargin, kMargin + 400}, {330, 44}),
+                                 rgba(0x0E1A14D8), "", 22.0f);
+    Image& gaugeFill = makeImage(gaugeBack.gameObject(), "TurboGaugeFill", Placement{}, st::ember(), "", 22.0f);
+    gaugeFill.getComponent<RectTransform>()->stretch(4, 4, 4, 4);
+    gaugeFill.type = Image::Type::Filled;
+    gaugeFill.fillMethod = Image::FillMethod::Horizontal;
+    gaugeFill.raycastTarget = false;
+    makeText(canvas, "TurboGaugeLabel", corner({1, 0}, {-kMargin - 340, kMargin + 396}, {200, 52}), "turbo", 34,
+             st::parchment(), Text::Align::MiddleRight);
+    if (manager->progressBar) manager->progressBar->LoadingBar = &gaugeFill;
+
+    // --- the cover of the fades, above everything ---------------------------------------------------
+    GameObject& cover = makeCanvas(scene, "DarknessCanvas", 100);
+    Image& darkness = makeImage(cover, "darkness", Placement{}, rgb(0x05080A));
+    darkness.getComponent<RectTransform>()->stretch();
+    if (controller) controller->darkness = &darkness;
+}
+
+}  // namespace scenes

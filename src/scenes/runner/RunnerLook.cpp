@@ -1,0 +1,224 @@
+#include "scenes/runner/RunnerLook.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/gfx/Material.h"
+#include "platform/gfx/Mesh.h"
+#include "platform/gfx/MeshData.h"
+#include "platform/gfx/Primitives.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace scenes::runner {
+
+using platform::GameObject;
+namespace gfx = platform::gfx;
+namespace prim = gfx::primitives;
+
+namespace {
+
+glm::mat4 at(const glm::vec3& p, const glm::vec3& scale = glm::vec3(1.0f), float yawDegrees = 0.0f,
+             float pitchDegrees = 0.0f) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
+    m = glm::rotate(m, glm::radians(yawDegrees), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(pitchDegrees), {1, 0, 0});
+    return glm::scale(m, scale);
+}
+
+// A mesh made once per process under a key.
+std::shared_ptr<gfx::Mesh> cached(const std::string& key, const std::function<gfx::MeshData()>& make) {
+    static std::map<std::string, std::shared_ptr<gfx::Mesh>> meshes;
+    auto& m = meshes[key];
+    if (!m) m = gfx::Mesh::create(make());
+    return m;
+}
+
+// One lit white material: the painted vertex colours give every piece its colour.
+std::shared_ptr<gfx::Material> painted() {
+    static std::shared_ptr<gfx::Material> m = gfx::Material::lit("RunnerPainted", glm::vec4(1.0f));
+    return m;
+}
+
+std::shared_ptr<gfx::Material> glow(const glm::vec4& color) {
+    static std::map<std::tuple<float, float, float, float>, std::shared_ptr<gfx::Material>> made;
+    auto& m = made[{color.r, color.g, color.b, color.a}];
+    if (!m) m = gfx::Material::additive("RunnerGlow", nullptr, color);
+    return m;
+}
+
+void show(GameObject& o, std::shared_ptr<gfx::Mesh> mesh, std::shared_ptr<gfx::Material> material) {
+    auto* r = o.addComponent<platform::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->sharedMaterial = std::move(material);
+}
+
+glm::vec4 hex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// A small deterministic scatter, so every tile of a variant looks the same in every run.
+float scatter(int i, int salt) {
+    unsigned h = static_cast<unsigned>(i) * 2654435761u + static_cast<unsigned>(salt) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h % 10000) / 10000.0f;
+}
+
+gfx::MeshData tileMesh(int variant) {
+    gfx::MeshData m;
+    const float L = kTileLength;
+    const float half = kRoadWidth * 0.5f;
+    m.append(prim::box({kRoadWidth, 0.5f, L}), at({0, -0.25f, L * 0.5f}), hex(0x5A5048));
+    // Lane lines: dashes between the three lanes.
+    for (float x : {-1.5f, 1.5f}) {
+        for (float z = 2.0f; z < L; z += 8.0f)
+            m.append(prim::box({0.18f, 0.04f, 3.2f}), at({x, 0.01f, z}), hex(0xE8E0C8));
+    }
+    // Kerbs in stripes of two colours, then grass.
+    for (float side : {-1.0f, 1.0f}) {
+        for (int k = 0; k < static_cast<int>(L / 4.0f); ++k) {
+            const glm::vec4 c = k % 2 ? hex(0xC8553D) : hex(0xE8E4DA);
+            m.append(prim::box({0.6f, 0.35f, 4.0f}), at({side * (half + 0.3f), 0.0f, 2.0f + 4.0f * k}), c);
+        }
+        m.append(prim::box({60.0f, 0.5f, L}), at({side * (half + 0.6f + 30.0f), -0.35f, L * 0.5f}),
+                 variant == 1 ? hex(0x3F7A3A) : hex(0x467F3C));
+    }
+    // Trees and rocks on both sides.
+    const int trees = 14;
+    for (int i = 0; i < trees; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float x = side * (half + 4.0f + 16.0f * scatter(i, variant * 7 + 1));
+        const float z = L * (static_cast<float>(i) + scatter(i, variant * 7 + 2)) / static_cast<float>(trees);
+        const float s = 0.8f + 0.8f * scatter(i, variant * 7 + 3);
+        m.append(prim::cylinder(0.35f, 2.0f, 8), at({x, 1.0f * s, z}, glm::vec3(s)), hex(0x6B4A2E));
+        if ((i + variant) % 3 == 0) {
+            // A round broadleaf.
+            m.append(prim::sphere(1.8f, 10, 7), at({x, 3.4f * s, z}, glm::vec3(s)), hex(0x2F6B2E));
+        } else {
+            // A fir of two cones.
+            m.append(prim::cone(1.9f, 3.4f, 10), at({x, 1.8f * s, z}, glm::vec3(s)), hex(0x24552C));
+            m.append(prim::cone(1.4f, 2.6f, 10), at({x, 3.6f * s, z}, glm::vec3(s)), hex(0x2E6A35));
+        }
+        if (i % 4 == variant) {
+            m.append(prim::sphere(0.9f, 8, 6), at({x * 0.7f + side * 2.0f, 0.2f, z + 3.0f}, {1.4f, 0.7f, 1.0f}),
+                     hex(0x8A8780));
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+void dressTile(GameObject& tile, int variant) {
+    const int v = ((variant % 3) + 3) % 3;
+    show(tile, cached("tile" + std::to_string(v), [v] { return tileMesh(v); }), painted());
+}
+
+void dressRunner(GameObject& figure) {
+    show(
+        figure,
+        cached("runner",
+               [] {
+                   gfx::MeshData m;
+                   const glm::vec4 tunic = hex(0x2F6FD0), skin = hex(0xE0B48C), steel = hex(0xB8C0C8),
+                                   boot = hex(0x3A2A1E);
+                   m.append(prim::capsule(0.42f, 1.3f, 14, 6), at({0, 1.35f, 0}, {1.0f, 1.0f, 0.8f}), tunic);
+                   m.append(prim::box({0.95f, 0.16f, 0.8f}), at({0, 1.5f, 0}, glm::vec3(1.0f), 0, 0), hex(0xF4E9D0));
+                   m.append(prim::sphere(0.34f, 14, 10), at({0, 2.25f, 0}), skin);
+                   m.append(prim::sphere(0.37f, 14, 10), at({0, 2.36f, -0.03f}, {1.0f, 0.7f, 1.0f}), steel);
+                   m.append(prim::cone(0.12f, 0.4f, 8), at({0, 2.75f, 0}), hex(0xE8B53A));
+                   // Legs mid-stride and swinging arms.
+                   m.append(prim::box({0.22f, 0.8f, 0.26f}), at({-0.17f, 0.45f, 0.15f}, glm::vec3(1.0f), 0, -25), boot);
+                   m.append(prim::box({0.22f, 0.8f, 0.26f}), at({0.17f, 0.45f, -0.15f}, glm::vec3(1.0f), 0, 25), boot);
+                   m.append(prim::box({0.18f, 0.7f, 0.2f}), at({-0.52f, 1.45f, -0.12f}, glm::vec3(1.0f), 0, 30), tunic);
+                   m.append(prim::box({0.18f, 0.7f, 0.2f}), at({0.52f, 1.45f, 0.12f}, glm::vec3(1.0f), 0, -30), tunic);
+                   // A round shield on the back.
+                   m.append(prim::cylinder(0.45f, 0.08f, 16), at({0, 1.45f, -0.42f}, glm::vec3(1.0f), 0, 90), steel);
+                   return m;
+               }),
+        painted());
+}
+
+void dressCube(GameObject& cube, bool horned) {
+    show(cube,
+         cached(horned ? "cube1" : "cube0",
+                [horned] {
+                    gfx::MeshData m;
+                    m.append(prim::box({2.0f, 2.0f, 2.0f}), at({0, 1.0f, 0}), glm::vec4(1.0f));
+                    // Eyes look down the road at the runner (the cube's -x).
+                    for (float z : {-0.45f, 0.45f}) {
+                        m.append(prim::sphere(0.3f, 10, 8), at({-1.0f, 1.35f, z}, {0.4f, 1.0f, 1.0f}), hex(0xFFFFFF));
+                        m.append(prim::sphere(0.14f, 8, 6), at({-1.12f, 1.32f, z}, {0.4f, 1.0f, 1.0f}), hex(0x101010));
+                    }
+                    m.append(prim::box({0.12f, 0.12f, 1.0f}), at({-1.02f, 0.7f, 0}), hex(0x103010));
+                    if (horned) {
+                        for (float z : {-0.6f, 0.6f})
+                            m.append(prim::cone(0.25f, 0.7f, 8), at({0, 2.3f, z}), hex(0xF0E6C8));
+                    }
+                    return m;
+                }),
+         painted());
+}
+
+void dressCoin(GameObject& coin) {
+    show(coin,
+         cached("coin",
+                [] {
+                    gfx::MeshData m;
+                    m.append(prim::cylinder(0.7f, 0.16f, 20), at({0, 1.2f, 0}, glm::vec3(1.0f), 0, 90), hex(0xF2C230));
+                    m.append(prim::box({0.3f, 0.5f, 0.2f}), at({0, 1.2f, 0}), hex(0xFFE680));
+                    return m;
+                }),
+         painted());
+}
+
+void dressSnake(GameObject& snake) {
+    show(snake,
+         cached(
+             "snake",
+             [] {
+                 gfx::MeshData m;
+                 const glm::vec4 scales = hex(0x5E8C2E), belly = hex(0xD9C27A);
+                 // Coils across the road, rising to the head in the middle.
+                 for (int i = 0; i < 9; ++i) {
+                     const float x = -12.0f + 3.0f * static_cast<float>(i);
+                     const float y = 1.6f + 0.6f * std::sin(static_cast<float>(i));
+                     m.append(prim::sphere(1.9f, 14, 10), at({x, y, 2.0f + 1.2f * std::cos(i * 1.3f)}), scales);
+                     m.append(prim::sphere(1.2f, 10, 8), at({x, y - 0.7f, 0.5f + 1.2f * std::cos(i * 1.3f)}), belly);
+                 }
+                 m.append(prim::capsule(2.0f, 9.0f, 16, 6), at({0, 6.0f, 2.5f}), scales);
+                 m.append(prim::sphere(3.0f, 16, 12), at({0, 11.0f, 1.5f}, {1.2f, 0.9f, 1.4f}), scales);
+                 for (float x : {-1.4f, 1.4f}) {
+                     m.append(prim::sphere(0.7f, 10, 8), at({x, 12.0f, -1.6f}), hex(0xF4E040));
+                     m.append(prim::sphere(0.3f, 8, 6), at({x, 12.0f, -2.2f}, {0.5f, 1.6f, 0.5f}), hex(0x101010));
+                 }
+                 // Fangs and the forked tongue.
+                 for (float x : {-0.8f, 0.8f})
+                     m.append(prim::cone(0.25f, 1.0f, 8), at({x, 9.6f, -2.2f}, glm::vec3(1.0f), 0, 180), hex(0xFFFFFF));
+                 m.append(prim::box({0.2f, 0.1f, 2.0f}), at({0, 9.9f, -3.2f}), hex(0xC8303A));
+                 return m;
+             }),
+         painted());
+}
+
+void dressMarker(GameObject& marker) {
+    show(marker,
+         cached("marker",
+                [] {
+                    gfx::MeshData m;
+                    m.append(prim::cylinder(2.0f, 160.0f, 12), at({0, 80.0f, 0}));
+                    m.append(prim::sphere(6.0f, 12, 8), at({0, 85.0f, 0}));
+                    return m;
+                }),
+         glow({0.9f, 0.75f, 0.35f, 0.35f}));
+}
+
+}  // namespace scenes::runner
