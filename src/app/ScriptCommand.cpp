@@ -95,6 +95,7 @@ constexpr Entry kCommands[] = {
     {"scene", Kind::Scene, Shape::Nothing, "scene takes no arguments"},
     {"prefs", Kind::Prefs, Shape::Rest, "prefs needs a key"},
     {"text", Kind::Text, Shape::Rest, "text needs a label name"},
+    {"picture", Kind::Picture, Shape::Rest, "picture needs an image name"},
     {"active", Kind::Active, Shape::Rest, "active needs an object name"},
     {"hash", Kind::Hash, Shape::Nothing, "hash takes no arguments"},
     {"log", Kind::Log, Shape::Nothing, "log takes no arguments"},

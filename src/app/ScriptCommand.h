@@ -39,6 +39,7 @@ struct ScriptCommand {
         Scene,
         Prefs,
         Text,
+        Picture,
         Active,
         Hash,
         Log,

@@ -148,6 +148,21 @@ bool ScriptDriver::execute(const std::string& line) {
 }
 
 namespace {
+
+// The component T of the object with that name: of an active one when there is one, else of the
+// first inactive one; nullptr when no object of that name has it.
+template <class T>
+T* componentNamed(const platform::Scene& scene, const std::string& name) {
+    T* found = nullptr;
+    for (const auto& obj : scene.objects()) {
+        if (obj->name() != name) continue;
+        if (auto* t = obj->getComponent<T>()) {
+            if (!found || obj->activeInHierarchy()) found = t;
+            if (obj->activeInHierarchy()) break;
+        }
+    }
+    return found;
+}
 Input::PointerEvent eventOf(ScriptCommand::Pointer p) {
     switch (p) {
         case ScriptCommand::Pointer::Move:
@@ -207,16 +222,14 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             return answer("absent");
         }
         case Kind::Text: {
-            platform::ui::Text* found = nullptr;
-            for (const auto& obj : runtime_.scene().objects()) {
-                if (obj->name() != c.name) continue;
-                if (auto* t = obj->getComponent<platform::ui::Text>()) {
-                    if (!found || obj->activeInHierarchy()) found = t;
-                    if (obj->activeInHierarchy()) break;
-                }
-            }
+            auto* found = componentNamed<platform::ui::Text>(runtime_.scene(), c.name);
             if (!found) return fail("no label named '" + c.name + "'");
             return answer(oneLine(found->text()));
+        }
+        case Kind::Picture: {
+            auto* found = componentNamed<platform::ui::Image>(runtime_.scene(), c.name);
+            if (!found) return fail("no image named '" + c.name + "'");
+            return answer(oneLine(found->activeSprite()));
         }
         case Kind::Active: {
             platform::GameObject* any = nullptr;

@@ -48,6 +48,15 @@ const std::vector<std::string_view>& showcaseModels() {
     return models;
 }
 
+bool applyCardUpgrade(const std::string& fighterKey) {
+    if (fighterKey.empty() || !PlayerPrefs::HasKey(fighterKey)) return false;
+    for (const std::string& stat :
+         {healthKey(fighterKey), strikeStrenghtKey(fighterKey), mouvementSpeedKey(fighterKey)})
+        PlayerPrefs::SetInt(stat, PlayerPrefs::GetInt(stat) + CardsShowCase::kUpgradeStep);
+    PlayerPrefs::SetInt(kCardsUpgradeKey, PlayerPrefs::GetInt(kCardsUpgradeKey) + 1);
+    return true;
+}
+
 namespace {
 std::string selectedName() {
     platform::ui::EventSystem* events = platform::ui::EventSystem::current();
@@ -129,12 +138,9 @@ void CardsShowCase::upgradeCharacter() {
         {
             // The payment and what it buys are one transaction.
             PlayerPrefs::Batch batch;
-            for (const std::string& stat : {healthKey(key), strikeStrenghtKey(key), mouvementSpeedKey(key)}) {
-                PlayerPrefs::SetInt(stat, PlayerPrefs::GetInt(stat) + kUpgradeStep);
-            }
+            applyCardUpgrade(key);
             PlayerPrefs::SetInt(kGoldKey, gold - kUpgradePrice);
             PlayerPrefs::SetInt(kMoneySpentKey, PlayerPrefs::GetInt(kMoneySpentKey) + kUpgradePrice);
-            PlayerPrefs::SetInt(kCardsUpgradeKey, PlayerPrefs::GetInt(kCardsUpgradeKey) + 1);
         }
         platform::log("gold:  " + std::to_string(gold) + " ;");
         if (SuccefullyPanel) {

@@ -71,6 +71,11 @@ private:
     platform::GameObject* spawn(int model);
 };
 
+// Raises a fighter's health, strike strength and movement speed by one upgrade step and counts the
+// upgrade; the caller makes it one transaction with whatever pays for it. A key with no stored
+// fighter is left alone (false).
+bool applyCardUpgrade(const std::string& fighterKey);
+
 // One row of the card-button table: the model shown, the statistics shown, the portrait picked
 // and the fighter selected for upgrades.
 struct ShowcaseCard {

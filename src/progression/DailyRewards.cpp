@@ -1,16 +1,16 @@
 #include "progression/DailyRewards.h"
 
-#include "progression/ProfileScreens.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/PanelController.h"
+#include "progression/CardsShowCase.h"
 #include "progression/PrizeClock.h"
 #include "progression/ProfileKeys.h"
 #include "progression/ProfileScreens.h"
+#include "progression/WarGameManager.h"
 
 namespace progression {
 
@@ -136,6 +136,11 @@ void DailyRewards::givePrize() {
         PlayerPrefs::HasKey(kAdTypeCallerKey) ? PlayerPrefs::GetString(kAdTypeCallerKey) : std::string(kNoAdvertReward);
     if (kind == kWin30MinTime) cutWait();
     if (kind == kWinMoney) PlayerPrefs::SetInt(kGoldKey, PlayerPrefs::GetInt(kGoldKey) + kMoneyReward);
+    // One free upgrade per advert asked for it: a later reward of the same kind upgrades nothing.
+    if (kind == kCardUpgradeReward && WarGameManager::instance) {
+        applyCardUpgrade(WarGameManager::instance->cardName);
+        WarGameManager::instance->cardName.clear();
+    }
     // The profile panel shows the new balance.
     ProfileRefresh::derty = true;
 }

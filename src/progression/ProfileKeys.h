@@ -31,10 +31,12 @@ inline constexpr std::string_view kPlayerBaseInfoKey = "PlayerBaseInfo";
 
 // The moment the prize's two-hour wait counts from, in its packed decimal form (PrizeClock.h).
 inline constexpr std::string_view kOldTimeKey = "oldTime";
-// The reward a rewarded advert pays: "Win30MinTime" or "WinMoney" (absent: "oooo7", nothing).
+// The reward a rewarded advert pays: "Win30MinTime", "WinMoney" or "CardUpgrade" (one free upgrade
+// of the card the advert upgrade buttons recorded) (absent: "oooo7", nothing).
 inline constexpr std::string_view kAdTypeCallerKey = "adTypeCaller";
 inline constexpr std::string_view kWin30MinTime = "Win30MinTime";
 inline constexpr std::string_view kWinMoney = "WinMoney";
+inline constexpr std::string_view kCardUpgradeReward = "CardUpgrade";
 inline constexpr std::string_view kNoAdvertReward = "oooo7";
 // 1 once the player has bought the game: no advert shows unless the player asks for one.
 inline constexpr std::string_view kNoAdvertsKey = "noAdverts";

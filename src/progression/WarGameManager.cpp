@@ -59,8 +59,18 @@ void WarGameManager::DeckCardsSaver() { ProfileDefaults::DeckCardsSaver(); }
 
 void WarGameManager::AIChoosingFighters() { platform::log(std::string("ai") + (usingAI ? "True" : "False") + ":;"); }
 
-void WarGameManager::CardInfoSaverRewardAds() { cardName = CardSelection::selectedFighterKey; }
-void WarGameManager::CardUpgradeWatchAdsReward() { cardName = CardSelection::selectedFighterKey; }
+void WarGameManager::CardInfoSaverRewardAds() { askAdvertUpgrade(); }
+void WarGameManager::CardUpgradeWatchAdsReward() { askAdvertUpgrade(); }
+
+// The card is recorded, and a rewarded advert watched to its end then pays one free upgrade of it.
+void WarGameManager::askAdvertUpgrade() {
+    cardName = CardSelection::selectedFighterKey;
+    if (cardName.empty() || !platform::PlayerPrefs::HasKey(cardName)) return;
+    platform::PlayerPrefs::SetString(kAdTypeCallerKey, kCardUpgradeReward);
+    if (!adsManager) return;
+    adsManager->ShowAd();
+    adsManager->RequestRewardedAd();
+}
 
 void WarGameManager::splashOrMENU() {
     if (matchEstablished) return;

@@ -39,9 +39,11 @@ public:
     void DeckCardsSaver();
     // Writes whether the computer plays to the log.
     void AIChoosingFighters();
-    // Record the showcase's selected fighter in cardName.
+    // The advert-funded upgrade: record the showcase's selected fighter in cardName and show a
+    // rewarded advert, which pays one free upgrade of that fighter when watched to its end.
     void CardInfoSaverRewardAds();
     void CardUpgradeWatchAdsReward();
+
     // Before a battle has ended: hide the menu, show the splash.
     void splashOrMENU();
     // Opens this game's store page.
@@ -54,6 +56,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    void askAdvertUpgrade();
 };
 
 }  // namespace progression

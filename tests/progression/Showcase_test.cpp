@@ -9,6 +9,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
 #include "progression/CardsShowCase.h"
+#include "progression/DailyRewards.h"
 #include "progression/ProfileKeys.h"
 #include "progression/ProfileScreens.h"
 #include "progression/WarGameManager.h"
@@ -196,6 +197,26 @@ TEST_F(ShowcaseTest, AMoodIsPreviewedThenChosen) {
     EXPECT_TRUE(game.active("MoodChosenPanel"));
     game.press("ProfileTab");
     EXPECT_EQ(shows("profileimg"), progression::moodPictureName(4));
+}
+
+// The advert-funded upgrade: the button records the picked card, and a rewarded advert watched to
+// its end pays one free upgrade of it (a later reward of the same kind pays nothing more).
+TEST_F(ShowcaseTest, AWatchedAdvertPaysOneFreeUpgradeOfTheRecordedCard) {
+    openUpgradeOf("HumanCleric");
+    game.press("UpgradeAdvertButton");
+    EXPECT_EQ(PlayerPrefs::GetString("adTypeCaller"), "CardUpgrade");
+    EXPECT_EQ(progression::WarGameManager::instance->cardName, "HumanCleric");
+    EXPECT_EQ(PlayerPrefs::GetInt("healthHumanCleric"), 70) << "nothing is paid before the advert";
+    const auto rewards = game.scene().findObjectsOfType<progression::DailyRewards>();
+    ASSERT_FALSE(rewards.empty());
+    rewards.front()->givePrize();
+    EXPECT_EQ(PlayerPrefs::GetInt("healthHumanCleric"), 80);
+    EXPECT_EQ(PlayerPrefs::GetInt("strikeStrenghtHumanCleric"), 25);
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 999) << "a free upgrade costs no gold";
+    EXPECT_EQ(PlayerPrefs::GetInt("moneySpent"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("cardsUpgrade"), 1);
+    rewards.front()->givePrize();
+    EXPECT_EQ(PlayerPrefs::GetInt("healthHumanCleric"), 80);
 }
 
 // A chosen picture is recognised by the first mood word it holds, in any letter case.

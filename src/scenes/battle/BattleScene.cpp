@@ -259,8 +259,12 @@ void buildBattleScene(Scene& scene) {
     };
     fight->profileimg = hud.kingPicture;
     // The portrait shows the king's mood picture as it is painted.
-    if (hud.kingPicture) hud.kingPicture->color = glm::vec4(1.0f);
+    // (the first mood until the player has chosen one)
     registerMoodArt();
+    if (hud.kingPicture) {
+        hud.kingPicture->color = glm::vec4(1.0f);
+        hud.kingPicture->sprite = progression::moodPictureName(0);
+    }
     for (int i = 0; i < 7; ++i) fight->profileimgs.push_back(progression::moodPictureName(i));
     for (int i = 0; i < 10; ++i) {
         const float t = static_cast<float>(i) / 9.0f;

@@ -21,16 +21,13 @@ namespace st = style;
 
 namespace {
 
-// The offers' blue: darker than the menu's sky, so their light text reads at 4.5:1 and better.
-glm::vec4 offerBlue() { return rgb(0x2A5E94); }
-
 // Places in the prize column, from its lower-left corner.
 Placement inColumn(float y, float h) { return Placement{{0.5f, 0.0f}, {0, y}, {300, h}, {0.5f, 0.0f}}; }
 
 // An offer button: what it pays in bold, and how it is paid for below.
 Button& makeOffer(GameObject& column, const std::string& name, float y, const std::string& pays,
                   std::function<void()> onClick) {
-    Button& b = makeButton(column, name, inColumn(y, 130), "", offerBlue(), std::move(onClick));
+    Button& b = makeButton(column, name, inColumn(y, 130), "", st::offerBlue(), std::move(onClick));
     makeText(b.gameObject(), name + "Pays", Placement{{0.5f, 0.5f}, {0, 22}, {280, 56}}, pays, 40, st::parchment())
         .bold = true;
     makeText(b.gameObject(), name + "Price", Placement{{0.5f, 0.5f}, {0, -30}, {280, 44}}, "watch an advert", 28,

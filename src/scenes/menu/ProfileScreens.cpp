@@ -38,9 +38,13 @@ public:
     void show(int page) {
         for (size_t i = 0; i < pages.size(); ++i) {
             if (pages[i]) pages[i]->setActive(static_cast<int>(i) == page);
-            if (tabs[i]) {
-                if (auto* img = tabs[i]->getComponent<Image>())
-                    img->color = static_cast<int>(i) == page ? st::gold() : st::stone();
+            if (!tabs[i]) continue;
+            const bool lit = static_cast<int>(i) == page;
+            if (auto* img = tabs[i]->getComponent<Image>()) img->color = lit ? st::gold() : st::stone();
+            // Dark words on the lit gold tab, light ones on the stone tabs: both read at 4.5:1.
+            if (Transform* t = tabs[i]->transform().Find(tabs[i]->gameObject().name() + "Text")) {
+                if (auto* caption = t->gameObject().getComponent<Text>())
+                    caption->color = lit ? st::ink() : glm::vec4(1.0f);
             }
         }
     }
@@ -155,7 +159,7 @@ void buildMoodsPage(GameObject& page, Scene& /*scene*/) {
         });
     }
     makeButton(
-        page, "ChooseMoodButton", at(300, 210, 420, st::kButtonHeight), "Choose this mood", st::leaf(),
+        page, "ChooseMoodButton", at(300, 210, 420, st::kButtonHeight), "Choose this mood", st::forest(),
         [mkRef] {
             if (mkRef) mkRef->ChooseImage();
         },
@@ -167,7 +171,7 @@ void buildMoodsPage(GameObject& page, Scene& /*scene*/) {
         .bold = true;
     const Ref<PanelController> popRef(pop);
     makeButton(done.gameObject(), "MoodChosenOkButton",
-               Placement{{0.5f, 0.5f}, {0, -70}, {240, st::kSmallButtonHeight}}, "OK", st::leaf(), [popRef] {
+               Placement{{0.5f, 0.5f}, {0, -70}, {240, st::kSmallButtonHeight}}, "OK", st::forest(), [popRef] {
                    if (popRef) popRef->Hide();
                });
     done.gameObject().setActive(false);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "battle/CameraMove.h"
 #include "battle/CharacterManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -27,6 +27,7 @@
 #include "progression/ImageLoader.h"
 #include "progression/ProfileKeys.h"
 #include "progression/TextUpdater.h"
+#include "progression/WarGameManager.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/menu/CardView.h"
 #include "scenes/menu/MenuStyle.h"
@@ -68,19 +69,6 @@ protected:
         const Rect r = view->screenRect();
         const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         cam->rect = glm::vec4(r.min / screen, r.size / screen);
-    }
-};
-
-// Turns its object about the vertical axis.
-class TurnTable : public Component {
-public:
-    float degreesPerSecond = 30.0f;
-
-protected:
-    void Update() override {
-        transform().setLocalRotation(
-            transform().localRotation() *
-            glm::angleAxis(glm::radians(degreesPerSecond * Time::unscaledDeltaTime()), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
 };
 
@@ -167,7 +155,13 @@ GameObject& buildStage(Scene& scene, RectTransform& view, progression::CardsShow
     // The model stands on a turning spot; it faces the camera at first.
     GameObject& spot = scene.createObject("ShowcaseSpawnPoint", &stage.transform());
     spot.transform().setLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-    spot.addComponent<TurnTable>();
+    // The battle draws its figures three times their bodies' size, to be read from afar; on the
+    // pedestal they come back to it.
+    spot.transform().setLocalScale(glm::vec3(0.32f));
+    // Half a degree a frame: a slow turn on a phone's sixty frames a second.
+    auto* turn = spot.addComponent<::battle::Rotator>();
+    turn->curve.keys = {{0.0f, 1.0f}};
+    turn->speed = 0.5f;
     showcase.spawnPoint = &spot;
 
     GameObject& camObj = scene.createObject("ShowcaseCamera", &stage.transform());
@@ -247,7 +241,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
 
     GameObject& main = makeStretched(cardsWindow, "ShowcaseMain");
     flow->mainScreen = &main;
-    buildGold(main, "ShowcaseGold", 600, 800);
+    buildGold(main, "ShowcaseGold", -330, 800);
 
     // The pedestal's view on the left, the arrows at its sides.
     Image& view = makeImage(main, "ShowcaseView", at(-380, 548, 720, 370), ui::rgba(0x0A141080), "", 28.0f);
@@ -273,7 +267,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
     portrait.image->raycastTarget = false;
     loader.chosenCard = portrait.image;
     flow->upgrade = &makeButton(
-        main, "UpgradeButton", at(300, 415, 420, 110), "Upgrade", st::leaf(),
+        main, "UpgradeButton", at(300, 415, 420, 110), "Upgrade", st::forest(),
         [il] {
             if (il) il->CheckPlayerChosenForUpgrade();
         },
@@ -328,14 +322,22 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
     makeText(up, "UpgradeGain", at(200, 410, 640, 50), "+10 health, +10 strike, +10 speed", 32, st::parchment());
     buildGold(up, "UpgradeGold", 600, 800);
     Button& pay = makeButton(
-        up, "UpgradeCardButton", at(200, 290, 560, st::kButtonHeight), "Upgrade for 200 gold", st::leaf(),
+        up, "UpgradeCardButton", at(200, 290, 560, st::kButtonHeight), "Upgrade for 200 gold", st::forest(),
         [sc, flowRef] {
             if (sc) sc->upgradeCharacter();
             if (flowRef) flowRef->afterUpgrade();
         },
         44);
     flow->upgradeOnScreen = &pay;
-    flow->upgradeHint = &makeText(up, "UpgradeHint", at(200, 190, 560, 50), "", 32, ui::rgb(0xFFB39E));
+    flow->upgradeHint = &makeText(up, "UpgradeHint", at(200, 205, 560, 46), "", 32, ui::rgb(0xFFB39E));
+    // Or for nothing, after a rewarded advert watched to its end.
+    makeButton(
+        up, "UpgradeAdvertButton", at(200, 118, 560, 100), "Free upgrade for an advert", st::offerBlue(),
+        [] {
+            if (progression::WarGameManager::instance)
+                progression::WarGameManager::instance->CardUpgradeWatchAdsReward();
+        },
+        34);
     makeButton(up, "UpgradeBackButton", at(-600, 800, 240, st::kSmallButtonHeight), "Back", st::stone(), [flowRef] {
         if (flowRef) flowRef->openShowcase();
     });
@@ -349,7 +351,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
              "Your fighter grows stronger.", 34, st::parchment());
     const Ref<PanelController> popRef(pop);
     makeButton(done.gameObject(), "SuccefullyOkButton",
-               Placement{{0.5f, 0.5f}, {0, -110}, {260, st::kSmallButtonHeight}}, "OK", st::leaf(), [popRef] {
+               Placement{{0.5f, 0.5f}, {0, -110}, {260, st::kSmallButtonHeight}}, "OK", st::forest(), [popRef] {
                    if (popRef) popRef->Hide();
                });
     done.gameObject().setActive(false);
