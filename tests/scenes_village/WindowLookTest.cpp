@@ -18,6 +18,7 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
+#include "support/Contrast.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
@@ -34,15 +35,7 @@ using testing_support::HeadlessGame;
 
 // --- what the eye needs -----------------------------------------------------------------------
 
-float luminance(glm::vec3 c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float contrast(glm::vec3 a, glm::vec3 b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using testing_support::contrast;
 
 // The ground the windows stand on where no panel is behind them.
 const glm::vec3 kGround{0.36f, 0.55f, 0.27f};

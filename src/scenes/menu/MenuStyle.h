@@ -1,5 +1,6 @@
 #pragma once
-// The menu's colours and sizes, in one place so every screen looks of one piece.
+// The menu's colours and sizes, in one place so every screen looks of one piece. The button
+// colours (ember, sky, leaf, stone) carry white words at a contrast of 4.5:1 or better.
 #include <glm/vec4.hpp>
 
 #include "platform/ui/UiFactory.h"
@@ -9,13 +10,11 @@ inline glm::vec4 night() { return platform::ui::rgb(0x14241C); }
 inline glm::vec4 moss() { return platform::ui::rgb(0x24412F); }
 inline glm::vec4 panel() { return platform::ui::rgba(0x0E1A14D8); }
 inline glm::vec4 gold() { return platform::ui::rgb(0xE8B53A); }
-inline glm::vec4 ember() { return platform::ui::rgb(0xC8553D); }
-inline glm::vec4 sky() { return platform::ui::rgb(0x3C7DBF); }
+inline glm::vec4 ember() { return platform::ui::rgb(0xB4452F); }
+inline glm::vec4 sky() { return platform::ui::rgb(0x2F6DAE); }
 // The advert offers' blue: darker than the sky, so their light text reads at 4.5:1 and better.
 inline glm::vec4 offerBlue() { return platform::ui::rgb(0x2A5E94); }
-inline glm::vec4 leaf() { return platform::ui::rgb(0x4E9A4B); }
-// The green of the buttons that go ahead, dark enough for white text at 4.5:1 and better.
-inline glm::vec4 forest() { return platform::ui::rgb(0x2F6B2D); }
+inline glm::vec4 leaf() { return platform::ui::rgb(0x3B7D39); }
 inline glm::vec4 stone() { return platform::ui::rgb(0x5B6770); }
 inline glm::vec4 parchment() { return platform::ui::rgb(0xF4E9D0); }
 inline glm::vec4 ink() { return platform::ui::rgb(0x2B2118); }

@@ -159,7 +159,7 @@ void buildMoodsPage(GameObject& page, Scene& /*scene*/) {
         });
     }
     makeButton(
-        page, "ChooseMoodButton", at(300, 210, 420, st::kButtonHeight), "Choose this mood", st::forest(),
+        page, "ChooseMoodButton", at(300, 210, 420, st::kButtonHeight), "Choose this mood", st::leaf(),
         [mkRef] {
             if (mkRef) mkRef->ChooseImage();
         },
@@ -171,7 +171,7 @@ void buildMoodsPage(GameObject& page, Scene& /*scene*/) {
         .bold = true;
     const Ref<PanelController> popRef(pop);
     makeButton(done.gameObject(), "MoodChosenOkButton",
-               Placement{{0.5f, 0.5f}, {0, -70}, {240, st::kSmallButtonHeight}}, "OK", st::forest(), [popRef] {
+               Placement{{0.5f, 0.5f}, {0, -70}, {240, st::kSmallButtonHeight}}, "OK", st::leaf(), [popRef] {
                    if (popRef) popRef->Hide();
                });
     done.gameObject().setActive(false);

@@ -267,7 +267,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
     portrait.image->raycastTarget = false;
     loader.chosenCard = portrait.image;
     flow->upgrade = &makeButton(
-        main, "UpgradeButton", at(300, 415, 420, 110), "Upgrade", st::forest(),
+        main, "UpgradeButton", at(300, 415, 420, 110), "Upgrade", st::leaf(),
         [il] {
             if (il) il->CheckPlayerChosenForUpgrade();
         },
@@ -322,7 +322,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
     makeText(up, "UpgradeGain", at(200, 410, 640, 50), "+10 health, +10 strike, +10 speed", 32, st::parchment());
     buildGold(up, "UpgradeGold", 600, 800);
     Button& pay = makeButton(
-        up, "UpgradeCardButton", at(200, 290, 560, st::kButtonHeight), "Upgrade for 200 gold", st::forest(),
+        up, "UpgradeCardButton", at(200, 290, 560, st::kButtonHeight), "Upgrade for 200 gold", st::leaf(),
         [sc, flowRef] {
             if (sc) sc->upgradeCharacter();
             if (flowRef) flowRef->afterUpgrade();
@@ -351,7 +351,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
              "Your fighter grows stronger.", 34, st::parchment());
     const Ref<PanelController> popRef(pop);
     makeButton(done.gameObject(), "SuccefullyOkButton",
-               Placement{{0.5f, 0.5f}, {0, -110}, {260, st::kSmallButtonHeight}}, "OK", st::forest(), [popRef] {
+               Placement{{0.5f, 0.5f}, {0, -110}, {260, st::kSmallButtonHeight}}, "OK", st::leaf(), [popRef] {
                    if (popRef) popRef->Hide();
                });
     done.gameObject().setActive(false);
