@@ -16,9 +16,8 @@ namespace {
 float widestWord(const std::vector<std::string>& words, const platform::gfx::GlyphMetrics& metrics, bool bold) {
     float widest = 0.0f;
     for (const std::string& word : words) {
-        widest = std::max(widest, platform::gfx::measureText(platform::gfx::plainRun(word, glm::vec4(1.0f), bold),
-                                                             metrics)
-                                      .x);
+        widest = std::max(widest,
+                          platform::gfx::measureText(platform::gfx::plainRun(word, glm::vec4(1.0f), bold), metrics).x);
     }
     return widest;
 }

@@ -29,10 +29,10 @@ TEST(FitWords, ShrinksOnlyWhatWouldBreakAWordAndStopsAtTheReadableFloor) {
     ASSERT_NE(platform::gfx::FontLibrary::shared().fonts(30), nullptr) << "the bundled fonts are needed";
     const float decorations = boldWidth("DECORATIONS", 30);
     const Case cases[] = {
-        {"ARMY", 30, 236.0f, 30},                               // fits as it is
-        {"ELIXIR COLLECTOR", 30, 236.0f, 30},                   // each word fits; the line may wrap between them
-        {"DECORATIONS", 30, decorations - 4.0f, 0},             // a little too wide: one size smaller or so
-        {"DECORATIONS", 30, 40.0f, village_ui::look::kMinFont}, // never fits: the floor, not below
+        {"ARMY", 30, 236.0f, 30},                                // fits as it is
+        {"ELIXIR COLLECTOR", 30, 236.0f, 30},                    // each word fits; the line may wrap between them
+        {"DECORATIONS", 30, decorations - 4.0f, 0},              // a little too wide: one size smaller or so
+        {"DECORATIONS", 30, 40.0f, village_ui::look::kMinFont},  // never fits: the floor, not below
         {"", 30, 10.0f, 30},
     };
     for (const Case& c : cases) {
