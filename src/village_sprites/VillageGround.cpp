@@ -1,5 +1,6 @@
 #include "village_sprites/VillageGround.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -28,6 +29,32 @@ void addGroundRect(gfx::MeshData& mesh, float x0, float z0, float x1, float z1, 
         mesh.vertices.push_back({{corner.x, 0.0f, corner.y}, up, glm::vec4(1.0f), corner / tile});
     }
     mesh.indices.insert(mesh.indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+}
+
+// One side of the edge around the ground: a trapezoid from the ground's side out to the open
+// water, its ends cut at 45 degrees so the four sides meet like a picture frame. The picture runs
+// along the side (repeated every kBorderRepeatCells from the world origin) with the land at the
+// ground's side and the water outside. `from` and `to` are the ends of the ground's side, `out`
+// the unit step away from the ground, `along` the unit step from `from` to `to`.
+void addEdgeSide(gfx::MeshData& mesh, glm::vec2 from, glm::vec2 to, glm::vec2 out, glm::vec2 along) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const float b = kBorderCells;
+    // The coordinate along the side (x for the sides along x, z for the others).
+    auto u = [along](glm::vec2 p) { return (std::abs(along.x) > 0.5f ? p.x : p.y) / kBorderRepeatCells; };
+    const glm::vec2 corners[] = {from, to, from + out * b - along * b, to + out * b + along * b};
+    const float v[] = {1.0f, 1.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = corners[i];
+        mesh.vertices.push_back({{p.x, 0.0f, p.y}, up, glm::vec4(1.0f), glm::vec2(u(p), v[i])});
+    }
+    // Turned the same way as the ground's rectangles.
+    const glm::vec2 a = corners[2] - corners[0], c = corners[1] - corners[0];
+    if (a.x * c.y - a.y * c.x < 0.0f) {
+        mesh.indices.insert(mesh.indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
+    } else {
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    }
 }
 
 gfx::MaterialPtr groundMaterial(const std::string& name, const char* texture, int queue) {
@@ -67,11 +94,10 @@ platform::GameObject& BuildVillageGround(platform::Scene& scene, platform::GameO
 
     platform::GameObject& edge = scene.createObject("GroundBorder", &ground.transform());
     gfx::MeshData border;
-    const float b = kBorderCells;
-    addGroundRect(border, -b, -b, side + b, 0.0f, kGrassTileCells);
-    addGroundRect(border, -b, side, side + b, side + b, kGrassTileCells);
-    addGroundRect(border, -b, 0.0f, 0.0f, side, kGrassTileCells);
-    addGroundRect(border, side, 0.0f, side + b, side, kGrassTileCells);
+    addEdgeSide(border, {0.0f, 0.0f}, {side, 0.0f}, {0.0f, -1.0f}, {1.0f, 0.0f});
+    addEdgeSide(border, {side, side}, {0.0f, side}, {0.0f, 1.0f}, {-1.0f, 0.0f});
+    addEdgeSide(border, {0.0f, side}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, -1.0f});
+    addEdgeSide(border, {side, 0.0f}, {side, side}, {1.0f, 0.0f}, {0.0f, 1.0f});
     addRenderer(edge, std::move(border), groundMaterial("GroundBorder", kBorderTexture, kGroundQueue));
 
     gfx::MeshData cells;

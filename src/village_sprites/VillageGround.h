@@ -26,6 +26,8 @@ inline constexpr int kGridQueue = 2990;
 // Cells of grass one grass picture covers, cells of edge beyond the ground on each side.
 inline constexpr float kGrassTileCells = 4.0f;
 inline constexpr float kBorderCells = 8.0f;
+// Cells along the shore one edge picture covers (its height spans the edge from the land out).
+inline constexpr float kBorderRepeatCells = 16.0f;
 
 // Shows the scene manager's "Grid" while an item is dragged and hides it when the drag ends
 // (the scene manager's timed ShowGrid still works in between).

@@ -10,6 +10,7 @@
 #include "village/Items.h"
 #include "village/SceneManagerCBT.h"
 #include "village_ui/BuilderCount.h"
+#include "village_ui/FitWords.h"
 #include "village_ui/WindowPictures.h"
 #include "village_ui/WindowStyle.h"
 
@@ -51,6 +52,15 @@ constexpr const char* kCategoryTexts[] = {"ARMY", "DEFENCE", "RESOURCES", "OTHER
 const Kind* kindOf(SubCategory kind) {
     const auto index = static_cast<std::size_t>(kind);
     return index < std::size(kKinds) ? &kKinds[index] : nullptr;
+}
+
+// Shows a card's name with every word on one line: a long one gets a smaller font. A little room is
+// kept for the font size being rounded on smaller screens.
+void showName(platform::ui::Text* name, const std::string& text) {
+    if (!name) return;
+    name->setText(text);
+    const auto* box = name->gameObject().getComponent<platform::ui::RectTransform>();
+    if (box) village_ui::fitWords(*name, box->sizeDelta.x * 0.96f);
 }
 
 void setUp(CategoryItemScript& card, Category category) { card.SetCategory(category); }
@@ -166,7 +176,7 @@ void ShopWindowScript::ResetScrollPosition() {
 
 void CategoryItemScript::SetCategory(ShopWindowScript::Category category) {
     _category = category;
-    if (Name) Name->setText(ShopWindowScript::CardText(category));
+    showName(Name.get(), ShopWindowScript::CardText(category));
     // The category's first kind stands for it.
     const std::vector<ShopWindowScript::SubCategory> kinds = ShopWindowScript::KindsOf(category);
     if (Image && !kinds.empty()) {
@@ -186,7 +196,7 @@ void CategoryItemScript::OnClick() {
 
 void SubCategoryItemScript::SetSubCategory(ShopWindowScript::SubCategory kind) {
     _subCategory = kind;
-    if (Name) Name->setText(ShopWindowScript::CardText(kind));
+    showName(Name.get(), ShopWindowScript::CardText(kind));
     const int id = ShopWindowScript::ItemId(kind);
     if (Image) Image->sprite = village_ui::pictures::use(village_ui::pictures::thumbOf(id));
     const ItemsCollection::ItemData* item = Items::GetItem(id);

@@ -24,6 +24,10 @@ namespace {
 
 using platform::gfx::Image;
 
+// Grass tiles one width of the edge covers along the shore (as many cells of the ground as the
+// game's kBorderRepeatCells).
+constexpr int kBorderGrassTiles = 4;
+
 // Grass from two scales of noise, with lighter and darker blades; repeats every texture width.
 glm::vec4 grassAt(float u, float v, int size) {
     const float n = tileFractal(7, u / static_cast<float>(size) * 4.0f, v / static_cast<float>(size) * 4.0f, 4, 4);
@@ -78,29 +82,35 @@ Image gridCell(const Entry& e) {
     return img;
 }
 
-// The land's edge: grass at the top, a sandy shore, foam, then water deepening downward; the
-// shoreline wanders but repeats across the width.
+// The land's edge: grass at the top, a sandy shore, foam, then water deepening downward. The
+// texture spans the whole width of the edge from the land to the open water, and one width of it
+// covers several grass tiles along the shore, so the wandering shoreline, wide bays and short
+// wiggles together, does not show a pattern; it repeats seamlessly across the width. The grass
+// keeps the grass tile's own size so that it meets the ground's grass at the same scale.
 Image border(const Entry& e) {
     Image img(e.width, e.height);
     const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    const int grassTile = std::max(1, e.width / kBorderGrassTiles);
     for (int row = 0; row < e.height; ++row) {
         const float v = static_cast<float>(row);  // from the top
         for (int x = 0; x < e.width; ++x) {
             const float u = static_cast<float>(x);
-            const float shore = h * 0.3f + (tileNoise(3, u / w * 4.0f, 0.5f, 4) - 0.5f) * h * 0.12f;
-            const float wet = shore + h * 0.12f + (tileNoise(4, u / w * 8.0f, 0.5f, 8) - 0.5f) * h * 0.05f;
+            const float bays = tileNoise(3, u / w * 3.0f, 0.5f, 3) - 0.5f;
+            const float wiggle = tileNoise(2, u / w * 11.0f, 0.5f, 11) - 0.5f;
+            const float shore = h * 0.3f + bays * h * 0.14f + wiggle * h * 0.05f;
+            const float wet = shore + h * 0.1f + (tileNoise(4, u / w * 19.0f, 0.5f, 19) - 0.5f) * h * 0.05f;
             glm::vec4 c;
             if (v < shore) {
-                c = grassAt(u, v, e.width);
+                c = grassAt(static_cast<float>(x % grassTile), v, grassTile);
             } else if (v < wet) {
-                const float n = tileNoise(5, u / w * 16.0f, v / h * 16.0f, 16);
+                const float n = tileNoise(5, u / w * 48.0f, v / h * 24.0f, 48);
                 c = shade(pal::sand, 0.92f + n * 0.12f);
             } else {
                 const float depth = std::clamp((v - wet) / (h - wet), 0.0f, 1.0f);
-                const float ripple = tileNoise(6, u / w * 8.0f, v / h * 12.0f, 8);
+                const float ripple = tileNoise(6, u / w * 24.0f, v / h * 12.0f, 24);
                 c = mix(pal::waterLight, shade(pal::water, 0.8f), depth);
                 c = shade(c, 0.94f + ripple * 0.12f);
-                if (v - wet < 4.0f) c = mix(pal::white, c, (v - wet) / 4.0f);  // foam on the sand
+                if (v - wet < 6.0f) c = mix(pal::white, c, (v - wet) / 6.0f);  // foam on the sand
             }
             setPixel(img, x, e.height - 1 - row, glm::vec4(glm::vec3(c), 1.0f));
         }
