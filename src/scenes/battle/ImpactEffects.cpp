@@ -45,7 +45,7 @@ void dressHitSpark(platform::GameObject& root, const vec4& colour, float size) {
     flash.colorOverLifetime = fading(vec4(vec3(colour), 1.0f), 0.5f);
     emitter(g, flash);
     // Sparks shot out in every direction, slowing and dropping as they cool to the missile's colour.
-    auto sparks = burst(26, 0.15f * s, {7.0f * s, 14.0f * s}, {0.25f * s, 0.45f * s}, {0.22f, 0.42f},
+    auto sparks = burst(32, 0.15f * s, {8.0f * s, 16.0f * s}, {0.18f * s, 0.34f * s}, {0.22f, 0.42f},
                         {1.0f, 0.95f, 0.75f, 1.0f}, 52);
     sparks.drag = 3.0f;
     sparks.gravityModifier = 0.8f;
@@ -62,16 +62,16 @@ void dressRewardBurst(platform::GameObject& root, const vec4& colour, float size
     platform::GameObject& g = glow(root, size);
     const float s = size;
     // Coins tossed up out of the king's treasury, spinning as they tumble down.
-    gfx::ParticleSettings coins = burst(12, 0.8f * s, {6.0f, 11.0f}, {0.8f * s, 1.1f * s}, {0.9f, 1.3f},
-                                        vec4(vec3(colour) * 0.8f, 1.0f), 61);
+    gfx::ParticleSettings coins =
+        burst(12, 0.8f * s, {6.0f, 11.0f}, {0.8f * s, 1.1f * s}, {0.9f, 1.3f}, vec4(vec3(colour) * 0.8f, 1.0f), 61);
     coins.shape = gfx::EmitShape::Cone;
     coins.coneAngle = 50.0f;
     coins.gravityModifier = 1.4f;
     coins.drag = 0.4f;
     coins.startRotation = {0.0f, 360.0f};
     coins.rotationSpeed = {-300.0f, 300.0f};
-    coins.colorOverLifetime = {{0.0f, vec4(1.0f)}, {0.7f, vec4(0.95f, 0.85f, 0.6f, 0.9f)},
-                               {1.0f, vec4(0.8f, 0.5f, 0.2f, 0.0f)}};
+    coins.colorOverLifetime = {
+        {0.0f, vec4(1.0f)}, {0.7f, vec4(0.95f, 0.85f, 0.6f, 0.9f)}, {1.0f, vec4(0.8f, 0.5f, 0.2f, 0.0f)}};
     emitter(g, coins, sparkMaterial(coinFace()));
     // Glitter thrown about the coins, and a warm glow that swells and fades.
     auto glitter = burst(20, 0.6f * s, {2.0f, 7.0f}, {0.2f * s, 0.4f * s}, {0.4f, 0.9f}, {1.0f, 0.95f, 0.7f, 1.0f}, 62);
