@@ -13,9 +13,11 @@
 #include "battle/MagicSpell.h"
 #include "battle/MagicSpellsPBar.h"
 #include "platform/camera/CameraControl.h"
+#include "platform/gfx/Material.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -24,7 +26,9 @@
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/BattleSounds.h"
+#include "scenes/battle/CastleFigure.h"
 #include "scenes/battle/HealthBars.h"
+#include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SideMarks.h"
 #include "scenes/battle/SpellAim.h"
 
@@ -173,6 +177,56 @@ TEST_F(BattleWorldCuesTest, EveryFighterTemplateWearsItsSidesMarkOnBothSides) {
 TEST_F(BattleWorldCuesTest, EachKingWearsItsSidesMark) {
     expectDressedFor(*scene().findWithTag("BlueKing"), false);
     expectDressedFor(*scene().findWithTag("RedKing"), true);
+}
+
+TEST_F(BattleWorldCuesTest, EachCastleWearsItsSidesMarkOnItselfBesidesItsColour) {
+    for (const bool red : {false, true}) {
+        GameObject* castle = scene().find(red ? "CastleRed" : "CastleBlue");
+        ASSERT_TRUE(castle);
+        // Its parts are the same on both sides: the marks are drawn by the castle itself.
+        std::vector<std::string> parts;
+        for (platform::Transform* part : castle->transform().children()) parts.push_back(part->gameObject().name());
+        EXPECT_EQ(parts, (std::vector<std::string>{"Keep", "TowerL", "TowerR", "Banner"})) << red;
+        const auto renderers = castle->getComponents<platform::MeshRenderer>();
+        ASSERT_FALSE(renderers.empty()) << red;
+        // The player's castle shows bright rims that give light of their own, the computer's none.
+        bool bright = false;
+        for (auto* r : renderers) bright = bright || (r->mesh && r->sharedMaterial->emission != glm::vec3(0.0f));
+        EXPECT_EQ(bright, !red);
+    }
+    // The shapes differ between the sides (shields against horns and pennants), not only their colour.
+    const auto vertices = [](bool red, scenes::battle::Layer layer) {
+        return scenes::battle::castleMarks(red).mesh(scenes::battle::Limb::Root, layer).vertices.size();
+    };
+    EXPECT_GT(vertices(false, scenes::battle::Layer::BlueMark), 0u);
+    EXPECT_EQ(vertices(true, scenes::battle::Layer::BlueMark), 0u);
+    EXPECT_NE(vertices(false, scenes::battle::Layer::Fixed), vertices(true, scenes::battle::Layer::Fixed));
+}
+
+TEST_F(BattleWorldCuesTest, HitsAndRewardsBurstIntoFadingParticlesUnderTheirGlow) {
+    const glm::vec4 gold{1.0f, 0.8f, 0.2f, 1.0f};
+    const platform::PrefabRef effects[] = {
+        scenes::battle::effectTemplate("ArrowHit", gold, 1.2f, 0.0f, scenes::battle::dressHitSpark),
+        scenes::battle::effectTemplate("InstantReward0", gold, 0.8f, 1.5f, scenes::battle::dressRewardBurst),
+    };
+    for (const auto& effect : effects) {
+        SCOPED_TRACE(effect->name);
+        GameObject* shown = scene().instantiate(effect, {3.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+        ASSERT_EQ(shown->transform().childCount(), 1);
+        GameObject& glow = shown->transform().GetChild(0)->gameObject();
+        EXPECT_EQ(glow.name(), "Glow");
+        EXPECT_FALSE(glow.getComponent<platform::MeshRenderer>()) << "no solid ball over the fighters";
+        const auto emitters = glow.getComponents<platform::ParticleEmitter>();
+        ASSERT_GE(emitters.size(), 2u);
+        rt.step();
+        for (auto* e : emitters) {
+            EXPECT_FALSE(e->system.settings.looping);
+            EXPECT_TRUE(e->material && e->material->blend == platform::gfx::BlendMode::Additive);
+            ASSERT_GE(e->system.settings.colorOverLifetime.size(), 2u);
+            EXPECT_EQ(e->system.settings.colorOverLifetime.back().color.a, 0.0f) << "each particle fades out";
+        }
+        EXPECT_TRUE(emitters.front()->isPlaying());
+    }
 }
 
 TEST_F(BattleWorldCuesTest, ASpellTappedOnItsCardIsArmedForTheAimUntilItIsCast) {

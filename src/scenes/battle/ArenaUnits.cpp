@@ -16,6 +16,7 @@
 #include "platform/ui/Selectable.h"
 #include "scenes/battle/BattleAnimations.h"
 #include "scenes/battle/BattleLook.h"
+#include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SpellEffects.h"
 
 namespace scenes::battle {
@@ -105,9 +106,9 @@ std::string missileWord(const std::string& fighterKey) {
     return kind ? std::string(kind->word) : std::string();
 }
 
-PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime) {
-    return platform::makePrefab(name, [color, size, lifetime](GameObject& root) {
-        dressEffect(root, color, size);
+PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime, EffectLook look) {
+    return platform::makePrefab(name, [color, size, lifetime, look](GameObject& root) {
+        (look ? look : dressEffect)(root, color, size);
         if (lifetime > 0.0f) root.addComponent<::battle::DestroyByTime>()->lifetime = lifetime;
     });
 }
@@ -123,8 +124,9 @@ PrefabRef fighterTemplate(const progression::Fighter& fighter) {
     const std::string fighterKey(fighter.key);
     const progression::MissileKind* kind = missileOf(fighter);
     PrefabRef missile = kind ? missileTemplate(fighter.key, *kind) : nullptr;
-    PrefabRef hit =
-        kind ? effectTemplate(fighterKey + "Hit", missileColours().at(std::string(kind->word)), 1.2f) : nullptr;
+    PrefabRef hit = kind ? effectTemplate(fighterKey + "Hit", missileColours().at(std::string(kind->word)), 1.2f, 0.0f,
+                                          dressHitSpark)
+                         : nullptr;
     const progression::FighterLook look = fighter.look;
     prefab = platform::makePrefab(fighterKey, [look, missile, hit](GameObject& root) {
         root.addComponent<::battle::CharacterManager>();

@@ -31,8 +31,13 @@ platform::GameObject& fighterFigure(platform::GameObject& root, bool shooter);
 // fighter that does not shoot.
 std::string missileWord(const std::string& fighterKey);
 
-// A glowing effect template (spells, hits, rewards).
-platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime = 0.0f);
+// How an effect of a colour and size is drawn on its object.
+using EffectLook = void (*)(platform::GameObject& root, const glm::vec4& color, float size);
+
+// An effect template (hits, rewards, the summoning flash), drawn by `look` (a glowing ball when
+// none is given) and gone after `lifetime` seconds when that is above 0.
+platform::PrefabRef effectTemplate(const std::string& name, const glm::vec4& color, float size, float lifetime = 0.0f,
+                                   EffectLook look = nullptr);
 
 // A spell's effect template (named after the spell, "LightningStrikeEffect"), of a size.
 platform::PrefabRef spellEffectTemplate(const std::string& spell, float size);

@@ -10,6 +10,7 @@
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/battle/CastleFigure.h"
 #include "scenes/battle/FighterFigures.h"
 #include "scenes/battle/SideMarks.h"
 #include "scenes/battle/StandUpright.h"
@@ -189,6 +190,19 @@ void dressCastle(GameObject& castle, bool red) {
     part(castle, "TowerL", boxMesh(), litMaterial(stone), {0, 4.0f, 5.0f}, {2.5f, 8.0f, 2.5f});
     part(castle, "TowerR", boxMesh(), litMaterial(stone), {0, 4.0f, -5.0f}, {2.5f, 8.0f, 2.5f});
     part(castle, "Banner", boxMesh(), litMaterial(banner), {0, 7.5f, 0}, {0.2f, 2.0f, 1.4f});
+    // The side's marks are drawn by the castle object itself, so its tree keeps its parts.
+    static const std::array<FigureKit, 2> kits{castleMarks(false), castleMarks(true)};
+    static std::array<std::array<std::shared_ptr<gfx::Mesh>, kLayerCount>, 2> meshes;
+    const std::size_t side = red ? 1 : 0;
+    for (Layer layer : {Layer::Fixed, Layer::BlueMark}) {
+        const gfx::MeshData& data = kits[side].mesh(Limb::Root, layer);
+        if (data.vertices.empty()) continue;
+        auto& mesh = meshes[side][static_cast<std::size_t>(layer)];
+        if (!mesh) mesh = gfx::Mesh::create(data);
+        auto* renderer = castle.addComponent<platform::MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->sharedMaterial = layer == Layer::Fixed ? figureMaterial() : markMaterial();
+    }
 }
 
 }  // namespace scenes::battle

@@ -36,6 +36,7 @@
 #include "scenes/battle/BattleSounds.h"
 #include "scenes/battle/FighterFigures.h"
 #include "scenes/battle/HealthBars.h"
+#include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SpellAim.h"
 
 namespace scenes::battle {
@@ -269,7 +270,8 @@ void buildBattleScene(Scene& scene) {
     for (int i = 0; i < 10; ++i) {
         const float t = static_cast<float>(i) / 9.0f;
         fight->InstantRewards.push_back(effectTemplate("InstantReward" + std::to_string(i),
-                                                       {1.0f, 0.75f + 0.2f * t, 0.2f, 1.0f}, 0.8f + 0.4f * t, 1.5f));
+                                                       {1.0f, 0.75f + 0.2f * t, 0.2f, 1.0f}, 0.8f + 0.4f * t, 1.5f,
+                                                       dressRewardBurst));
     }
     fight->BlueScore = hud.blueScore;
     fight->RedScore = hud.redScore;

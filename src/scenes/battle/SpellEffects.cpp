@@ -8,11 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/gfx/Image.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
-#include "platform/gfx/Texture.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/battle/Sparks.h"
 #include "scenes/battle/SpellAim.h"
 
 namespace scenes::battle {
@@ -23,59 +22,6 @@ using glm::vec3;
 using glm::vec4;
 
 namespace {
-
-// A soft round dot, bright in the middle and gone at the edge: what every particle shows.
-std::shared_ptr<gfx::Texture> softDot() {
-    static const auto texture = [] {
-        constexpr int kSize = 32;
-        gfx::Image image(kSize, kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-                const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-                const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                image.set(x, y, vec4(1.0f, 1.0f, 1.0f, a * a));
-            }
-        }
-        return gfx::Texture::fromImage("SpellDot", std::move(image));
-    }();
-    return texture;
-}
-
-std::shared_ptr<gfx::Material> sparkMaterial() {
-    static const auto m = gfx::Material::additive("SpellSpark", softDot());
-    return m;
-}
-
-// Fading keys: full at birth, `mid` of it at the middle, nothing at death.
-std::vector<gfx::ColorKey> fading(const vec4& late, float mid = 0.8f) {
-    return {{0.0f, vec4(1.0f)}, {0.5f, vec4(vec3(late) * mid, mid)}, {1.0f, vec4(vec3(late), 0.0f)}};
-}
-
-void emitter(platform::GameObject& holder, gfx::ParticleSettings s) {
-    s.looping = false;
-    auto* e = holder.addComponent<platform::ParticleEmitter>();
-    e->system = gfx::ParticleSystem(std::move(s));
-    e->material = sparkMaterial();
-}
-
-// A burst of `count` particles flying out of a ball.
-gfx::ParticleSettings burst(int count, float radius, vec2 speed, vec2 size, vec2 life, const vec4& colour,
-                            uint32_t seed) {
-    gfx::ParticleSettings s;
-    s.duration = 0.2f;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, count}};
-    s.shape = gfx::EmitShape::Sphere;
-    s.shapeRadius = radius;
-    s.startSpeed = speed;
-    s.startSize = size;
-    s.startLifetime = life;
-    s.startColor = colour;
-    s.maxParticles = count + 8;
-    s.seed = seed;
-    return s;
-}
 
 void lightningStrike(platform::GameObject& g) {
     // The bolt: sparks shot straight up from the ground in a thin column.
