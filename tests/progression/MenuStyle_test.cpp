@@ -17,9 +17,12 @@ TEST(MenuStyle, ButtonColoursCarryTheirWordsAtFourAndAHalfToOne) {
     const struct {
         const char* name;
         glm::vec3 back, words;
-    } cases[] = {{"ember", st::ember(), white},    {"sky", st::sky(), white},
-                 {"leaf", st::leaf(), white},      {"stone", st::stone(), white},
-                 {"offers", st::offerBlue(), white}, {"gold", st::gold(), st::ink()},
+    } cases[] = {{"ember", st::ember(), white},
+                 {"sky", st::sky(), white},
+                 {"leaf", st::leaf(), white},
+                 {"stone", st::stone(), white},
+                 {"offers", st::offerBlue(), white},
+                 {"gold", st::gold(), st::ink()},
                  {"panel text", st::night(), st::parchment()}};
     for (const auto& c : cases) EXPECT_GE(contrast(c.back, c.words), 4.5f) << c.name;
 }
