@@ -10,8 +10,10 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/files/DataDir.h"
 #include "platform/gfx/Display.h"
+#include "platform/render/SceneView.h"
 #include "platform/ui/Screen.h"
 
 namespace bench_support {
@@ -34,6 +36,19 @@ inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& s
     }
     platform::Screen::setSize(display->size().x, display->size().y);
     return display;
+}
+
+// The measured loop of a drawing benchmark: one frame stepped and shown per iteration, then the
+// frames per second and the last frame's draw calls and triangles as counters.
+inline void drawFrames(benchmark::State& state, platform::Runtime& rt, platform::gfx::Display& display,
+                       const platform::SceneView& view) {
+    for (auto _ : state) {
+        rt.step();
+        display.present();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = view.stats().drawCalls;
+    state.counters["triangles"] = view.stats().triangles;
 }
 
 }  // namespace bench_support

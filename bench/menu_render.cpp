@@ -32,13 +32,7 @@ void BM_MenuFrame2400x1080(benchmark::State& state) {
     }
     rt.loadSceneNow("Main Menu");
     for (int i = 0; i < 300; ++i) rt.step();  // past the splash
-    for (auto _ : state) {
-        rt.step();
-        display->present();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = view.stats().drawCalls;
-    state.counters["triangles"] = view.stats().triangles;
+    bench_support::drawFrames(state, rt, *display, view);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MenuFrame2400x1080)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -76,13 +76,7 @@ void BM_RunnerFrame2400x1080(benchmark::State& state) {
     rt.loadSceneNow("Runner");
     // Twenty seconds in: the whole road laid out ahead, cubes and coins coming.
     for (int i = 0; i < 60 * 20; ++i) rt.step();
-    for (auto _ : state) {
-        rt.step();
-        display->present();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = view.stats().drawCalls;
-    state.counters["triangles"] = view.stats().triangles;
+    bench_support::drawFrames(state, rt, *display, view);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RunnerFrame2400x1080)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,10 +10,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneView.h"
-#include "platform/ui/Screen.h"
 #include "progression/ProfileDefaults.h"
 #include "scenes/battle/FighterFigures.h"
 #include "support/HeadlessGame.h"
+#include "support/OffscreenDisplay.h"
 
 using namespace platform;
 
@@ -35,14 +35,8 @@ int barGreenPixels(const gfx::Image& img, glm::vec2 centre, glm::vec2 reach) {
 TEST(BattleOnScreen, ADeployedFighterShowsItsHealthBarAboveIt) {
     testing_support::HeadlessGame game("");
     progression::ProfileDefaults::RunFirstRunPass();
-    gfx::DisplayOptions options;
-    options.width = 2400;
-    options.height = 1080;
-    options.vsync = false;
-    options.resizable = false;
-    auto display = gfx::Display::open(options);
+    auto display = testing_support::openOffscreenDisplay(2400, 1080);
     if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
-    Screen::setSize(display->size().x, display->size().y);
     SceneView view(*game.runtime, *display);
     ASSERT_TRUE(view.init());
     game.runtime->loadSceneNow("Battle Arena2");

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProfileDefaults.h"
 #include "support/HeadlessGame.h"
+#include "support/OffscreenDisplay.h"
 
 using namespace platform;
 
@@ -44,14 +45,8 @@ class BattleResultOnScreen : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(BattleResultOnScreen, TheVerdictTitleShowsInGoldOverADimmedField) {
     testing_support::HeadlessGame game("");
-    gfx::DisplayOptions options;
-    options.width = GetParam().x;
-    options.height = GetParam().y;
-    options.vsync = false;
-    options.resizable = false;
-    auto display = gfx::Display::open(options);
+    auto display = testing_support::openOffscreenDisplay(GetParam().x, GetParam().y);
     if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
-    Screen::setSize(display->size().x, display->size().y);
     progression::ProfileDefaults::RunFirstRunPass();
     game.runtime->loadSceneNow("Battle Arena2");
     // The screen is drawn only for the frames looked at: the battle between runs headless.

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/WarGameManager.h"
 #include "support/HeadlessGame.h"
+#include "support/OffscreenDisplay.h"
 
 using namespace platform;
 
@@ -42,14 +43,8 @@ const glm::vec4 kGold{0xE8 / 255.0f, 0xB5 / 255.0f, 0x3A / 255.0f, 1.0f};
 TEST(MenuOnScreen, SplashBarFillsThenTheMenuButtonsShow) {
     progression::WarGameManager::matchEstablished = false;
     testing_support::HeadlessGame game("");
-    gfx::DisplayOptions options;
-    options.width = 2400;
-    options.height = 1080;
-    options.vsync = false;
-    options.resizable = false;
-    auto display = gfx::Display::open(options);
+    auto display = testing_support::openOffscreenDisplay(2400, 1080);
     if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
-    Screen::setSize(display->size().x, display->size().y);
     SceneView view(*game.runtime, *display);
     ASSERT_TRUE(view.init());
     game.runtime->loadSceneNow("Main Menu");
