@@ -196,8 +196,7 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
         case Kind::Touch:
             return pointer(c.finger, eventOf(c.pointer), screenPoint(c.x, c.y));
         case Kind::Type: {
-            auto* es = platform::ui::EventSystem::current();
-            platform::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
+            platform::GameObject* sel = platform::ui::EventSystem::currentSelected();
             auto* field = sel ? sel->getComponent<platform::ui::InputField>() : nullptr;
             if (!field || !field->isFocused()) return fail("no input field has the focus");
             Input::injectText(c.name);

@@ -83,17 +83,9 @@ MagicSpellsPBar* CardManager::spellBar() {
     return spellMagicPB.get();
 }
 
-namespace {
-// The object the player tapped last (the event system's selected control).
-GameObject* selectedObject() {
-    auto* events = platform::ui::EventSystem::current();
-    return events ? events->currentSelectedGameObject() : nullptr;
-}
-}  // namespace
-
 void CardManager::placeTower() {
     RadialProgressBar* bar = dial();
-    GameObject* tapped = selectedObject();
+    GameObject* tapped = platform::ui::EventSystem::currentSelected();
     if (!bar || !tapped) return;
     auto* picture = tapped->getComponent<platform::ui::Image>();
     if (!picture) return;
@@ -118,7 +110,7 @@ void CardManager::placeTower() {
 
 void CardManager::placeMagic() {
     MagicSpellsPBar* bar = spellBar();
-    GameObject* tapped = selectedObject();
+    GameObject* tapped = platform::ui::EventSystem::currentSelected();
     if (!bar || !tapped) return;
     const SpellCard* card = findSpellCard(tapped->name());
     if (!card || bar->currentAmount < static_cast<float>(card->requiredFill)) return;

@@ -59,8 +59,7 @@ bool applyCardUpgrade(const std::string& fighterKey) {
 
 namespace {
 std::string selectedName() {
-    platform::ui::EventSystem* events = platform::ui::EventSystem::current();
-    platform::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    platform::GameObject* selected = platform::ui::EventSystem::currentSelected();
     return selected ? selected->name() : std::string();
 }
 }  // namespace

@@ -103,8 +103,7 @@ MoodKingImagesManager::MoodKingImagesManager() {
 }
 
 void MoodKingImagesManager::setImageDemonstration() {
-    platform::ui::EventSystem* events = platform::ui::EventSystem::current();
-    platform::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    platform::GameObject* selected = platform::ui::EventSystem::currentSelected();
     const auto* picture = selected ? selected->getComponent<platform::ui::Image>() : nullptr;
     if (picture) previewMood(picture->sprite);
 }

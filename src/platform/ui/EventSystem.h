@@ -19,6 +19,12 @@ class EventSystem : public Component, public System {
 public:
     // The event system in charge (the last one enabled).
     static EventSystem* current();
+    // The selected object of the event system in charge (the control tapped last), or nullptr
+    // when there is none or no event system.
+    static GameObject* currentSelected() {
+        EventSystem* events = current();
+        return events ? events->currentSelectedGameObject() : nullptr;
+    }
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object);
