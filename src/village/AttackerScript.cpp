@@ -35,7 +35,9 @@ void AttackerScript::AttackNearestTarget() {
 
 // Straight-line distance between item positions (the lower corners of their footprints); a later
 // item replaces the best only when strictly nearer. Ownership is not looked at: a raid's village
-// holds only the enemy's buildings.
+// holds only the enemy's buildings. A building without health left is never chosen: the strike
+// loop turns away from such a target at once, so choosing it again would start the loop anew
+// without end.
 BaseItemScript* AttackerScript::_GetNearestTargetItem() const {
     const BaseItemScript* unit = _baseItem.get();
     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
@@ -43,7 +45,9 @@ BaseItemScript* AttackerScript::_GetNearestTargetItem() const {
     BaseItemScript* best = nullptr;
     float bestDistance = kNoDistance;
     for (BaseItemScript* item : manager->GetAllItems()) {
-        if (item == unit || item->isCharacter() || item->isDestroyed || item->kindName() == "Wall") continue;
+        if (item == unit || item->isCharacter() || item->isDestroyed || item->healthPoints <= 0.0f ||
+            item->kindName() == "Wall")
+            continue;
         const float distance = glm::distance(item->GetPosition(), unit->GetPosition());
         if (distance < bestDistance) {
             bestDistance = distance;

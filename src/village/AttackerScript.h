@@ -28,8 +28,8 @@ public:
     void CheckTargetBeyondRange();
     // Strikes the target a second from now while it stands; once it has fallen, the next target.
     void AttackLoop();
-    // The nearest building of the village that still stands (units and walls are never chosen);
-    // on equal distances the one earlier in the table. nullptr when none is left.
+    // The nearest building of the village that still stands and has health left (units and walls
+    // are never chosen); on equal distances the one earlier in the table. nullptr when none is left.
     BaseItemScript* _GetNearestTargetItem() const;
 
     // What the unit is going for now, and the cell it walks to.

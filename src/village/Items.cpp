@@ -26,6 +26,12 @@ void Items::LoadItems() {
 void Items::LoadItems(const ItemsCollection& collection) {
     items.clear();
     for (const auto& entry : collection.list) {
+        // Health is what a strike takes away; a kind without any could never fall in a raid.
+        if (!(entry.configuration.healthPoints > 0.0f)) {
+            platform::log("ItemsCollection item " + std::to_string(entry.id) + " (" + entry.name +
+                          ") has no health above 0; skipped");
+            continue;
+        }
         if (items.count(entry.id) != 0) {
             platform::log("ItemsCollection has the id " + std::to_string(entry.id) + " twice");
         }

@@ -15,7 +15,8 @@ public:
     // Editor'" is logged and the table stays empty.
     static void LoadItems();
     // Replaces the table with the entries of `collection`, in list order (a repeated id keeps the
-    // later entry and is logged).
+    // later entry and is logged). An entry whose healthPoints is not above 0 is left out, with a
+    // log line.
     static void LoadItems(const ItemsCollection& collection);
 
     // The kind with this id, or nullptr when no kind has it.

@@ -84,6 +84,25 @@ TEST_F(AttackerTest, AUnitWithNothingToStrikeStaysIdle) {
     EXPECT_EQ(unit.Attacker->currentTarget(), nullptr);
 }
 
+// A building left with no health that has not fallen (as a kind without health would stand) is
+// never a target: a unit beside it goes for the next building instead of turning back to it
+// without end.
+TEST_F(AttackerTest, ABuildingWithoutHealthIsNeverATarget) {
+    for (glm::vec3 landing : {glm::vec3(13, 0, 11), glm::vec3(5, 0, 5)}) {
+        SCOPED_TRACE(landing.x);
+        manager().ClearScene();
+        ground().UpdateAllNodes();
+        BaseItemScript& hollow = enemy(kBarrack, 10, 10);
+        hollow.healthPoints = 0.0f;
+        BaseItemScript& next = enemy(kBarrack, 30, 30);
+        BaseItemScript& unit = deploy(kSwordManType, landing);
+        EXPECT_EQ(unit.Attacker->currentTarget(), &next);
+        unit.Attacker->Attack(&hollow);  // sent at it anyway, it turns to the next once there
+        EXPECT_TRUE(runUntil([&] { return unit.Attacker->currentTarget() == &next; }, 30.0));
+        EXPECT_EQ(hollow.healthPoints, 0.0f);
+    }
+}
+
 // A unit already within reach strikes without moving: the first blow one second after it lands,
 // then one a second, each for the kind's hitPoints, with the kind's sound.
 TEST_F(AttackerTest, TheFirstStrikeComesASecondAfterTheStopAndThenOneASecond) {

@@ -127,6 +127,30 @@ TEST_F(TempDataDir, MissingCataloguesAreLoggedAndLeaveTheTablesEmpty) {
               lines.end());
 }
 
+// A kind with no health could never fall in a raid: it is left out of the table, with a line.
+TEST_F(TempDataDir, KindsWithoutHealthAreLeftOut) {
+    ItemsCollection catalogue = loadItemAsset();
+    for (auto& kind : catalogue.list) {
+        if (kind.id == 8833) kind.configuration.healthPoints = 0.0f;   // the barrack: 0
+        if (kind.id == 3265) kind.configuration.healthPoints = -5.0f;  // the gold mine: below 0
+    }
+    // A missing entry reads as 0.
+    nlohmann::json asset = catalogue.ToJson();
+    for (auto& kind : asset["list"])
+        if (kind["id"] == 4764) kind["configuration"].erase("healthPoints");
+    Items::LoadItems(ItemsCollection::FromJson(asset).value());
+    EXPECT_EQ(Items::GetItem(8833), nullptr);
+    EXPECT_EQ(Items::GetItem(3265), nullptr);
+    EXPECT_EQ(Items::GetItem(4764), nullptr);
+    EXPECT_NE(Items::GetItem(7666), nullptr);
+    EXPECT_EQ(Items::items.size(), catalogue.list.size() - 3);
+    const auto lines = platform::logsink::takeNew();
+    for (const char* line : {"ItemsCollection item 8833 (Barrack) has no health above 0; skipped",
+                             "ItemsCollection item 4764 (Tower) has no health above 0; skipped"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    Items::LoadItems();
+}
+
 TEST(ItemsCollection, SpriteListByState) {
     ItemsCollection::ItemData d;
     d.idleSprites = {1};
