@@ -1,5 +1,6 @@
 #include "battle/FightManager.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/ui/PanelController.h"
 
 #include <string>
@@ -58,12 +59,12 @@ void FightManager::repetetiveOperations() {
 
 void FightManager::setScore(const std::string& team) {
     if (team == kBlueWarriorsTag || team == kRedKingTag) {
-        const int kills = PlayerPrefs::GetInt(kEnemieKilledPlayer2Key) + 1;
+        const int kills = platform::saturatingAdd(PlayerPrefs::GetInt(kEnemieKilledPlayer2Key), 1);
         PlayerPrefs::SetInt(kEnemieKilledPlayer2Key, kills);
         if (RedScore) RedScore->setText(std::to_string(kills));
         return;
     }
-    const int kills = PlayerPrefs::GetInt(kEnemieKilledPlayer1Key) + 1;
+    const int kills = platform::saturatingAdd(PlayerPrefs::GetInt(kEnemieKilledPlayer1Key), 1);
     PlayerPrefs::SetInt(kEnemieKilledPlayer1Key, kills);
     if (BlueScore) BlueScore->setText(std::to_string(kills));
     setInstantReward();
@@ -91,7 +92,7 @@ void FightManager::setInstantReward() {
 void FightManager::setReward(const std::string& team) {
     const int gold = PlayerPrefs::GetInt(progression::kGoldKey);
     const int amount = team == kPlayer1 ? platform::Random::Range(100, 290) : platform::Random::Range(130, 250);
-    PlayerPrefs::SetInt(progression::kGoldKey, gold + amount);
+    PlayerPrefs::SetInt(progression::kGoldKey, platform::saturatingAdd(gold, amount));
     if (rewardAmount) rewardAmount->setText("+" + std::to_string(amount));
 }
 
@@ -107,7 +108,8 @@ platform::Routine FightManager::GameOver() {
             // (The batch ends before the routine waits, so it never spans two frames.)
             PlayerPrefs::Batch result;
             if (k1 > k2) {
-                PlayerPrefs::SetInt(progression::kWinsKey, PlayerPrefs::GetInt(progression::kWinsKey) + 1);
+                PlayerPrefs::SetInt(progression::kWinsKey,
+                                    platform::saturatingAdd(PlayerPrefs::GetInt(progression::kWinsKey), 1));
                 winner = kPlayer1;
             }
             setReward(winner);

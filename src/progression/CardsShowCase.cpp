@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelController.h"
@@ -52,8 +53,8 @@ bool applyCardUpgrade(const std::string& fighterKey) {
     if (fighterKey.empty() || !PlayerPrefs::HasKey(fighterKey)) return false;
     for (const std::string& stat :
          {healthKey(fighterKey), strikeStrenghtKey(fighterKey), mouvementSpeedKey(fighterKey)})
-        PlayerPrefs::SetInt(stat, PlayerPrefs::GetInt(stat) + CardsShowCase::kUpgradeStep);
-    PlayerPrefs::SetInt(kCardsUpgradeKey, PlayerPrefs::GetInt(kCardsUpgradeKey) + 1);
+        PlayerPrefs::SetInt(stat, platform::saturatingAdd(PlayerPrefs::GetInt(stat), CardsShowCase::kUpgradeStep));
+    PlayerPrefs::SetInt(kCardsUpgradeKey, platform::saturatingAdd(PlayerPrefs::GetInt(kCardsUpgradeKey), 1));
     return true;
 }
 
@@ -139,7 +140,8 @@ void CardsShowCase::upgradeCharacter() {
             PlayerPrefs::Batch batch;
             applyCardUpgrade(key);
             PlayerPrefs::SetInt(kGoldKey, gold - kUpgradePrice);
-            PlayerPrefs::SetInt(kMoneySpentKey, PlayerPrefs::GetInt(kMoneySpentKey) + kUpgradePrice);
+            PlayerPrefs::SetInt(kMoneySpentKey,
+                                platform::saturatingAdd(PlayerPrefs::GetInt(kMoneySpentKey), kUpgradePrice));
         }
         platform::log("gold:  " + std::to_string(gold) + " ;");
         if (SuccefullyPanel) {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/PanelController.h"
@@ -91,7 +92,7 @@ void DailyRewards::GetPrize() {
         if (TimeDifference()) {
             const int prize = static_cast<int>(platform::Random::Range(100.0f, 200.0f));
             if (PrizeAmount) PrizeAmount->setText(std::to_string(prize) + " Gold ");
-            PlayerPrefs::SetInt(kGoldKey, PlayerPrefs::GetInt(kGoldKey) + prize);
+            PlayerPrefs::SetInt(kGoldKey, platform::saturatingAdd(PlayerPrefs::GetInt(kGoldKey), prize));
             if (PrizeShower) platform::ui::PanelController::toggleOf(*PrizeShower);
             if (TADASound) TADASound->Play();
             show();
@@ -131,11 +132,12 @@ void DailyRewards::givePrize() {
     // The count and the reward are one event. The pending kind stays: a later reward without a
     // new offer pays the same again.
     PlayerPrefs::Batch reward;
-    PlayerPrefs::SetInt(kAdsWatchedKey, PlayerPrefs::GetInt(kAdsWatchedKey) + 1);
+    PlayerPrefs::SetInt(kAdsWatchedKey, platform::saturatingAdd(PlayerPrefs::GetInt(kAdsWatchedKey), 1));
     const std::string kind =
         PlayerPrefs::HasKey(kAdTypeCallerKey) ? PlayerPrefs::GetString(kAdTypeCallerKey) : std::string(kNoAdvertReward);
     if (kind == kWin30MinTime) cutWait();
-    if (kind == kWinMoney) PlayerPrefs::SetInt(kGoldKey, PlayerPrefs::GetInt(kGoldKey) + kMoneyReward);
+    if (kind == kWinMoney)
+        PlayerPrefs::SetInt(kGoldKey, platform::saturatingAdd(PlayerPrefs::GetInt(kGoldKey), kMoneyReward));
     // One free upgrade per advert asked for it: a later reward of the same kind upgrades nothing.
     if (kind == kCardUpgradeReward && WarGameManager::instance) {
         applyCardUpgrade(WarGameManager::instance->cardName);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/ProfileKeys.h"
@@ -17,7 +18,7 @@ constexpr int kMissingEntry = 7;
 void addToProfile(std::string_view key, int amount) {
     const std::string k(key);
     const int before = platform::PlayerPrefs::HasKey(k) ? platform::PlayerPrefs::GetInt(k) : kMissingEntry;
-    platform::PlayerPrefs::SetInt(k, before + amount);
+    platform::PlayerPrefs::SetInt(k, platform::saturatingAdd(before, amount));
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "village/BaseItemScript.h"
@@ -237,11 +238,11 @@ void SceneManagerCBT::CollectResource(const std::string& resourceType, int amoun
     int* counter = ResourceCounter(resourceType);
     if (counter == nullptr) return;
     if (resourceType == "gold")
-        *counter = std::clamp(*counter + amount, 0, goldStorageCapacity);
+        *counter = std::clamp(platform::saturatingAdd(*counter, amount), 0, goldStorageCapacity);
     else if (resourceType == "elixir")
-        *counter = std::clamp(*counter + amount, 0, elixirStorageCapacity);
+        *counter = std::clamp(platform::saturatingAdd(*counter, amount), 0, elixirStorageCapacity);
     else
-        *counter += amount;
+        *counter = platform::saturatingAdd(*counter, amount);
     StoreResource(resourceType);
     RefreshResourceUIs(resourceType);
 }

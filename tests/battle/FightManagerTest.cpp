@@ -1,5 +1,6 @@
 // The battle controller and the clock: the battle's profile entries, the score, the game over's
 // winner rule and reward, and the clock's labels and end.
+#include <climits>
 #include <set>
 
 #include "BattleFixture.h"
@@ -151,6 +152,39 @@ TEST_F(FightManagerTest, RewardRangesAreCoveredEndToEnd) {
             EXPECT_EQ(hi, 249);
         }
     }
+}
+
+// Counters the profile keeps near the top of an int stay at its top: they never wrap round into
+// negatives.
+TEST_F(FightManagerTest, StoredCountersHoldAtTheTopOfTheirRange) {
+    const struct {
+        const char* name;
+        const char* key;
+        int before;
+        void (*play)(FightManager&);
+    } cases[] = {
+        {"a reward on gold near the top", "gold", INT_MAX - 50, [](FightManager& fm) { fm.setReward("Player1"); }},
+        {"a reward on gold at the top", "gold", INT_MAX, [](FightManager& fm) { fm.setReward("Player2"); }},
+        {"a blue kill", "EnemieKilledPlayer1", INT_MAX, [](FightManager& fm) { fm.setScore("RedWarriors"); }},
+        {"a red kill", "EnemieKilledPlayer2", INT_MAX, [](FightManager& fm) { fm.setScore("BlueWarriors"); }},
+    };
+    FightManager& fm = makeController();
+    rt.step();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::SetInt(c.key, c.before);
+        c.play(fm);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), INT_MAX);
+    }
+    // A win on a win counter at the top, with the gold at the top too.
+    PlayerPrefs::SetInt("wins", INT_MAX);
+    PlayerPrefs::SetInt("gold", INT_MAX - 1);
+    PlayerPrefs::SetInt("EnemieKilledPlayer1", 1);
+    PlayerPrefs::SetInt("EnemieKilledPlayer2", 0);
+    fm.FightOver = true;
+    run(15.0);
+    EXPECT_EQ(PlayerPrefs::GetInt("wins"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), INT_MAX);
 }
 
 TEST_F(FightManagerTest, GameOverPaysOnceAndLaterKillsKeepTheRewardLabel) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <memory>
 
 #include "platform/ads/LocalAdverts.h"
@@ -193,6 +194,26 @@ TEST(DailyRewards, AWatchedMoneyAdvertPaysOneHundredGoldAndCountsTheAdvert) {
     d.runFor(d.adverts->times().rewardedLength + 0.5);
     EXPECT_EQ(Device::gold(), 1199);
     EXPECT_EQ(PlayerPrefs::GetInt("adsWatched"), 2);
+}
+
+// Gold and the advert count at the top of an int stay there: the prize and the advert's reward
+// never wrap them round.
+TEST(DailyRewards, PaymentsHoldGoldAndTheAdvertCountAtTheTop) {
+    Device d;
+    d.onMenu();
+    for (int before : {INT_MAX - 50, INT_MAX}) {
+        PlayerPrefs::SetInt("gold", before);
+        d.game.runtime->simulatedClock()->jumpDate(hours(2));
+        d.press("PrizeButton");
+        EXPECT_EQ(Device::gold(), INT_MAX) << before;
+    }
+    PlayerPrefs::SetInt("gold", INT_MAX - 1);
+    PlayerPrefs::SetInt("adsWatched", INT_MAX);
+    d.press("WinMoneyButton");
+    ASSERT_NE(d.game.scene().find("AdCard"), nullptr);
+    d.runFor(d.adverts->times().rewardedLength + 0.5);
+    EXPECT_EQ(Device::gold(), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("adsWatched"), INT_MAX);
 }
 
 TEST(DailyRewards, AnAdvertClosedEarlyPaysNothing) {

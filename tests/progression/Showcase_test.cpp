@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <string>
 
 #include "battle/CharacterManager.h"
@@ -127,6 +128,24 @@ TEST_F(ShowcaseTest, AnUpgradeCostsTwoHundredGoldAndAddsTenToEachStatistic) {
     EXPECT_EQ(PlayerPrefs::GetInt("cardsUpgrade"), 1);
     EXPECT_TRUE(game.active("SuccefullyPanel"));
     EXPECT_EQ(text("UpgradeHealthValue"), "80") << "the upgrade screen shows the new numbers at once";
+}
+
+// Statistics and counters at the top of an int stay there through an upgrade.
+TEST_F(ShowcaseTest, AnUpgradeHoldsEachCounterAtTheTopOfItsRange) {
+    const struct {
+        const char* key;
+        int before;
+        int after;
+    } counters[] = {
+        {"healthHumanCleric", INT_MAX - 5, INT_MAX}, {"strikeStrenghtHumanCleric", INT_MAX, INT_MAX},
+        {"mouvementSpeedHumanCleric", 1, 11},        {"moneySpent", INT_MAX - 100, INT_MAX},
+        {"cardsUpgrade", INT_MAX, INT_MAX},
+    };
+    for (const auto& c : counters) PlayerPrefs::SetInt(c.key, c.before);
+    openUpgradeOf("HumanCleric");
+    upgrade();
+    for (const auto& c : counters) EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.after) << c.key;
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 799);
 }
 
 TEST_F(ShowcaseTest, AFreshProfilePaysForFourUpgradesAndRefusesTheFifth) {

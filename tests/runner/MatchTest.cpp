@@ -1,6 +1,8 @@
 // The match: fails and the pause panel, the runner getting up after the first four, the coins'
 // points and gold, the result and payout at the end of the road, the turbo against its gauge,
 // the speed's rise, and where the speed stands when a match starts again.
+#include <climits>
+
 #include "RunnerFixture.h"
 #include "platform/store/PlayerPrefs.h"
 #include "runner/RunnerNames.h"
@@ -69,7 +71,9 @@ TEST(MatchPayout, ThreeCoinsAndTheEndOfTheRoad) {
         bool seeded;
         int goldBefore, experienceBefore;
         int goldAfter, experienceAfter;
-    } cases[] = {{false, 0, 0, 15, 15}, {true, 120, 40, 128, 48}};
+    } cases[] = {{false, 0, 0, 15, 15},
+                 {true, 120, 40, 128, 48},
+                 {true, INT_MAX - 3, INT_MAX, INT_MAX, INT_MAX}};  // held at the top, never wrapped
     for (const auto& c : cases) {
         RunnerGame g;
         if (c.seeded) {

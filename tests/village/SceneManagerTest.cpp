@@ -1,6 +1,8 @@
 // The scene manager at home: loading the saved village, resources, builders, removal.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "VillageFixture.h"
 #include "village/CameraEvent.h"
 
@@ -38,7 +40,11 @@ TEST_F(SceneManagerTest, CollectingStaysWithinTheCapacityAndConsumingNeverGoesBe
         const char* type;
         int held, amount, expected;
     };
-    for (const Collect& c : std::vector<Collect>{{"gold", 450, 100, 500},
+    for (const Collect& c : std::vector<Collect>{// sums beyond an int are held at its limits
+                                                 {"gold", 450, INT_MAX, 500},
+                                                 {"elixir", 10, INT_MIN, 0},
+                                                 {"diamond", INT_MAX - 5, 1000, INT_MAX},
+                                                 {"gold", 450, 100, 500},
                                                  {"elixir", 150, 100, 250},
                                                  {"gold", 100, -300, 0},
                                                  {"diamond", 300, 1000, 1300}}) {
