@@ -180,9 +180,14 @@ int run(int argc, char** argv) {
             ScriptDriver::Hooks hooks;
             hooks.stepFrame = stepFrame;
             if (display) hooks.screenshot = screenshot;
+            hooks.endRequested = platform::device::endSignalled;
             ScriptDriver driver(runtime, std::cout, hooks);
             status = driver.run(in) ? 0 : 1;
-            if (in.bad()) {
+            if (!driver.readError().empty()) {
+                std::fprintf(stderr, "brambleguard: the script '%s' cannot be read: %s\n", o.script.c_str(),
+                             driver.readError().c_str());
+                status = 2;
+            } else if (in.bad()) {
                 std::fprintf(stderr, "brambleguard: the script '%s' could not be read to its end\n", o.script.c_str());
                 status = 2;
             }

@@ -81,11 +81,38 @@ bool ScriptDriver::fail(const std::string& reason) {
     return false;
 }
 
+LineRead readScriptLine(std::istream& in, std::string& line, std::size_t limit) {
+    // Room for one byte past the limit, so that a line over it shows without reading it all.
+    line.resize(limit + 2);
+    in.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    const std::streamsize taken = in.gcount();
+    const bool brokeLine = !in.eof() && !in.fail();  // the line break was taken too
+    // A full buffer without the line break sets failbit: clear it so the caller sees only the end.
+    if (in.fail() && !in.eof() && !in.bad()) in.clear();
+    line.resize(static_cast<std::size_t>(taken) - (brokeLine ? 1 : 0));
+    if (taken == 0) return LineRead::End;
+    return line.size() > limit ? LineRead::TooLong : LineRead::Line;
+}
+
 bool ScriptDriver::run(std::istream& in) {
     bool allOk = true;
+    std::string line;
     // Every line is read and answered, those after the end of the game too.
-    for (std::string line; std::getline(in, line);) allOk = execute(line) && allOk;
-    return allOk;
+    for (long number = 1;; ++number) {
+        if (hooks_.endRequested && hooks_.endRequested()) {
+            finished_ = true;
+            break;
+        }
+        const LineRead got = readScriptLine(in, line);
+        if (got == LineRead::End) break;
+        if (got == LineRead::TooLong) {
+            readError_ =
+                "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxScriptLineBytes) + " bytes";
+            break;
+        }
+        allOk = execute(line) && allOk;
+    }
+    return allOk && readError_.empty();
 }
 
 // Script coordinates are screen pixels from the top-left corner, as on a screenshot.

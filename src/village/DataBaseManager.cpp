@@ -11,6 +11,12 @@
 #include "village/GroundGrid.h"
 #include "village/Items.h"
 
+namespace {
+// The largest save file read: far above any village a player can build (a whole grid of items is
+// well under a megabyte), far below what would strain a phone's memory.
+constexpr std::size_t kSaveFileLimit = 16u * 1024u * 1024u;
+}  // namespace
+
 platform::Ref<DataBaseManager> DataBaseManager::instance;
 
 DataBaseManager::~DataBaseManager() {
@@ -54,8 +60,8 @@ void DataBaseManager::EnsureGameDataFileExists() {
         SaveDataBase();
         return;
     }
-    auto text = platform::files::readWholeFile(file);
-    std::string error = "the file cannot be read";
+    std::string error;
+    auto text = platform::files::readSaveFile(file, kSaveFileLimit, error);
     std::optional<GameData> parsed;
     if (text) {
         parsed = GameData::FromJson(*text, &error);

@@ -36,7 +36,8 @@ printf 'prefs oldTime\n' >"$work/read.script"
 "$bin" --headless --data-dir "$work/term" --script "$work/read.script" >"$work/read.out" 2>/dev/null
 launch=$(sed -n 2p "$work/term.out")
 after=$(sed -n 1p "$work/read.out")
-if [ "$(sed -n 4p "$work/term.out")" != "error: the game has ended" ]; then
+# (the signal ends the reading too: the wait it cut short answers, the line after it is not read)
+if [ "$(sed -n 3,4p "$work/term.out")" != "ok" ]; then
   echo "--- SIGTERM did not end the game:"; cat "$work/term.out"; status=1
 elif [ -z "$launch" ] || [ "$launch" = "$after" ]; then
   echo "--- the exit moment was not stored (launch: $launch, after: $after)"; status=1

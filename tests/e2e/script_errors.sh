@@ -67,9 +67,31 @@ start() {
 mkdir "$work/a-folder"
 start folder "$work/a-folder" "the script '$work/a-folder' is a folder"
 start missing "$work/no-such.script" "the script '$work/no-such.script' cannot be read"
+# A line with no end is not read on past 64 KiB (without the limit, /dev/zero grew the game to
+# all the memory there was).
+start endless_line /dev/zero "the script '/dev/zero' cannot be read: line 1 is longer than 65536 bytes"
 if [ "$(id -u)" -ne 0 ]; then  # the superuser reads any file
   printf 'scene\n' >"$work/locked.script"; chmod 000 "$work/locked.script"
   start unreadable "$work/locked.script" "cannot be read"
+fi
+
+# SIGTERM while a script that never ends is still coming in (each line answered at once, without
+# a frame): the game ends as a quit does, its store closed properly (no journal left), status 0.
+mkfifo "$work/answers"
+"$bin" --headless --data-dir "$work/data-term" --script - < <(yes 'wait 0') >"$work/answers" 2>"$work/term.err" &
+pid=$!
+exec 7<"$work/answers"
+read -r first <&7  # the game is reading its script
+kill -TERM "$pid"
+cat <&7 >/dev/null
+exec 7<&-
+wait "$pid"
+status=$?
+if [ "$first" != ok ] || [ "$status" -ne 0 ] || [ -e "$work/data-term/settings.sqlite-wal" ]; then
+  echo "--- SIGTERM during an endless script: first answer '$first', exit status $status (expected 0)"
+  ls "$work/data-term"; tail -n 5 "$work/term.err"; failed=$((failed + 1))
+else
+  passed=$((passed + 1))
 fi
 
 echo "$passed passed, $failed failed"

@@ -27,6 +27,11 @@ int removeLeftoverTemporaries(const std::filesystem::path& path);
 // Reads the whole file as bytes; nothing when it does not exist or cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// Reads the whole of a save file as bytes, refusing what no save file is: anything but a regular
+// file (a folder, a FIFO that would block, a device such as /dev/zero, also behind a link) and a
+// file over `maxBytes`. Nothing, with the reason in `error`, when it is refused or cannot be read.
+std::optional<std::string> readSaveFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+
 // Moves the file at `path` aside to the first free name "<name>.broken-<n>" (n = 1, 2, ...) in the
 // same directory and returns that new path; nothing when the move fails.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path);
