@@ -1,7 +1,11 @@
-// A whole headless battle at full load: the computer kept at its fighter limit, the player tapping
-// the next card of the bar as soon as the dial holds its price. Reports simulated
-// seconds per wall-clock second and where a frame's time goes: physics, navigation, animation
-// and the game's own code.
+// A whole headless battle at full load, from its first frame to its result: the computer kept at
+// its fighter limit, the player tapping the next card of the bar as soon as the dial holds its
+// price. Both kings are kept standing (their health bars are filled again before every frame), so
+// the battle runs its whole 7:30 clock at the fighter limit and every tap lands on a card; the
+// measured time ends when the battle is over, before the result panel takes any tap. Reports
+// simulated seconds per wall-clock second and where a frame's time goes: physics, navigation,
+// animation and the game's own code; "framesBelowLimit" counts the frames that began with the
+// computer short of its limit after it first reached it (0 when the load holds).
 //
 // Since the per-frame passes visit only components whose class has the hook (release, the shared
 // build machine, six alternating runs of each): the game's own code per frame (logic_us of the
@@ -15,6 +19,8 @@
 #include "battle/AIPlayGame.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
+#include "battle/FightManager.h"
+#include "battle/KingManager.h"
 #include "battle/RadialProgressBar.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Log.h"
@@ -35,6 +41,20 @@ namespace {
 
 using namespace platform;
 
+// Fills a king's health bar again, so that no king falls while the load is measured.
+void keepStanding(Scene& scene, const char* kingTag) {
+    GameObject* king = scene.findWithTag(kingTag);
+    auto* manager = king ? king->getComponentInChildren<battle::KingManager>() : nullptr;
+    if (manager && manager->mainSlider) manager->mainSlider->setValue(manager->mainSlider->maxValue);
+}
+
+// True once the battle has a result (the clock ran out or a king fell).
+bool battleOver(Scene& scene) {
+    GameObject* fm = scene.findWithTag(battle::kFightManagerTag);
+    auto* manager = fm ? fm->getComponent<battle::FightManager>() : nullptr;
+    return !manager || manager->FightOver;
+}
+
 void BM_FullBattle(benchmark::State& state) {
     logsink::setEchoToStderr(false);
     const auto dir = std::filesystem::temp_directory_path() / "brambleguard-bench-battle";
@@ -50,6 +70,7 @@ void BM_FullBattle(benchmark::State& state) {
     double simulated = 0, wall = 0, physics = 0, navigation = 0, animation = 0, logic = 0;
     long long frames = 0;
     size_t peakRed = 0;
+    long long belowLimit = 0;
     long long deployed = 0;
     long long taps = 0;
     for (auto _ : state) {
@@ -63,14 +84,22 @@ void BM_FullBattle(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double begin = Time::state().time;
         long long frame = 0;
-        while (Time::state().time - begin < 450.0 && rt.activeSceneName() == "Battle Arena2") {
+        bool limitReached = false;
+        while (rt.activeSceneName() == "Battle Arena2" && !battleOver(rt.scene())) {
             if (battle::AIPlayGame::instance) {
                 for (int i = 0;
                      i < 4 && battle::CardManager::Redcharacters.size() <= battle::AIPlayGame::kMaxRedEntries; ++i) {
                     battle::AIPlayGame::instance->spawnEnemies();
                 }
             }
-            peakRed = std::max(peakRed, battle::CardManager::Redcharacters.size());
+            const size_t red = battle::CardManager::Redcharacters.size();
+            peakRed = std::max(peakRed, red);
+            if (red > battle::AIPlayGame::kMaxRedEntries)
+                limitReached = true;
+            else if (limitReached)
+                ++belowLimit;
+            keepStanding(rt.scene(), battle::kRedKingTag);
+            keepStanding(rt.scene(), battle::kBlueKingTag);
             player.beforeFrame();
             rt.step();
             ++frame;
@@ -104,6 +133,8 @@ void BM_FullBattle(benchmark::State& state) {
         state.counters["logic_us"] = logic * perFrame;
     }
     state.counters["peakRedEntries"] = static_cast<double>(peakRed);
+    state.counters["framesBelowLimit"] = static_cast<double>(belowLimit);
+    state.counters["simSeconds"] = simulated / static_cast<double>(state.iterations());
     state.counters["blueEntriesAtEnd"] = static_cast<double>(deployed);
     store.close();
     std::filesystem::remove_all(dir);
