@@ -290,10 +290,14 @@ export class Browser {
     return script ? `${base}?script=${encodeURIComponent(script)}` : base;
   }
 
-  /** A new phone tab at the game's page, driven by the harness script NAME when given. */
-  async open(scriptName) {
+  /**
+   * A new phone tab at the game's page, driven by the harness script NAME when given;
+   * `onNewDocument` (a function) runs in the page before any of its own scripts.
+   */
+  async open(scriptName, { onNewDocument } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(phone);
+    if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument);
     const session = await page.createCDPSession();
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 10 });
     const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : undefined));
