@@ -49,16 +49,20 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* failure) {
+    auto fail = [&](const std::string& line) {
+        if (failure)
+            *failure = line;
+        else
+            platform::log(line);
+        return false;
+    };
     const std::filesystem::path dir = path.parent_path();
     std::string tmpl =
         (dir / (path.filename().string() + std::string(kTemporaryInfix) + std::string(kTemporaryTagLength, 'X')))
             .string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        platform::log("Cannot create a temporary file for " + path.string() + ": " + errnoText());
-        return false;
-    }
+    if (fd < 0) return fail("Cannot create a temporary file for " + path.string() + ": " + errnoText());
     // mkstemp creates the file readable by its owner only; a save file is an ordinary file.
     ::fchmod(fd, 0644);
     bool ok = writeAll(fd, contents);
@@ -79,8 +83,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        platform::log("Cannot write " + path.string() + ": " + why);
-        return false;
+        return fail("Cannot write " + path.string() + ": " + why);
     }
     syncDirectory(dir);
     return true;

@@ -14,9 +14,10 @@ namespace platform::files {
 inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 inline constexpr std::size_t kTemporaryTagLength = 6;
 
-// Replaces the file at `path` with `contents`. Returns false (and logs why) when any step fails;
-// the old file is then left as it was and the temporary file is removed.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Replaces the file at `path` with `contents`. Returns false when any step fails, with the line
+// that says why logged, or put in `failure` instead when one is given (for a writer that logs a
+// run of failures once); the old file is then left as it was and the temporary file is removed.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* failure = nullptr);
 
 // Removes the temporary copies of `path` that a write cut short (a kill or a power cut between
 // creating the copy and renaming it) left in its directory: regular files named "<name>.tmp-"
