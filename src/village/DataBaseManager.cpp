@@ -168,7 +168,11 @@ void DataBaseManager::_DropUnplaceableRecords() {
     if (dropped > 0) {
         std::error_code ec;
         if (!_writeBlocked && std::filesystem::exists(FilePath(), ec)) {
-            if (auto copy = platform::files::copyAside(FilePath(), "skipped")) {
+            // One copy of a file is enough: until the player changes the village (which writes
+            // it without the skipped records) every entry finds the same file.
+            if (auto same = platform::files::findCopyAside(FilePath(), "skipped")) {
+                platform::log("The village save file as it was is already kept as " + same->string());
+            } else if (auto copy = platform::files::copyAside(FilePath(), "skipped")) {
                 platform::log("The village save file as it was is kept as " + copy->string());
             }
         }

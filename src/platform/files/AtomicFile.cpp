@@ -185,4 +185,20 @@ std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path
     return target;
 }
 
+std::optional<std::filesystem::path> findCopyAside(const std::filesystem::path& path, const std::string& tag) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    std::optional<std::string> contents;
+    for (int n = 1;; ++n) {
+        std::filesystem::path copy = path;
+        copy += "." + tag + "-" + std::to_string(n);
+        if (!std::filesystem::exists(copy, ec)) return std::nullopt;
+        // Only a copy of the same size is read.
+        if (std::filesystem::file_size(copy, ec) != size || ec) continue;
+        if (!contents && !(contents = readWholeFile(path))) return std::nullopt;
+        if (readWholeFile(copy) == contents) return copy;
+    }
+}
+
 }  // namespace platform::files

@@ -36,4 +36,8 @@ std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path
 // directory, crash-safe, and returns that path; nothing when the copy fails. The original stays.
 std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path, const std::string& tag);
 
+// The copy "<name>.<tag>-<n>" beside `path` (n = 1, 2, ... up to the first free name) that holds
+// the same bytes as the file at `path` does now; nothing when there is none.
+std::optional<std::filesystem::path> findCopyAside(const std::filesystem::path& path, const std::string& tag);
+
 }  // namespace platform::files
