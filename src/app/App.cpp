@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/core/UnsavedProgress.h"
 #include "platform/device/Device.h"
 #include "platform/device/EndSignal.h"
 #include "platform/files/DataDir.h"
@@ -102,6 +105,14 @@ int run(int argc, char** argv) {
             return failStart(error, kStatusDataFolder);
     }
     if (!platform::files::folderTakesWrites(dataDir, error)) return failStart(error, kStatusDataFolder);
+    for (const std::filesystem::path& below : scenes::foldersWritten()) {
+        const std::filesystem::path folder = std::filesystem::path(dataDir) / below;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec)
+            return failStart("the folder " + folder.string() + " cannot be made: " + ec.message(), kStatusDataFolder);
+        if (!platform::files::folderTakesWrites(folder.string(), error)) return failStart(error, kStatusDataFolder);
+    }
     platform::SettingsStore store;
     store.open((std::filesystem::path(dataDir) / platform::kSettingsFileName).string());
     if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);
@@ -207,8 +218,12 @@ int run(int argc, char** argv) {
         platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();
-    if (const std::size_t lost = store.close(); lost > 0) {
-        platform::log(fmt::format("progress could not be saved: {} values were lost", lost));
+    // What the game still holds unsaved gets its last try; what that cannot write is lost.
+    std::vector<std::string> lost = platform::runLastSaves();
+    if (const std::size_t values = store.close(); values > 0)
+        lost.push_back(fmt::format("{} values were lost", values));
+    for (const std::string& line : lost) {
+        platform::log("progress could not be saved: " + line);
         status = kStatusProgressLost;
     }
     return status;

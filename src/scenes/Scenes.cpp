@@ -8,6 +8,7 @@
 #include "scenes/viewer/FighterYardScene.h"
 #include "scenes/village/VillageScene.h"
 #include "shell/SceneNames.h"
+#include "village/DataBaseManager.h"
 
 namespace scenes {
 
@@ -17,6 +18,10 @@ void registerAll() {
     registerVillageScene();
     registerRunnerScene();
     registerFighterYardScene();
+}
+
+std::vector<std::filesystem::path> foldersWritten() {
+    return {std::filesystem::path(DataBaseManager::kDefaultFilePath).relative_path().parent_path()};
 }
 
 }  // namespace scenes

@@ -1,9 +1,11 @@
 #include "village/DataBaseManager.h"
 
+#include <map>
 #include <set>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/UnsavedProgress.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataDir.h"
 #include "village/BuiltInVillages.h"
@@ -18,6 +20,44 @@ constexpr std::size_t kSaveFileLimit = 16u * 1024u * 1024u;
 }  // namespace
 
 platform::Ref<DataBaseManager> DataBaseManager::instance;
+
+namespace {
+
+// A village whose latest changes could not be written, kept for the rest of the run by save file:
+// the next entry into the village goes on from it, and the end of the game tries once more.
+struct UnsavedVillage {
+    GameData village;
+    int changes = 0;            // the player's placements, moves and removals since the last save
+    bool writeBlocked = false;  // see DataBaseManager::_writeBlocked
+};
+
+std::map<std::string, UnsavedVillage>& unsavedVillages() {
+    static std::map<std::string, UnsavedVillage> villages;
+    return villages;
+}
+
+std::string unsavedName(const std::string& file) { return "village " + file; }
+
+// The end of the game's last try at an unsaved village: nothing when it is written now; a line
+// saying what is lost when the player's changes still cannot be written.
+std::string lastSave(const std::string& file) {
+    auto found = unsavedVillages().find(file);
+    if (found == unsavedVillages().end()) return {};
+    const UnsavedVillage unsaved = std::move(found->second);
+    unsavedVillages().erase(found);
+    std::string why = "its save file could not be kept aside";
+    if (!unsaved.writeBlocked && platform::files::writeFileAtomically(file, unsaved.village.ToJson(), &why)) {
+        platform::log("The village is saved to " + file + " again");
+        return {};
+    }
+    if (unsaved.changes == 0) return {};  // only the built-in village was not written
+    const bool one = unsaved.changes == 1;
+    return std::to_string(unsaved.changes) + (one ? " change" : " changes") +
+           " to the village (buildings placed, moved or removed) " + (one ? "was" : "were") + " lost: " + file +
+           " holds the village as it was before " + (one ? "it" : "them") + " (" + why + ")";
+}
+
+}  // namespace
 
 DataBaseManager::~DataBaseManager() {
     if (instance == this) {
@@ -46,6 +86,8 @@ void DataBaseManager::EnsureGameDataFileExists() {
     _gameData = GameData{};
     _recordsChecked = false;
     _writeBlocked = false;
+    _unsavedChanges = 0;
+    _saveFailures.reset();
 
     const std::filesystem::path file = FilePath();
     std::error_code ec;
@@ -56,6 +98,17 @@ void DataBaseManager::EnsureGameDataFileExists() {
     // The game holds its data folder alone, so a temporary copy found now is from a write that a
     // kill or a power cut cut short; the save file itself is whole (the old one or the new one).
     platform::files::removeLeftoverTemporaries(file);
+    // Changes of this run that could not be written are newer than the file: play goes on from
+    // them, and they are written now if the folder takes writes again.
+    if (auto held = unsavedVillages().find(file.string()); held != unsavedVillages().end()) {
+        _gameData = held->second.village;
+        _unsavedChanges = held->second.changes;
+        _writeBlocked = held->second.writeBlocked;
+        _recordsChecked = true;
+        _saveFailures.resumeFailing();
+        SaveDataBase();
+        return;
+    }
     if (!std::filesystem::exists(file, ec)) {
         SaveDataBase();
         return;
@@ -121,7 +174,11 @@ void DataBaseManager::_DropUnplaceableRecords() {
     if (dropped > 0) {
         std::error_code ec;
         if (!_writeBlocked && std::filesystem::exists(FilePath(), ec)) {
-            if (auto copy = platform::files::copyAside(FilePath(), "skipped")) {
+            // One copy of a file is enough: until the player changes the village (which writes
+            // it without the skipped records) every entry finds the same file.
+            if (auto same = platform::files::findCopyAside(FilePath(), "skipped")) {
+                platform::log("The village save file as it was is already kept as " + same->string());
+            } else if (auto copy = platform::files::copyAside(FilePath(), "skipped")) {
                 platform::log("The village save file as it was is kept as " + copy->string());
             }
         }
@@ -156,27 +213,44 @@ SceneData DataBaseManager::GetEnemyScene() const {
     return std::move(*village);
 }
 
-void DataBaseManager::UpdateItemData(int instanceId, int itemId, int posX, int posZ) {
+bool DataBaseManager::UpdateItemData(int instanceId, int itemId, int posX, int posZ) {
     _gameData.sceneData.AddOrUpdateItem(instanceId, itemId, posX, posZ);
-    SaveDataBase();
+    ++_unsavedChanges;
+    return SaveDataBase();
 }
 
-void DataBaseManager::RemoveItem(int instanceId) {
+bool DataBaseManager::RemoveItem(int instanceId) {
     _gameData.sceneData.RemoveItem(instanceId);
-    SaveDataBase();
+    ++_unsavedChanges;
+    return SaveDataBase();
 }
 
-void DataBaseManager::SaveScene(const SceneData& items) {
+bool DataBaseManager::SaveScene(const SceneData& items) {
     for (const ItemData& r : items.items) {
         _gameData.sceneData.AddOrUpdateItem(r.instanceId, r.itemId, r.posX, r.posZ);
     }
-    SaveDataBase();
+    ++_unsavedChanges;
+    return SaveDataBase();
 }
 
 bool DataBaseManager::SaveDataBase() {
-    if (_writeBlocked) {
-        platform::log("The village is not saved: its save file could not be kept aside");
-        return false;
+    const std::string file = FilePath().string();
+    std::string why = "its save file could not be kept aside";
+    const bool ok = !_writeBlocked && platform::files::writeFileAtomically(file, _gameData.ToJson(), &why);
+    _saveFailures.note(
+        ok,
+        [&] {
+            return "The village cannot be saved to " + file + " (" + why +
+                   "); its changes are kept in memory and saved as soon as the folder takes writes again";
+        },
+        [&] { return "The village is saved to " + file + " again"; });
+    if (ok) {
+        _unsavedChanges = 0;
+        unsavedVillages().erase(file);
+        platform::releaseUnsaved(unsavedName(file));
+    } else {
+        unsavedVillages()[file] = UnsavedVillage{_gameData, _unsavedChanges, _writeBlocked};
+        platform::holdUnsaved(unsavedName(file), [file] { return lastSave(file); });
     }
-    return platform::files::writeFileAtomically(FilePath(), _gameData.ToJson());
+    return ok;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The village save file db.json and the two built-in villages. The file records only which items
-// stand where (instance id, kind, cell); every write replaces the whole file crash-safely.
+// stand where (instance id, kind, cell); every write replaces the whole file crash-safely. A write
+// that fails loses nothing of the run: the village is kept and written again (see SaveDataBase).
 #include <filesystem>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/UnsavedProgress.h"
 #include "village/SceneData.h"
 
 class DataBaseManager : public platform::Component {
@@ -12,8 +14,11 @@ public:
     // The manager of the running village scene, or nullptr.
     static platform::Ref<DataBaseManager> instance;
 
+    // Where the save file lies below the data directory unless the scene says otherwise.
+    static constexpr const char* kDefaultFilePath = "/StreamingAssets/db.json";
+
     // File path below the data directory; set in the scene.
-    std::string gameDataFilePath = "/StreamingAssets/db.json";
+    std::string gameDataFilePath = kDefaultFilePath;
 
     ~DataBaseManager() override;
 
@@ -26,23 +31,34 @@ public:
     // The player's village. On the first call its records are checked against the item
     // catalogue and the ground; a record with a negative instance id (the ground's mark of a free
     // cell is -1), an unknown kind, a repeated instance id or a footprint off the ground is
-    // dropped with a log line (the file as it was is first copied to "<file>.skipped-<n>"). An empty village is
-    // replaced by the default village and saved.
+    // dropped with a log line (the file as it was is first copied to "<file>.skipped-<n>", unless
+    // such a copy of it is there already). The file keeps the dropped records until the player's
+    // next change writes the village without them. An empty village is replaced by the default
+    // village and saved.
     SceneData& GetScene();
 
     // A fresh copy of the enemy village on every call; never saved.
     SceneData GetEnemyScene() const;
 
-    // Records where a placed item stands now and saves.
-    void UpdateItemData(int instanceId, int itemId, int posX, int posZ);
-    // Forgets a placed item and saves (the file is rewritten even when there was no record).
-    void RemoveItem(int instanceId);
-    // Records every given item where it stands and saves. Nothing in the game calls it.
-    void SaveScene(const SceneData& items);
+    // Records where a placed item stands now and saves; false when the save failed (see
+    // SaveDataBase), the change then being kept in memory.
+    bool UpdateItemData(int instanceId, int itemId, int posX, int posZ);
+    // Forgets a placed item and saves (the file is rewritten even when there was no record); the
+    // same return.
+    bool RemoveItem(int instanceId);
+    // Records every given item where it stands and saves; the same return. Nothing in the game
+    // calls it.
+    bool SaveScene(const SceneData& items);
 
-    // Writes the village over the whole file; false (logged) when the write failed, in which case
-    // the file on disk is the previous one, whole.
+    // Writes the village over the whole file. False when the write failed: the file on disk is
+    // then the previous one, whole; the village stays in memory, is written again with the next
+    // change and at the next entry into the village in this run, and gets a last try when the game
+    // ends (platform::runLastSaves), which reports the player's changes that are lost. The first
+    // failure of a run of them is logged, and the first save that succeeds after it.
     bool SaveDataBase();
+
+    // The player's changes (placements, moves, removals) made since the village was last written.
+    int unsavedChanges() const { return _unsavedChanges; }
 
     // The save file: the data directory followed by gameDataFilePath.
     std::filesystem::path FilePath() const;
@@ -62,4 +78,6 @@ private:
     std::string _enemySceneData;
     bool _recordsChecked = false;
     bool _writeBlocked = false;  // a broken file that could not be moved aside is never overwritten
+    int _unsavedChanges = 0;
+    platform::SaveFailures _saveFailures;
 };

@@ -68,6 +68,22 @@ TEST_F(TempDir, KeepAsideTakesTheNextFreeNumber) {
     EXPECT_EQ(files::readWholeFile(file).value(), "three");
 }
 
+TEST_F(TempDir, ACopyAsideOfTheSameBytesIsFoundAndNoOther) {
+    const fs::path file = dir / "db.json";
+    write(file, "now");
+    EXPECT_FALSE(files::findCopyAside(file, "skipped").has_value());
+    write(dir / "db.json.skipped-1", "before");  // another file
+    write(dir / "db.json.skipped-2", "won");     // the same size, other bytes
+    write(dir / "db.json.broken-3", "now");      // another tag
+    EXPECT_FALSE(files::findCopyAside(file, "skipped").has_value());
+    write(dir / "db.json.skipped-3", "now");
+    EXPECT_EQ(files::findCopyAside(file, "skipped").value(), dir / "db.json.skipped-3");
+    write(dir / "db.json.skipped-5", "now");  // past the first free name: not looked at
+    write(dir / "db.json.skipped-3", "changed");
+    EXPECT_FALSE(files::findCopyAside(file, "skipped").has_value());
+    EXPECT_FALSE(files::findCopyAside(dir / "missing.json", "skipped").has_value());
+}
+
 TEST_F(TempDir, DataDirIsWhatWasSet) {
     files::setDataDir(dir);
     EXPECT_TRUE(files::hasDataDir());

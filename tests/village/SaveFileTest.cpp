@@ -132,6 +132,38 @@ TEST_F(SaveFile, UnplaceableRecordsAreSkippedAndTheOriginalKept) {
     EXPECT_EQ(platform::files::readWholeFile(dir / "StreamingAssets" / "db.json.skipped-1").value_or(""), original);
 }
 
+// A file with an unplaceable record is copied aside once, not at every entry into the village;
+// the player's next change writes the village without the record, and then nothing is skipped.
+TEST_F(SaveFile, AFileWithAnUnplaceableRecordIsCopiedAsideOnce) {
+    const std::string original = R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":1,"posZ":1},)"
+                                 R"({"instanceId":8,"itemId":1111,"posX":2,"posZ":2}]}})";
+    writeFile(original);
+    const fs::path copy = dir / "StreamingAssets" / "db.json.skipped-1";
+    for (int start = 1; start <= 5; ++start) {
+        DataBaseManager db;
+        db.EnsureGameDataFileExists();
+        EXPECT_EQ(db.GetScene().items.size(), 1u);
+        EXPECT_TRUE(logged(start == 1 ? "is kept as " + copy.string() : "is already kept as " + copy.string()));
+    }
+    EXPECT_FALSE(fs::exists(dir / "StreamingAssets" / "db.json.skipped-2"));
+    EXPECT_EQ(platform::files::readWholeFile(copy).value_or(""), original);
+    EXPECT_EQ(text(), original) << "only a change of the player's rewrites the file";
+
+    {
+        DataBaseManager db;
+        db.EnsureGameDataFileExists();
+        db.GetScene();
+        db.UpdateItemData(7, 7666, 4, 4);
+    }
+    EXPECT_EQ(text(), R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":4,"posZ":4}]}})");
+    platform::logsink::takeNew();
+    DataBaseManager next;
+    next.EnsureGameDataFileExists();
+    EXPECT_EQ(next.GetScene().items.size(), 1u);
+    EXPECT_FALSE(logged("skipped"));
+    EXPECT_FALSE(fs::exists(dir / "StreamingAssets" / "db.json.skipped-2"));
+}
+
 TEST_F(SaveFile, EnemyVillageCopiesAreIndependentAndNeverSaved) {
     DataBaseManager db;
     db.EnsureGameDataFileExists();

@@ -50,16 +50,20 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* failure) {
+    auto fail = [&](const std::string& line) {
+        if (failure)
+            *failure = line;
+        else
+            platform::log(line);
+        return false;
+    };
     const std::filesystem::path dir = path.parent_path();
     std::string tmpl =
         (dir / (path.filename().string() + std::string(kTemporaryInfix) + std::string(kTemporaryTagLength, 'X')))
             .string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        platform::log("Cannot create a temporary file for " + path.string() + ": " + errnoText());
-        return false;
-    }
+    if (fd < 0) return fail("Cannot create a temporary file for " + path.string() + ": " + errnoText());
     // mkstemp creates the file readable by its owner only; a save file is an ordinary file.
     ::fchmod(fd, 0644);
     bool ok = writeAll(fd, contents);
@@ -80,8 +84,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        platform::log("Cannot write " + path.string() + ": " + why);
-        return false;
+        return fail("Cannot write " + path.string() + ": " + why);
     }
     syncDirectory(dir);
     return true;
@@ -239,6 +242,22 @@ std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path
         return std::nullopt;
     }
     return target;
+}
+
+std::optional<std::filesystem::path> findCopyAside(const std::filesystem::path& path, const std::string& tag) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    std::optional<std::string> contents;
+    for (int n = 1;; ++n) {
+        std::filesystem::path copy = path;
+        copy += "." + tag + "-" + std::to_string(n);
+        if (!std::filesystem::exists(copy, ec)) return std::nullopt;
+        // Only a copy of the same size is read.
+        if (std::filesystem::file_size(copy, ec) != size || ec) continue;
+        if (!contents && !(contents = readWholeFile(path))) return std::nullopt;
+        if (readWholeFile(copy) == contents) return copy;
+    }
 }
 
 }  // namespace platform::files

@@ -14,9 +14,10 @@ namespace platform::files {
 inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 inline constexpr std::size_t kTemporaryTagLength = 6;
 
-// Replaces the file at `path` with `contents`. Returns false (and logs why) when any step fails;
-// the old file is then left as it was and the temporary file is removed.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Replaces the file at `path` with `contents`. Returns false when any step fails, with the line
+// that says why logged, or put in `failure` instead when one is given (for a writer that logs a
+// run of failures once); the old file is then left as it was and the temporary file is removed.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* failure = nullptr);
 
 // Removes the temporary copies of `path` that a write cut short (a kill or a power cut between
 // creating the copy and renaming it) left in its directory: regular files named "<name>.tmp-"
@@ -39,5 +40,9 @@ std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path
 // Copies the file at `path` to the first free name "<name>.<tag>-<n>" (n = 1, 2, ...) in the same
 // directory, crash-safe, and returns that path; nothing when the copy fails. The original stays.
 std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path, const std::string& tag);
+
+// The copy "<name>.<tag>-<n>" beside `path` (n = 1, 2, ... up to the first free name) that holds
+// the same bytes as the file at `path` does now; nothing when there is none.
+std::optional<std::filesystem::path> findCopyAside(const std::filesystem::path& path, const std::string& tag);
 
 }  // namespace platform::files

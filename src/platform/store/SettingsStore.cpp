@@ -277,7 +277,8 @@ std::size_t SettingsStore::close() {
     undo_.clear();
     path_.clear();
     inFlight_.clear();
-    failing_ = writtenSinceFailure_ = saveFailed_ = frameCommits_ = false;
+    writtenSinceFailure_ = frameCommits_ = false;
+    failures_.reset();
     commits_ = 0;
     ++batchEpoch_;
     return lost;
@@ -360,8 +361,8 @@ bool SettingsStore::set(std::string_view key, Value value) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     if (!db_) return false;
     if (!wasPending) pending_.insert(it->first);
-    writtenSinceFailure_ = failing_;
-    if (!batchMarks_.empty() || frameCommits_) return !failing_;
+    writtenSinceFailure_ = failures_.failing();
+    if (!batchMarks_.empty() || frameCommits_) return !failures_.failing();
     return commit();
 }
 
@@ -400,20 +401,16 @@ bool SettingsStore::writeRows(const Rows& rows, std::string& why) {
 }
 
 void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t count) {
-    if (!ok) {
-        // One line for a run of failures, not one a frame.
-        if (!failing_) {
-            log(
-                fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
-                            "saved as soon as the file takes writes again",
-                            count, path_, why));
-        }
-        failing_ = saveFailed_ = true;
-        return;
-    }
-    if (failing_) log(fmt::format("settings store: {} takes writes again; everything is saved", path_));
-    failing_ = false;
-    ++commits_;
+    const bool saved = failures_.note(
+        ok,
+        [&] {
+            return fmt::format(
+                "settings store: could not save {} values to {} ({}); they are kept in memory and saved as soon "
+                "as the file takes writes again",
+                count, path_, why);
+        },
+        [&] { return fmt::format("settings store: {} takes writes again; everything is saved", path_); });
+    if (saved) ++commits_;
 }
 
 void SettingsStore::settle(bool wait) {
@@ -441,7 +438,7 @@ std::size_t SettingsStore::unsavedCount() const {
 bool SettingsStore::flush() {
     settle(false);
     if (!batchMarks_.empty() || pending_.empty()) return pending_.empty() && inFlight_.empty();
-    if (failing_ && !writtenSinceFailure_) return false;
+    if (failures_.failing() && !writtenSinceFailure_) return false;
     if (!writer_) return commit();
     if (!writer_->idle()) return false;  // one transaction at a time: these writes go with the next
     Rows rows = pendingRows();

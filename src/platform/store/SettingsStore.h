@@ -48,6 +48,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/UnsavedProgress.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -142,7 +144,7 @@ public:
     // kept after a failure).
     std::size_t unsavedCount() const;
     // True once a commit failed since the file was opened (even if a later one succeeded).
-    bool saveFailed() const { return saveFailed_; }
+    bool saveFailed() const { return failures_.anyFailed(); }
     // Number of transactions committed to the file since it was opened.
     std::size_t commitCount() const { return commits_; }
 
@@ -179,9 +181,8 @@ private:
     std::vector<std::size_t> batchMarks_;
     unsigned batchEpoch_ = 0;
     bool frameCommits_ = false;
-    bool failing_ = false;  // the last commit failed
+    SaveFailures failures_;  // the run of commits: whether the last one failed
     bool writtenSinceFailure_ = false;
-    bool saveFailed_ = false;
     std::size_t commits_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
