@@ -162,9 +162,21 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         closeFile();
         return r;
     }
-    // No wait on a lock held by another program: a frame must never stall on it. A locked file
-    // fails the commit at once; the values stay pending and are tried again later.
+    // No wait on a lock held by another program: a frame must never stall on it. A file locked
+    // at start is refused at once.
     sqlite3_busy_timeout(db_, 0);
+    // The game holds its data folder alone, so the store holds its file alone too: the file is
+    // locked from the first read to the close, and the journal's index lives in this process's
+    // memory instead of a shared "-shm" file mapped into it. A mapped file that someone truncates
+    // or makes read-only while the game runs kills the game with a bus error on its next write;
+    // memory cannot be taken away. (Set before the first read, or SQLite maps the file anyway.)
+    if ((rc = runOnce(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
+    // A file SQLite could open only for reading (its permissions, an immutable flag) is told as
+    // such, not as the input/output error its first read in this mode would give.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "it is read-only";
+        return OpenResult::Failed;
+    }
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
         if (code == SQLITE_OK) return OpenResult::Ok;
