@@ -71,7 +71,9 @@ private:
             sqlite3_io_methods io{};
             io.iVersion = 3;
             io.xClose = [](sqlite3_file* f) { return of(f)->xClose(inner(f)); };
-            io.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return of(f)->xRead(inner(f), p, n, at); };
+            io.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+                return of(f)->xRead(inner(f), p, n, at);
+            };
             io.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
                 return failing_() ? SQLITE_IOERR_WRITE : of(f)->xWrite(inner(f), p, n, at);
             };
