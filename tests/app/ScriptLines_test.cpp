@@ -37,11 +37,11 @@ TEST(ScriptLines, EachLineIsReadWholeUpToTheLimit) {
         {"scene\nquit\n", {"scene", "quit", "<end>"}},
         {"scene\nquit", {"scene", "quit", "<end>"}},  // a last line without its line break
         {"\n\n", {"", "", "<end>"}},
-        {"a\r\n", {"a\r", "<end>"}},                        // the carriage return is the parser's
-        {"12345678\nx\n", {"12345678", "x", "<end>"}},      // exactly the limit
-        {"12345678", {"12345678", "<end>"}},                // the limit, at the end of the input
-        {"123456789\nx\n", {"<too long>"}},                 // one byte over, line break next
-        {"ok\n123456789", {"ok", "<too long>"}},            // one byte over, at the end
+        {"a\r\n", {"a\r", "<end>"}},                    // the carriage return is the parser's
+        {"12345678\nx\n", {"12345678", "x", "<end>"}},  // exactly the limit
+        {"12345678", {"12345678", "<end>"}},            // the limit, at the end of the input
+        {"123456789\nx\n", {"<too long>"}},             // one byte over, line break next
+        {"ok\n123456789", {"ok", "<too long>"}},        // one byte over, at the end
         {"wait 1\n0123456789abcdef\nscene\n", {"wait 1", "<too long>"}},
     };
     for (const Case& c : cases) {

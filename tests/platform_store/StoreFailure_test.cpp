@@ -1,11 +1,13 @@
-// A settings file that stops taking writes while the game runs (here: locked by another program
-// holding a write transaction): the commit fails at once instead of waiting, the values stay in
-// memory and pending, the failure is logged once, and the values are saved with the next commit
-// that has something new to save, or at close.
+// A settings file that stops taking writes while the game runs (here: a disk that answers every
+// write with an input/output error, as a full or failing one does): the commit fails at once, the
+// values stay in memory and pending, the failure is logged once, and the values are saved with
+// the next commit that has something new to save, or at close. Another program cannot lock the
+// file while the store holds it; a file it locked before is refused at start.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "platform_store/CommittedValue.h"
+#include "platform_store/FailingDisk.h"
 #include "platform_store/FrameLoopFixture.h"
 #include "platform_store/TempDir.h"
 
@@ -22,6 +25,7 @@ namespace {
 using platform::PlayerPrefs;
 using platform::SettingsStore;
 using store_test::committedInt;
+using store_test::FailingDisk;
 using store_test::TempDir;
 
 // Another program holding the file's write lock (BEGIN EXCLUSIVE) until released.
@@ -51,13 +55,13 @@ long failureLines() {
 
 class StoreFailureTest : public store_test::FrameLoopFixture {
 protected:
-    // The file exists, in WAL mode, before it is locked.
+    // The file exists, in WAL mode, before the disk fails.
     void beforeFrameLoop() override { ASSERT_TRUE(store.setInt("gold", 999)); }
+    FailingDisk disk;  // in place before SetUp opens the store
 };
 
-TEST_F(StoreFailureTest, LockedFileKeepsValuesPendingLogsOnceAndSavesWithTheNextWrite) {
-    Locker other(path);
-    ASSERT_TRUE(other.locked);
+TEST_F(StoreFailureTest, FailingDiskKeepsValuesPendingLogsOnceAndSavesWithTheNextWrite) {
+    FailingDisk::failing(true);
     for (int frame = 1; frame <= 10; ++frame) {
         PlayerPrefs::SetInt("gold", 999 + frame);
         if (frame == 10) {
@@ -70,7 +74,7 @@ TEST_F(StoreFailureTest, LockedFileKeepsValuesPendingLogsOnceAndSavesWithTheNext
     EXPECT_TRUE(store.saveFailed());
     EXPECT_EQ(failureLines(), 1);  // once, not once a frame
 
-    other.release();
+    FailingDisk::failing(false);
     rt.step();  // nothing new since the failure: no attempt (a failing store is not hammered)
     EXPECT_EQ(store.unsavedCount(), 2u);
     EXPECT_EQ(committedInt(path, "gold"), 999);
@@ -84,13 +88,12 @@ TEST_F(StoreFailureTest, LockedFileKeepsValuesPendingLogsOnceAndSavesWithTheNext
     EXPECT_TRUE(store.saveFailed());  // still remembered for this run
 }
 
-TEST_F(StoreFailureTest, WriteThroughOnALockedFileAnswersAtOnceAndKeepsTheValue) {
+TEST_F(StoreFailureTest, WriteThroughOnAFailingDiskAnswersAtOnceAndKeepsTheValue) {
     commits.reset();
-    Locker other(path);
-    ASSERT_TRUE(other.locked);
+    FailingDisk::failing(true);
     EXPECT_FALSE(store.setInt("gold", 1));
     EXPECT_EQ(store.getInt("gold"), 1);
-    other.release();
+    FailingDisk::failing(false);
     EXPECT_TRUE(store.setInt("gems", 2));  // the next write saves both
     EXPECT_EQ(committedInt(path, "gold"), 1);
     EXPECT_EQ(committedInt(path, "gems"), 2);
@@ -99,7 +102,7 @@ TEST_F(StoreFailureTest, WriteThroughOnALockedFileAnswersAtOnceAndKeepsTheValue)
 // Close tries once more; what it still cannot save is counted as lost.
 struct CloseCase {
     const char* name;
-    bool lockedAtClose;
+    bool failingAtClose;
     std::size_t lost;
     long long goldInFile;
 };
@@ -108,30 +111,66 @@ class StoreCloseTest : public StoreFailureTest, public ::testing::WithParamInter
 
 TEST_P(StoreCloseTest, CloseRetriesAndCountsWhatIsLost) {
     const CloseCase& c = GetParam();
-    auto other = std::make_unique<Locker>(path);
-    ASSERT_TRUE(other->locked);
+    FailingDisk::failing(true);
     PlayerPrefs::SetInt("gold", 1278);
     rt.step();
     ASSERT_EQ(store.unsavedCount(), 1u);
     commits.reset();  // leaving the frame loop does not drop anything
-    if (!c.lockedAtClose) other.reset();
+    if (!c.failingAtClose) FailingDisk::failing(false);
     EXPECT_EQ(store.close(), c.lost);
-    other.reset();
+    FailingDisk::failing(false);
     EXPECT_EQ(committedInt(path, "gold"), c.goldInFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Close, StoreCloseTest,
-                         ::testing::Values(CloseCase{"StillLocked", true, 1, 999},
-                                           CloseCase{"LockGoneByThen", false, 0, 1278}),
+                         ::testing::Values(CloseCase{"DiskStillFailing", true, 1, 999},
+                                           CloseCase{"DiskWorksAgainByThen", false, 0, 1278}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(StoreFailureTest, EnsureWritableRefusesALockedFileAndPassesAFreeOne) {
+TEST_F(StoreFailureTest, EnsureWritableRefusesAFailingDiskAndPassesAWorkingOne) {
     std::string why;
     EXPECT_TRUE(store.ensureWritable(why)) << why;
+    FailingDisk::failing(true);
+    EXPECT_FALSE(store.ensureWritable(why));
+    EXPECT_NE(why.find("I/O error"), std::string::npos) << why;
+}
+
+// The store holds its file alone from its opening to its close: another program can neither
+// lock it meanwhile nor make its writes fail.
+TEST_F(StoreFailureTest, AnotherProgramCannotLockTheFileWhileTheStoreHoldsIt) {
+    Locker other(path);
+    EXPECT_FALSE(other.locked);
+    // Nor is there a shared-memory file beside it that could be truncated under the game.
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    PlayerPrefs::SetInt("gold", 1278);
+    rt.step();
+    store.waitForWrites();
+    EXPECT_EQ(store.unsavedCount(), 0u);
+    EXPECT_FALSE(store.saveFailed());
+    other.release();
+    EXPECT_EQ(committedInt(path, "gold"), 1278);
+}
+
+// A file another program has locked before the store opens it is refused, with the reason.
+TEST(StoreLockedAtStartTest, EnsureWritableRefusesAFileLockedBeforeTheOpening) {
+    platform::logsink::setEchoToStderr(false);
+    TempDir dir;
+    const std::string path = dir.file("settings.sqlite");
+    {
+        SettingsStore first;
+        ASSERT_TRUE(first.open(path));
+        ASSERT_TRUE(first.setInt("gold", 999));
+    }
     Locker other(path);
     ASSERT_TRUE(other.locked);
+    SettingsStore store;
+    EXPECT_FALSE(store.open(path));
+    std::string why;
     EXPECT_FALSE(store.ensureWritable(why));
     EXPECT_NE(why.find("locked"), std::string::npos) << why;
+    other.release();
+    EXPECT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("gold"), 999);  // the file was left as it was
 }
 
 TEST(StoreNotOpenTest, EnsureWritableRefusesAStoreHeldInMemoryOnly) {

@@ -11,35 +11,31 @@
 #include "platform/store/FrameCommit.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform_store/CommittedValue.h"
+#include "platform_store/FailingDisk.h"
 #include "platform_store/FrameLoopFixture.h"
 
 namespace {
 using platform::FrameCommit;
 using platform::PlayerPrefs;
 using store_test::committedInt;
+using store_test::FailingDisk;
 
 // The committed wins and gold, read in one snapshot of the file (0 when absent).
 std::pair<long long, long long> committedResult(const std::string& path) {
-    sqlite3* db = nullptr;
     std::pair<long long, long long> out{0, 0};
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "SELECT (SELECT value FROM prefs WHERE key = 'wins'), "
-                               "(SELECT value FROM prefs WHERE key = 'gold')",
-                               -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW) {
-            out = {sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1)};
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    store_test::readCommitted(path,
+                              "SELECT (SELECT value FROM prefs WHERE key = 'wins'), "
+                              "(SELECT value FROM prefs WHERE key = 'gold')",
+                              [&](sqlite3_stmt* stmt) {
+                                  out = {sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1)};
+                              });
     return out;
 }
 
 class WriterThreadTest : public store_test::FrameLoopFixture {
 protected:
     FrameCommit::Where where() const override { return FrameCommit::Where::OnWriterThread; }
+    FailingDisk disk;  // in place before SetUp opens the store
 };
 
 TEST_F(WriterThreadTest, EachFramesWritesLandTogetherAndInOrder) {
@@ -66,23 +62,20 @@ TEST_F(WriterThreadTest, EachFramesWritesLandTogetherAndInOrder) {
     EXPECT_LE(made, 21u);  // at most one a frame
 }
 
-TEST_F(WriterThreadTest, LockedFileKeepsTheValuesAndTheNextWriteAfterTheLockSavesThem) {
+TEST_F(WriterThreadTest, FailingDiskKeepsTheValuesAndTheNextWriteAfterItSavesThem) {
     PlayerPrefs::SetInt("gold", 999);
     rt.step();
     store.waitForWrites();
     ASSERT_EQ(committedInt(path, "gold"), 999);
 
-    sqlite3* other = nullptr;
-    sqlite3_open(path.c_str(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    FailingDisk::failing(true);
     PlayerPrefs::SetInt("gold", 1278);
     rt.step();
     store.waitForWrites();
     EXPECT_EQ(store.unsavedCount(), 1u);
     EXPECT_TRUE(store.saveFailed());
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1278);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    FailingDisk::failing(false);
 
     PlayerPrefs::SetInt("wins", 1);
     rt.step();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +24,6 @@ namespace fs = std::filesystem;
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
-// The stamp of the file's layout; writing it at start proves the file takes writes.
-constexpr const char* kStampLayout = "PRAGMA user_version = 1";
 
 // Primary result codes that mean the file is not a usable settings database.
 bool isDamage(int rc) {
@@ -86,6 +86,11 @@ std::optional<std::string> headerProblem(const std::string& path) {
     return std::string("not a database file");
 }
 
+// A header number as PRAGMA gives it (a signed 32-bit value), back to the bits the header holds.
+std::uint32_t headerNumber(const std::string& text) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::strtoll(text.c_str(), nullptr, 10)));
+}
+
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -111,6 +116,24 @@ bool SettingsStore::open(const std::string& path) {
     std::string error;
     std::vector<std::pair<std::string, Value>> rescued;
     OpenResult result = openFile(path, error);
+    if (result == OpenResult::ForeignJournal) {
+        closeFile();  // (without folding the journal into the file)
+        values_.clear();
+        if (!keepJournalAside(path)) {
+            log(
+                fmt::format("settings store: the journal beside {} is not its own ({}) and cannot be moved aside; "
+                            "settings are kept in memory only",
+                            path, error));
+            openError_ =
+                fmt::format("{} has a journal that is not its own ({}) and cannot be moved aside", path, error);
+            return false;
+        }
+        log(
+            fmt::format("settings store: the journal beside {} is not its own ({}); kept it as {}-wal with a copy "
+                        "of the file as {}; the file goes on without it",
+                        path, error, setAsidePath_, setAsidePath_));
+        result = openFile(path, error);
+    }
     if (result == OpenResult::Unusable) {
         rescued = salvage();
         closeFile();
@@ -146,11 +169,20 @@ bool SettingsStore::open(const std::string& path) {
 
 SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::string& error) {
     values_.clear();
+    stamp_ = {};
     // A file that does not even begin like a database is judged before SQLite opens it, so that
     // its journal files stay with it untouched.
     if (auto problem = headerProblem(path)) {
         error = *problem;
         return OpenResult::Unusable;
+    }
+    // The file's stamp as it lies on the disk, before SQLite replays the journal over it.
+    const std::optional<StoreStamp> onDisk = stampOnDisk(path);
+    const bool journal = journalFound(path);
+    // (judged before SQLite opens the file: it deletes a journal it finds beside an empty one)
+    if (journal && !onDisk) {
+        error = *foreignJournal(onDisk, {});
+        return OpenResult::ForeignJournal;
     }
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
@@ -162,9 +194,37 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         closeFile();
         return r;
     }
-    // No wait on a lock held by another program: a frame must never stall on it. A locked file
-    // fails the commit at once; the values stay pending and are tried again later.
+    // No wait on a lock held by another program: a frame must never stall on it. A file locked
+    // at start is refused at once.
     sqlite3_busy_timeout(db_, 0);
+    // The game holds its data folder alone, so the store holds its file alone too: the file is
+    // locked from the first read to the close, and the journal's index lives in this process's
+    // memory instead of a shared "-shm" file mapped into it. A mapped file that someone truncates
+    // or makes read-only while the game runs kills the game with a bus error on its next write;
+    // memory cannot be taken away. (Set before the first read, or SQLite maps the file anyway.)
+    if ((rc = runOnce(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
+    // A file SQLite could open only for reading (its permissions, an immutable flag) is told as
+    // such, not as the input/output error its first read in this mode would give.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "it is read-only";
+        return OpenResult::Failed;
+    }
+
+    // Until the journal is known to be the file's own, closing must not fold it into the file.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string idText, commitsText;
+    if ((rc = runOnce(db_, "PRAGMA application_id", &idText)) != SQLITE_OK ||
+        (rc = runOnce(db_, "PRAGMA user_version", &commitsText)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    stamp_ = {headerNumber(idText), headerNumber(commitsText)};
+    if (journal) {
+        if (auto why = foreignJournal(onDisk, stamp_)) {
+            error = *why;
+            return OpenResult::ForeignJournal;
+        }
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
         if (code == SQLITE_OK) return OpenResult::Ok;
@@ -237,12 +297,44 @@ std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::salvage
     return rows;
 }
 
-bool SettingsStore::moveAside(const std::string& path) {
+namespace {
+// The first free name "<path>.damaged-<time>[-n]" for a file and its journal.
+std::string damagedName(const std::string& path) {
     std::error_code ec;
     const std::string base = path + ".damaged-" + timestamp();
     std::string target = base;
     for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
         target = base + "-" + std::to_string(n);
+    return target;
+}
+}  // namespace
+
+bool SettingsStore::keepJournalAside(const std::string& path) {
+    std::error_code ec;
+    const std::string target = damagedName(path);
+    // The file itself stays where it is; beside the journal goes a copy, so that the two can be
+    // opened together as they were found.
+    if (fs::exists(path, ec)) {
+        fs::copy_file(path, target, ec);
+        if (ec) {
+            log(fmt::format("settings store: copying {} to {} failed: {}", path, target, ec.message()));
+            return false;
+        }
+    }
+    fs::rename(path + "-wal", target + "-wal", ec);
+    if (ec) {
+        log(fmt::format("settings store: moving {}-wal to {}-wal failed: {}", path, target, ec.message()));
+        fs::remove(target, ec);
+        return false;
+    }
+    if (fs::exists(path + "-shm", ec)) fs::remove(path + "-shm", ec);
+    setAsidePath_ = target;
+    return true;
+}
+
+bool SettingsStore::moveAside(const std::string& path) {
+    std::error_code ec;
+    const std::string target = damagedName(path);
     fs::rename(path, target, ec);
     if (ec) {
         log(fmt::format("settings store: moving {} to {} failed: {}", path, target, ec.message()));
@@ -302,12 +394,10 @@ bool SettingsStore::ensureWritable(std::string& why) {
         why = path_ + " is read-only";
         return false;
     }
-    int rc = runOnce(db_, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = runOnce(db_, kStampLayout);
-    if (rc == SQLITE_OK) rc = runOnce(db_, "COMMIT");
-    if (rc == SQLITE_OK) return true;
-    why = fmt::format("{} cannot be written ({})", path_, sqliteError());
-    if (sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
+    // A transaction of no rows: it still writes the file's stamp.
+    std::string reason;
+    if (writeRows({}, reason)) return true;
+    why = fmt::format("{} cannot be written ({})", path_, reason);
     return false;
 }
 
@@ -390,9 +480,11 @@ SettingsStore::Rows SettingsStore::pendingRows() const {
 
 // One transaction of rows: all of them or none. Runs on the writer thread when there is one.
 bool SettingsStore::writeRows(const Rows& rows, std::string& why) {
-    bool ok = runOnce(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    const StoreStamp next{stamp_.id != 0 ? stamp_.id : newStoreId(), stamp_.commits + 1};
+    bool ok = runOnce(db_, "BEGIN IMMEDIATE") == SQLITE_OK && writeStamp(next);
     for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = writeRow(row->first, row->second);
     ok = ok && runOnce(db_, "COMMIT") == SQLITE_OK;
+    if (ok) stamp_ = next;
     if (!ok) {
         why = sqliteError();
         if (sqlite3_get_autocommit(db_) == 0) runOnce(db_, "ROLLBACK");
@@ -456,6 +548,17 @@ void SettingsStore::setFrameCommits(bool on, bool writerThread) {
     }
     frameCommits_ = on;
     if (!on) flush();
+}
+
+// Every transaction writes the stamp, so the header page goes with each one into the journal.
+bool SettingsStore::writeStamp(const StoreStamp& stamp) {
+    if (stamp.id != stamp_.id &&
+        runOnce(db_, fmt::format("PRAGMA application_id = {}", static_cast<std::int32_t>(stamp.id)).c_str()) !=
+            SQLITE_OK) {
+        return false;
+    }
+    return runOnce(db_, fmt::format("PRAGMA user_version = {}", static_cast<std::int32_t>(stamp.commits)).c_str()) ==
+           SQLITE_OK;
 }
 
 bool SettingsStore::writeRow(std::string_view key, const Value& value) {

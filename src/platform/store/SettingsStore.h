@@ -36,6 +36,10 @@
 // - A file that is not a usable settings database (damaged, not a database at all, or another
 //   database) is moved aside under a new name beside it, the entries that can still be read from
 //   it are carried over, and a fresh file takes its place; a log line tells where it went.
+// - A journal ("-wal") beside the file that is not the file's own (an old one put back, one of
+//   another settings file: see StoreStamp.h) is never replayed into it: it is kept aside with a
+//   copy of the file under a new name ("<file>.damaged-…" and "<file>.damaged-…-wal"), a log
+//   line tells where, and the file goes on as it was.
 //   Other failures (no permission, input/output errors) leave the file untouched and the store
 //   runs in memory only.
 #include <cstddef>
@@ -49,6 +53,7 @@
 #include <vector>
 
 #include "platform/core/UnsavedProgress.h"
+#include "platform/store/StoreStamp.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -87,7 +92,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // The path given to the last successful open(), empty when not open.
     const std::string& path() const { return path_; }
-    // Where the last open() moved a damaged file, empty when it moved none.
+    // Where the last open() moved a damaged file (or a foreign journal with a copy of the file),
+    // empty when it moved none.
     const std::string& setAsidePath() const { return setAsidePath_; }
     // Why the last open() failed, empty when it succeeded.
     const std::string& openError() const { return openError_; }
@@ -158,7 +164,7 @@ private:
         std::optional<Value> previous;
         bool previousPending = false;
     };
-    enum class OpenResult { Ok, Unusable, Failed };
+    enum class OpenResult { Ok, Unusable, ForeignJournal, Failed };
     using Rows = std::vector<std::pair<std::string, Value>>;
 
     bool set(std::string_view key, Value value);
@@ -171,6 +177,8 @@ private:
     OpenResult openFile(const std::string& path, std::string& error);
     std::vector<std::pair<std::string, Value>> salvage();
     bool moveAside(const std::string& path);
+    bool keepJournalAside(const std::string& path);
+    bool writeStamp(const StoreStamp& stamp);
     void closeFile();
     std::string sqliteError() const;
 
@@ -184,6 +192,7 @@ private:
     SaveFailures failures_;  // the run of commits: whether the last one failed
     bool writtenSinceFailure_ = false;
     std::size_t commits_ = 0;
+    StoreStamp stamp_;  // the open file's, as of its last commit (changed by the committing thread)
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::string path_;

@@ -4,8 +4,10 @@
 #     ended the folder is free again;
 #   - a settings file or a folder that cannot be written, or a settings file locked by another
 #     program, is refused at start with status 3 and the reason (nothing is played for nothing);
-#   - a settings file that another program locks while the game runs: the game plays on and its
-#     exit status 4 says that progress was lost.
+#   - while the game runs, another program cannot lock its settings file (the game holds it alone)
+#     and the game keeps no shared-memory file beside it that could be taken from under it;
+#   - a settings journal that stops taking writes while the game runs (made immutable): the game
+#     plays on, logs the failure once, and its exit status 4 says that progress was lost.
 # Read-only cases use the immutable flag (chattr +i), which stops root too; where it cannot be set
 # they are skipped with a message.
 set -u
@@ -76,6 +78,22 @@ if chattr +i "$dir/settings.sqlite" 2>/dev/null; then
   chattr +i "$dir"
   expect_refused "read-only data folder" "$dir" "data folder $dir cannot be written"
   chattr -i "$dir"
+
+  # The journal made read-only while playing (a shared-memory file beside it would have been
+  # mapped into the game and killed it with a bus error at the next write).
+  dir="$work/readonly-later"
+  start_waiting_copy "$dir"
+  [ -e "$dir/settings.sqlite-shm" ] && fail "a shared-memory file lies beside the settings file"
+  chattr +i "$dir/settings.sqlite-wal"
+  echo "wait 4" >&3
+  end_waiting_copy
+  chattr -i "$dir/settings.sqlite-wal"
+  if [ "$first_status" -ne 4 ]; then fail "journal read-only while running: exit status $first_status, expected 4"
+  elif ! grep -q "progress could not be saved: [0-9]* values were lost" "$work/first-err"; then
+    fail "journal read-only while running: no line telling how many values were lost"
+  elif [ "$(grep -c 'could not save' "$work/first-err")" -ne 1 ]; then
+    fail "journal read-only while running: the failure was not logged exactly once"
+  else echo "ok   journal read-only while running: status 4"; fi
 else
   echo "skip read-only file and folder: the immutable flag cannot be set here (needs CAP_LINUX_IMMUTABLE)"
 fi
@@ -106,16 +124,13 @@ if command -v sqlite3 >/dev/null; then
 
   dir="$work/locked-later"
   start_waiting_copy "$dir"
-  hold_lock "$dir/settings.sqlite"
-  echo "wait 4" >&3  # the first start writes the new profile: it cannot reach the file
+  echo "BEGIN EXCLUSIVE;" | sqlite3 "$dir/settings.sqlite" >"$work/lock-later" 2>&1 3>&- 4<&-
+  echo "wait 4" >&3  # the first start writes the new profile
   end_waiting_copy
-  release_lock
-  if [ "$first_status" -ne 4 ]; then fail "progress lost while running: exit status $first_status, expected 4"
-  elif ! grep -q "progress could not be saved: [0-9]* values were lost" "$work/first-err"; then
-    fail "progress lost while running: no line telling how many values were lost"
-  elif [ "$(grep -c 'could not save' "$work/first-err")" -ne 1 ]; then
-    fail "progress lost while running: the failure was not logged exactly once"
-  else echo "ok   progress lost while running: status 4"; fi
+  if ! grep -q "database is locked" "$work/lock-later"; then
+    fail "another program locked the settings file while the game ran: $(cat "$work/lock-later")"
+  elif [ "$first_status" -ne 0 ]; then fail "another program tried to lock the file: exit status $first_status"
+  else echo "ok   another program cannot lock the settings file while the game runs"; fi
 else
   echo "skip locked settings file: no sqlite3 program (scripts/setup installs it)"
 fi
