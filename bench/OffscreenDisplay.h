@@ -38,6 +38,14 @@ inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& s
     return display;
 }
 
+// Starts drawing the runtime's scenes into the window; false (and the benchmark skipped) when the
+// renderer cannot start.
+inline bool startDrawing(benchmark::State& state, platform::SceneView& view) {
+    if (view.init()) return true;
+    state.SkipWithError("the renderer cannot start");
+    return false;
+}
+
 // The measured loop of a drawing benchmark: one frame stepped and shown per iteration, then the
 // frames per second and the last frame's draw calls and triangles as counters.
 inline void drawFrames(benchmark::State& state, platform::Runtime& rt, platform::gfx::Display& display,

@@ -26,10 +26,7 @@ void BM_MenuFrame2400x1080(benchmark::State& state) {
     scenes::registerAll();
     Runtime rt;
     SceneView view(rt, *display);
-    if (!view.init()) {
-        state.SkipWithError("the renderer cannot start");
-        return;
-    }
+    if (!bench_support::startDrawing(state, view)) return;
     rt.loadSceneNow("Main Menu");
     for (int i = 0; i < 300; ++i) rt.step();  // past the splash
     bench_support::drawFrames(state, rt, *display, view);

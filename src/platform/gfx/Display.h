@@ -18,13 +18,15 @@ struct SDL_Window;
 
 namespace platform::gfx {
 
+class FramePacer;
+
 struct DisplayOptions {
     int width = 1200;
     int height = 540;
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
-    int msaaSamples = 4;  // 0 for none; falls back to none when the driver refuses
+    int msaaSamples = 4;  // 0 for none; falls back to none when the driver refuses (see RenderQuality.h)
     std::string title = "Brambleguard";
 };
 
@@ -40,6 +42,10 @@ public:
     bool pollEvents();
     // Shows the drawn frame (writes a requested screenshot first).
     void present();
+    // The frames the GPU is still working on (see FramePacer.h); the renderer keeps it.
+    FramePacer& pacer() { return *pacer_; }
+    // Samples per pixel of the window's picture (0: no multisampling).
+    int samples() const { return samples_; }
 
     // The drawing surface in pixels (what positions of touches and the 2D layer are measured in).
     glm::ivec2 size() const;
@@ -72,6 +78,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    std::unique_ptr<FramePacer> pacer_;
+    int samples_ = 0;
     std::map<std::pair<int64_t, int64_t>, int> fingers_;  // SDL finger -> small finger id
     std::optional<std::string> pendingShot_;
     std::optional<bool> lastShotOk_;

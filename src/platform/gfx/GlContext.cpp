@@ -14,6 +14,8 @@ namespace platform::gfx::gl {
 namespace {
 uint32_t g_current = 0;
 uint32_t g_counter = 0;
+FramePacer* g_pacer = nullptr;
+uint64_t g_textureUploads = 0;
 
 uint32_t compile(GLenum type, const char* source, const std::string& what) {
     GLuint s = glCreateShader(type);
@@ -42,6 +44,12 @@ uint32_t contextStarted() {
 }
 void contextEnded() { g_current = 0; }
 bool hasContext() { return g_current != 0; }
+
+FramePacer* framePacer() { return g_pacer; }
+void setFramePacer(FramePacer* pacer) { g_pacer = pacer; }
+
+uint64_t textureUploads() { return g_textureUploads; }
+void countTextureUpload() { ++g_textureUploads; }
 
 uint32_t buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& what) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, what);
