@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,7 +82,9 @@ void playWindowed(benchmark::State& state, const std::string& scene, const Setup
         if (frame++ == 0) continue;  // the first frame builds what the scene draws
         if (seconds > longest) longest = seconds, longestAt = frame - 1;
         if (seconds > kHitchSeconds) ++hitches;
-        if (std::getenv("BENCH_TRACE") && seconds > kHitchSeconds) std::fprintf(stderr, "frame %lld %.1f ms uploads %d wait %.1f\n", frame - 1, seconds * 1e3, view.stats().textureUploads, view.stats().gpuWait * 1e3);
+        if (std::getenv("BENCH_TRACE") && seconds > kHitchSeconds)
+            std::fprintf(stderr, "frame %lld %.1f ms uploads %d wait %.1f\n", frame - 1, seconds * 1e3,
+                         view.stats().textureUploads, view.stats().gpuWait * 1e3);
     }
     state.counters["peakRSS_MB"] = peakResidentBytes() / (1024.0 * 1024.0);
     state.counters["longestFrame_ms"] = longest * 1e3;

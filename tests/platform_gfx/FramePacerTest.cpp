@@ -87,9 +87,9 @@ TEST(FramePacer, FramesTheGpuHasFinishedAreNotWaitedFor) {
 
 TEST(FramePacer, TellsWhichFramesTheGpuMayStillRead) {
     Paced p;
-    p.frame();                   // frame 1
-    p.gpu.passed.at(1) = true;   // finished
-    p.frame();                   // frame 2, still queued
+    p.frame();                  // frame 1
+    p.gpu.passed.at(1) = true;  // finished
+    p.frame();                  // frame 2, still queued
     EXPECT_EQ(p.pacer.drawingFrame(), 3u);
     EXPECT_FALSE(p.pacer.inFlight(0)) << "never drawn";
     EXPECT_FALSE(p.pacer.inFlight(1));

@@ -77,4 +77,3 @@ TEST(GlyphAtlas, FullPagesGrowIntoNewOnesAndAtTheLimitAllStartAgain) {
     GlyphAtlas small(32, 16);
     EXPECT_EQ(small.find(fontsOf(120), U'W', false), nullptr);
 }
-

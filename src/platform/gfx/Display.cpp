@@ -165,7 +165,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    d->samples_ = samples;
+    gl::setContextSamples(samples);
     glm::ivec2 px = d->size();
     platform::log("display: " + std::to_string(px.x) + "x" + std::to_string(px.y) + " " + glText(GL_VERSION) + " on " +
                   glText(GL_RENDERER) + " (" + d->driverName() + "), " + std::to_string(samples) + " samples a pixel");

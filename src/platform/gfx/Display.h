@@ -4,6 +4,7 @@
 // variable SDL_VIDEODRIVER=offscreen it runs without any display and still draws for real (Mesa
 // gives an ES context through EGL), so screenshots work on a build machine.
 #include "platform/gfx/Image.h"
+#include "platform/gfx/RenderQuality.h"
 
 #include <glm/vec2.hpp>
 
@@ -26,7 +27,7 @@ struct DisplayOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
-    int msaaSamples = 4;  // 0 for none; falls back to none when the driver refuses (see RenderQuality.h)
+    int msaaSamples = samplesOf(kDefaultRenderQuality);  // 0 for none; none when the driver refuses
     std::string title = "Brambleguard";
 };
 
@@ -44,8 +45,6 @@ public:
     void present();
     // The frames the GPU is still working on (see FramePacer.h); the renderer keeps it.
     FramePacer& pacer() { return *pacer_; }
-    // Samples per pixel of the window's picture (0: no multisampling).
-    int samples() const { return samples_; }
 
     // The drawing surface in pixels (what positions of touches and the 2D layer are measured in).
     glm::ivec2 size() const;
@@ -79,7 +78,6 @@ private:
     void* context_ = nullptr;
     bool closeRequested_ = false;
     std::unique_ptr<FramePacer> pacer_;
-    int samples_ = 0;
     std::map<std::pair<int64_t, int64_t>, int> fingers_;  // SDL finger -> small finger id
     std::optional<std::string> pendingShot_;
     std::optional<bool> lastShotOk_;

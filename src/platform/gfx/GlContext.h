@@ -27,6 +27,10 @@ struct Handle {
     bool live() const { return id != 0 && context != 0 && context == currentContext(); }
 };
 
+// Samples per pixel of the current context's window (0: no multisampling, or no context).
+int contextSamples();
+void setContextSamples(int samples);
+
 // The frame book-keeping of the window whose context is current (set by the display); nullptr
 // while there is none, and then no frame is ever in flight.
 FramePacer* framePacer();
