@@ -13,12 +13,16 @@
 #include "platform/core/Runtime.h"
 #include "platform/files/DataDir.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/GlContext.h"
+#include "platform/gfx/RenderQuality.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/Screen.h"
 
 namespace bench_support {
 
-inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& state, const std::string& folder) {
+inline std::unique_ptr<platform::gfx::Display> openOffscreen(
+    benchmark::State& state, const std::string& folder,
+    platform::gfx::RenderQuality quality = platform::gfx::kDefaultRenderQuality) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     platform::logsink::setEchoToStderr(false);
@@ -29,6 +33,7 @@ inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& s
     options.width = 2400;
     options.height = 1080;
     options.vsync = false;
+    options.msaaSamples = platform::gfx::samplesOf(quality);
     auto display = platform::gfx::Display::open(options);
     if (!display) {
         state.SkipWithError("no OpenGL ES context");
@@ -36,6 +41,14 @@ inline std::unique_ptr<platform::gfx::Display> openOffscreen(benchmark::State& s
     }
     platform::Screen::setSize(display->size().x, display->size().y);
     return display;
+}
+
+// Starts drawing the runtime's scenes into the window; false (and the benchmark skipped) when the
+// renderer cannot start.
+inline bool startDrawing(benchmark::State& state, platform::SceneView& view) {
+    if (view.init()) return true;
+    state.SkipWithError("the renderer cannot start");
+    return false;
 }
 
 // The measured loop of a drawing benchmark: one frame stepped and shown per iteration, then the
@@ -49,6 +62,7 @@ inline void drawFrames(benchmark::State& state, platform::Runtime& rt, platform:
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = view.stats().drawCalls;
     state.counters["triangles"] = view.stats().triangles;
+    state.counters["samples"] = platform::gfx::gl::contextSamples();
 }
 
 }  // namespace bench_support

@@ -69,10 +69,7 @@ void BM_RunnerFrame2400x1080(benchmark::State& state) {
     scenes::registerAll();
     Runtime rt;
     SceneView view(rt, *display);
-    if (!view.init()) {
-        state.SkipWithError("the renderer cannot start");
-        return;
-    }
+    if (!bench_support::startDrawing(state, view)) return;
     rt.loadSceneNow("Runner");
     // Twenty seconds in: the whole road laid out ahead, cubes and coins coming.
     for (int i = 0; i < 60 * 20; ++i) rt.step();

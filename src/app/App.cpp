@@ -25,6 +25,7 @@
 #include "platform/files/DataDir.h"
 #include "platform/files/DataDirLock.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/RenderQuality.h"
 #include "platform/render/SceneView.h"
 #include "platform/store/FrameCommit.h"
 #include "platform/store/PlayerPrefs.h"
@@ -142,6 +143,7 @@ int run(int argc, char** argv) {
         dopt.height = o.height;
         dopt.fullscreen = o.fullscreen;
         dopt.vsync = o.script.empty() && !o.frames;
+        dopt.msaaSamples = platform::gfx::samplesOf(platform::gfx::storedRenderQuality());
         display = platform::gfx::Display::open(dopt);
         if (!display) return failStart("no window could be opened (see the log above); --headless runs without one");
         platform::Screen::setSize(display->size().x, display->size().y);

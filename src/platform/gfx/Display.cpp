@@ -1,6 +1,7 @@
 #include "platform/gfx/Display.h"
 
 #include "platform/core/Log.h"
+#include "platform/gfx/FramePacer.h"
 #include "platform/gfx/GlContext.h"
 #include "platform/input/Input.h"
 
@@ -159,15 +160,22 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
         return nullptr;
     }
     gl::contextStarted();
+    d->pacer_ = std::make_unique<FramePacer>(glFences());
+    gl::setFramePacer(d->pacer_.get());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    gl::setContextSamples(samples);
     glm::ivec2 px = d->size();
     platform::log("display: " + std::to_string(px.x) + "x" + std::to_string(px.y) + " " + glText(GL_VERSION) + " on " +
-                  glText(GL_RENDERER) + " (" + d->driverName() + ")");
+                  glText(GL_RENDERER) + " (" + d->driverName() + "), " + std::to_string(samples) + " samples a pixel");
     return d;
 }
 
 Display::~Display() {
     DriverAllocations quiet;
+    if (gl::framePacer() == pacer_.get()) gl::setFramePacer(nullptr);
+    pacer_.reset();
     gl::contextEnded();
     if (kKeepClosedContexts && window_) {
         SDL_HideWindow(window_);

@@ -4,6 +4,7 @@
 // variable SDL_VIDEODRIVER=offscreen it runs without any display and still draws for real (Mesa
 // gives an ES context through EGL), so screenshots work on a build machine.
 #include "platform/gfx/Image.h"
+#include "platform/gfx/RenderQuality.h"
 
 #include <glm/vec2.hpp>
 
@@ -18,13 +19,15 @@ struct SDL_Window;
 
 namespace platform::gfx {
 
+class FramePacer;
+
 struct DisplayOptions {
     int width = 1200;
     int height = 540;
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
-    int msaaSamples = 4;  // 0 for none; falls back to none when the driver refuses
+    int msaaSamples = samplesOf(kDefaultRenderQuality);  // 0 for none; none when the driver refuses
     std::string title = "Brambleguard";
 };
 
@@ -40,6 +43,8 @@ public:
     bool pollEvents();
     // Shows the drawn frame (writes a requested screenshot first).
     void present();
+    // The frames the GPU is still working on (see FramePacer.h); the renderer keeps it.
+    FramePacer& pacer() { return *pacer_; }
 
     // The drawing surface in pixels (what positions of touches and the 2D layer are measured in).
     glm::ivec2 size() const;
@@ -72,6 +77,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    std::unique_ptr<FramePacer> pacer_;
     std::map<std::pair<int64_t, int64_t>, int> fingers_;  // SDL finger -> small finger id
     std::optional<std::string> pendingShot_;
     std::optional<bool> lastShotOk_;

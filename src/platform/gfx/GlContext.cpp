@@ -14,6 +14,9 @@ namespace platform::gfx::gl {
 namespace {
 uint32_t g_current = 0;
 uint32_t g_counter = 0;
+FramePacer* g_pacer = nullptr;
+int g_samples = 0;
+uint64_t g_textureUploads = 0;
 
 uint32_t compile(GLenum type, const char* source, const std::string& what) {
     GLuint s = glCreateShader(type);
@@ -40,8 +43,20 @@ uint32_t contextStarted() {
     g_current = ++g_counter;
     return g_current;
 }
-void contextEnded() { g_current = 0; }
+void contextEnded() {
+    g_current = 0;
+    g_samples = 0;
+}
 bool hasContext() { return g_current != 0; }
+
+int contextSamples() { return g_samples; }
+void setContextSamples(int samples) { g_samples = samples; }
+
+FramePacer* framePacer() { return g_pacer; }
+void setFramePacer(FramePacer* pacer) { g_pacer = pacer; }
+
+uint64_t textureUploads() { return g_textureUploads; }
+void countTextureUpload() { ++g_textureUploads; }
 
 uint32_t buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& what) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, what);

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform::gfx {
+class FramePacer;
+}
+
 namespace platform::gfx::gl {
 
 // A number that changes whenever a context starts or ends; 0 while there is none.
@@ -22,6 +26,19 @@ struct Handle {
     // True when the object exists in the current context.
     bool live() const { return id != 0 && context != 0 && context == currentContext(); }
 };
+
+// Samples per pixel of the current context's window (0: no multisampling, or no context).
+int contextSamples();
+void setContextSamples(int samples);
+
+// The frame book-keeping of the window whose context is current (set by the display); nullptr
+// while there is none, and then no frame is ever in flight.
+FramePacer* framePacer();
+void setFramePacer(FramePacer* pacer);
+
+// Texture uploads (whole pictures or changed parts) made since the process started.
+uint64_t textureUploads();
+void countTextureUpload();
 
 // Compiles and links a program from GLSL ES sources; 0 (and a log line naming `what`) on failure.
 uint32_t buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& what);

@@ -1,6 +1,7 @@
 #include "platform/gfx/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/gfx/FramePacer.h"
 #include "platform/gfx/GlContext.h"
 #include "platform/gfx/Painter2D.h"
 #include "platform/gfx/Shaders.h"
@@ -186,6 +187,8 @@ Painter2D& Renderer::painter() { return *painter_; }
 void Renderer::beginFrame(glm::ivec2 framebufferSize) {
     framebuffer_ = glm::max(framebufferSize, glm::ivec2(1));
     stats_ = {};
+    if (FramePacer* pacer = gl::framePacer(); pacer && ready_) stats_.gpuWait = pacer->waitForRoom();
+    uploadsBefore_ = gl::textureUploads();
     painter_->begin(glm::vec2(framebuffer_));
 }
 
@@ -496,6 +499,8 @@ void Renderer::endCamera() {
 
 void Renderer::endFrame() {
     if (ready_) painter_->end();
+    stats_.textureUploads = static_cast<int>(gl::textureUploads() - uploadsBefore_);
+    if (FramePacer* pacer = gl::framePacer(); pacer && ready_) pacer->frameDrawn();
 }
 
 }  // namespace platform::gfx

@@ -32,6 +32,8 @@ struct FrameStats {
     int culled = 0;          // of those, meshes left out because the camera cannot see them
     int instancedDraws = 0;  // of the draw calls, those that drew one mesh several times
     int mergedDraws = 0;     // of the draw calls, those that drew several small meshes at once
+    int textureUploads = 0;  // pictures (or changed parts of them) sent to the GPU
+    double gpuWait = 0.0;    // seconds beginFrame waited for the GPU to finish an older frame
 };
 
 // What a camera clears before it draws.
@@ -52,7 +54,8 @@ public:
     bool init();
     bool ready() const { return ready_; }
 
-    // Starts a frame on a drawing surface of this size (pixels).
+    // Starts a frame on a drawing surface of this size (pixels), first waiting, when two frames
+    // are queued already, for the older one to finish (see FramePacer.h).
     void beginFrame(glm::ivec2 framebufferSize);
     // Starts drawing what `camera` sees, into its viewport.
     void beginCamera(const CameraSetup& camera, const ClearOptions& clear = {});
@@ -72,7 +75,7 @@ public:
 
     // The 2D layer, drawn over the 3D picture in screen pixels.
     Painter2D& painter();
-    // Finishes the 2D layer.
+    // Finishes the 2D layer and puts the frame's fence behind it.
     void endFrame();
 
     const FrameStats& stats() const { return stats_; }
@@ -97,6 +100,7 @@ private:
     glm::vec4 frustum_[6]{};
     Lighting lighting_;
     FrameStats stats_;
+    uint64_t uploadsBefore_ = 0;
 };
 
 }  // namespace platform::gfx

@@ -45,7 +45,11 @@ public:
 private:
     FontLibrary& fonts_;
     GlyphAtlas atlas_;
-    std::vector<Vertex2D> quads_;
+    struct PageQuads {
+        std::shared_ptr<Texture> page;  // empty: a batch free for reuse
+        std::vector<Vertex2D> quads;
+    };
+    std::vector<PageQuads> pageQuads_;
 };
 
 }  // namespace platform::gfx

@@ -1,5 +1,7 @@
 #include "platform/gfx/Texture.h"
 
+#include "platform/gfx/FramePacer.h"
+
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
 
@@ -92,6 +94,14 @@ void Texture::clearAlpha() {
 }
 
 void Texture::upload() {
+    const FramePacer* pacer = gl::framePacer();
+    if (gpu_.live() && pacer && pacer->inFlight(lastDrawnFrame_)) {
+        // Queued frames still read the old copy: the driver keeps it for them until they are
+        // done, and this frame and later ones get a copy of their own.
+        GLuint old = gpu_.id;
+        glDeleteTextures(1, &old);
+        gpu_ = {};
+    }
     if (!gpu_.live()) {
         GLuint t = 0;
         glGenTextures(1, &t);
@@ -102,6 +112,7 @@ void Texture::upload() {
     bool optionsChanged = options_.filter != uploadedOptions_.filter || options_.wrap != uploadedOptions_.wrap ||
                           options_.mipmaps != uploadedOptions_.mipmaps;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (dirtyAll_ || dirtyX1_ > dirtyX0_) gl::countTextureUpload();
     if (dirtyAll_) {
         if (format_ == TextureFormat::Alpha8) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, alpha_.data());
@@ -147,6 +158,7 @@ void Texture::bind(int unit) {
         upload();
     else
         glBindTexture(GL_TEXTURE_2D, gpu_.id);
+    if (const FramePacer* pacer = gl::framePacer()) lastDrawnFrame_ = pacer->drawingFrame();
 }
 
 namespace textures {

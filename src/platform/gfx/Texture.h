@@ -1,6 +1,8 @@
 #pragma once
 // A picture the renderer can sample. The pixels stay in memory (so sizes and contents are known
-// headless); the GPU copy is made on first use and refreshed after changes.
+// headless); the GPU copy is made on first use and refreshed after changes. A change is never
+// written into a GPU copy that a frame still in flight reads (the driver would first drain every
+// queued frame): such a copy is left to those frames and a new one is made.
 #include "platform/gfx/GlContext.h"
 #include "platform/gfx/Image.h"
 
@@ -58,6 +60,8 @@ public:
 
     // Makes the GPU copy current and binds it to texture unit `unit` (needs a context).
     void bind(int unit = 0);
+    // The GL name of the GPU copy (0 before the first bind); a new copy has a new name.
+    uint32_t gpuName() const { return gpu_.id; }
 
 private:
     void upload();
@@ -73,6 +77,7 @@ private:
     bool dirtyAll_ = true;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // pending coverage change
     TextureOptions uploadedOptions_{};
+    uint64_t lastDrawnFrame_ = 0;  // the frame that last bound the GPU copy (see FramePacer.h)
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
