@@ -1,9 +1,9 @@
 // The battle drawn at the phone's 2400 x 1080 in an offscreen window (Mesa's software OpenGL ES on
 // a build machine) at its fighter limit: each side kept at 32 fighters (the computer's spawns
 // called until its side is full; the player's dial kept full and the next card of the bar tapped
-// while its side has room), twenty seconds played before the frames are counted. Each iteration steps, draws and shows one frame. The CPU column is the main
-// thread's time (the game, the scene view and the driver's work on that thread). Counters: frames
-// per second, the last frame's draw calls and triangles, and the fighters on the field.
+// while its side has room), twenty seconds played before the frames are counted. Each iteration steps, draws and shows
+// one frame. The CPU column is the main thread's time (the game, the scene view and the driver's work on that thread).
+// Counters: frames per second, the last frame's draw calls and triangles, and the fighters on the field.
 //
 // With BENCH_SCREENSHOT=FILE the last frame is also written as a PNG, to compare the look.
 #include <benchmark/benchmark.h>

@@ -123,26 +123,37 @@ protected:
         rt.step();
         return *fighter;
     }
+    // Whether some corner of a mesh is painted exactly this colour.
+    static bool paints(const platform::gfx::Mesh& mesh, const glm::vec4& colour) {
+        for (const auto& v : mesh.data().vertices) {
+            if (v.color == colour) return true;
+        }
+        return false;
+    }
     static void expectDressedFor(GameObject& unit, bool red) {
         auto* marks = unit.getComponent<scenes::battle::SideMarks>();
         ASSERT_TRUE(marks) << unit.name();
         EXPECT_TRUE(marks->dressed());
         EXPECT_EQ(marks->red(), red);
-        // Each side's mark is there to be shown, and shows only on its side.
+        // The figure is drawn in its side's look.
+        ASSERT_TRUE(marks->figure && marks->looks[0] && marks->looks[1]);
+        EXPECT_EQ(marks->figure->mesh, marks->looks[red ? 1 : 0]);
+        // The player's mark is there to be shown, and shows only on the player's side.
         ASSERT_FALSE(marks->blueMarks.empty());
-        ASSERT_FALSE(marks->redMarks.empty());
         for (auto& mark : marks->blueMarks) {
             ASSERT_TRUE(mark && mark->mesh);
             EXPECT_EQ(mark->enabled(), !red);
         }
-        for (auto& mark : marks->redMarks) {
-            ASSERT_TRUE(mark && mark->mesh);
-            EXPECT_EQ(mark->enabled(), red);
-        }
-        // The cloth wears the side's colour as well.
-        ASSERT_FALSE(marks->cloth.empty());
-        for (auto& cloth : marks->cloth) {
-            EXPECT_EQ(cloth->sharedMaterial->color, scenes::battle::SideMarks::clothColour(red));
+        // The computer's look wears its marks besides everything the player's look has.
+        EXPECT_GT(marks->looks[1]->vertexCount(), marks->looks[0]->vertexCount());
+        // The cloth wears the side's colour as well, and never the other side's.
+        const auto& own = *marks->looks[red ? 1 : 0];
+        EXPECT_TRUE(paints(own, scenes::battle::SideMarks::clothColour(red)));
+        EXPECT_FALSE(paints(own, scenes::battle::SideMarks::clothColour(!red)));
+        // Every limb's shapes follow that limb: each corner names one of the figure's parts.
+        for (const auto& v : own.data().vertices) {
+            ASSERT_GE(v.part, 0.0f);
+            ASSERT_LT(v.part, static_cast<float>(marks->figure->parts.size()));
         }
     }
 };

@@ -3,6 +3,7 @@
 
 #include "platform/gfx/Painter2D.h"
 #include "platform/gfx/Primitives.h"
+#include "platform/gfx/Shaders.h"
 #include "platform/gfx/TextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -326,4 +327,53 @@ TEST(Render, PicturesOfOneAtlasMergeAcrossQueuesAndKeepTheirOwnPart) {
     drawAll(true);
     EXPECT_EQ(r.stats().drawCalls, 3);
     r.endFrame();
+}
+
+TEST(Render, PosedFiguresFollowTheirPartsAndShareInstancedDraws) {
+    REQUIRE_WINDOW();
+    Renderer& r = *win->renderer;
+    glm::ivec2 size = win->display->size();
+    // A figure of two quads: a red one on part 0 and a green one on part 1, both at rest at the
+    // origin of their part.
+    MeshData figure;
+    for (int part = 0; part < 2; ++part) {
+        MeshData q = primitives::quad();
+        for (Vertex& v : q.vertices) {
+            v.part = static_cast<float>(part);
+            v.color = part == 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1);
+        }
+        figure.append(q, glm::scale(glm::mat4(1.0f), glm::vec3(0.2f)));
+    }
+    auto mesh = Mesh::create(figure);
+    auto paint = Material::lit("paint", {1, 1, 1, 1});
+    paint->shader = ShaderKind::Unlit;
+    const Bounds bounds{glm::vec3(-2.0f), glm::vec3(2.0f)};
+    // More figures than one draw's parts can hold: two draws. Each figure's green part stands
+    // 0.5 above its red one; the last figure's stands to its right instead.
+    const int figures = static_cast<int>(kMaxDrawnParts) / 2 + 6;
+    const CameraSetup cam = frontCamera();
+    r.beginFrame(size);
+    r.beginCamera(cam, ClearOptions{true, true, {0, 0, 0, 1}});
+    for (int i = 0; i < figures; ++i) {
+        const glm::vec3 at{static_cast<float>(i % 10) * 0.45f - 2.0f, static_cast<float>(i / 10) * 0.7f - 2.3f, 0.0f};
+        const glm::mat4 root = glm::translate(glm::mat4(1.0f), at);
+        const glm::vec3 second = i + 1 == figures ? glm::vec3(0.25f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.45f, 0.0f);
+        r.drawPosedMesh(*mesh, *paint, root, bounds, {root, glm::translate(root, second)});
+    }
+    r.endCamera();
+    EXPECT_EQ(r.stats().drawCalls, 2);
+    EXPECT_EQ(r.stats().instancedDraws, 2);
+    r.endFrame();
+    Image img = win->display->capture();
+    const auto colourAt = [&](const glm::vec3& world) {
+        const glm::vec3 s = cam.worldToScreenPoint(world, glm::vec2(size));
+        return img.at(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(near(colourAt({-2.0f, -2.3f, 0.0f}), {1, 0, 0, 1}));   // the first figure's red part
+    EXPECT_TRUE(near(colourAt({-2.0f, -1.85f, 0.0f}), {0, 1, 0, 1}));  // and its green one above
+    const int last = figures - 1;
+    const glm::vec3 lastAt{static_cast<float>(last % 10) * 0.45f - 2.0f, static_cast<float>(last / 10) * 0.7f - 2.3f,
+                           0.0f};
+    EXPECT_TRUE(near(colourAt(lastAt + glm::vec3(0.25f, 0.0f, 0.0f)), {0, 1, 0, 1}));  // moved to the right
+    EXPECT_TRUE(near(colourAt(lastAt + glm::vec3(0.0f, 0.45f, 0.0f)), {0, 0, 0, 1}));  // not above
 }

@@ -18,6 +18,8 @@ struct Vertex {
     glm::vec3 normal{0.0f, 0.0f, -1.0f};
     glm::vec4 color{1.0f};
     glm::vec2 uv{0.0f};
+    // Which part of a posed figure carries the corner (see Renderer::drawPosedMesh); 0 elsewhere.
+    float part = 0.0f;
 };
 
 // An axis-aligned box around some points.

@@ -33,6 +33,8 @@ void setVertexAttributes() {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(attrib::Uv);
     glVertexAttribPointer(attrib::Uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(attrib::Part);
+    glVertexAttribPointer(attrib::Part, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, part)));
 }
 
 void setInstanceAttributes(GLuint instanceBuffer) {
@@ -50,6 +52,12 @@ void setInstanceAttributes(GLuint instanceBuffer) {
                               reinterpret_cast<void*>((16 + c * 3) * sizeof(float)));
         glVertexAttribDivisor(attrib::NormalMat + c, 1);
     }
+}
+
+// A posed part's model and normal matrices, as the parts' uniform block holds them.
+void appendPart(std::vector<glm::mat4>& models, std::vector<glm::mat4>& normals, const glm::mat4& model) {
+    models.push_back(model);
+    normals.emplace_back(glm::transpose(glm::inverse(glm::mat3(model))));
 }
 
 void appendInstance(std::vector<float>& out, const glm::mat4& model) {
@@ -85,6 +93,7 @@ struct Renderer::Item {
     Material* material = nullptr;
     glm::mat4 model{1.0f};
     uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    uint32_t firstPart = 0, partCount = 0;  // a posed mesh's parts, in the pass's list of them
     float depth = 0.0f;
     uint32_t sequence = 0;
     bool mirrored = false;
@@ -92,8 +101,9 @@ struct Renderer::Item {
 
 struct Renderer::Impl {
     MeshProgram lit, unlit;
-    gl::Handle instanceVbo, streamVao, streamVbo, streamIbo;
+    gl::Handle instanceVbo, streamVao, streamVbo, streamIbo, partsUbo;
     std::vector<Item> items;
+    std::vector<glm::mat4> poses;  // the parts of the pass's posed meshes
     std::vector<Vertex> arenaVertices;
     std::vector<uint32_t> arenaIndices;
     // The batch being gathered.
@@ -104,6 +114,8 @@ struct Renderer::Impl {
     const Material* instanceMaterial = nullptr;
     bool instanceMirrored = false;
     std::vector<float> instanceData;
+    uint32_t instanceParts = 0;  // parts per instance of a posed batch (0: not posed)
+    std::vector<glm::mat4> partModels, partNormals;
     const MeshProgram* program = nullptr;
     bool inCamera = false;
 
@@ -112,6 +124,7 @@ struct Renderer::Impl {
         deleteHandle(streamVao, true);
         deleteHandle(streamVbo, false);
         deleteHandle(streamIbo, false);
+        deleteHandle(partsUbo, false);
         if (gl::hasContext()) {
             if (lit.id) glDeleteProgram(lit.id);
             if (unlit.id) glDeleteProgram(unlit.id);
@@ -163,14 +176,19 @@ bool Renderer::init() {
     }
     impl_ = std::make_unique<Impl>();
     if (!impl_->lit.build(true) || !impl_->unlit.build(false)) return false;
-    GLuint bufs[3] = {0, 0, 0}, vao = 0;
-    glGenBuffers(3, bufs);
+    GLuint bufs[4] = {0, 0, 0, 0}, vao = 0;
+    glGenBuffers(4, bufs);
     glGenVertexArrays(1, &vao);
     uint32_t ctx = gl::currentContext();
     impl_->instanceVbo = {bufs[0], ctx};
     impl_->streamVbo = {bufs[1], ctx};
     impl_->streamIbo = {bufs[2], ctx};
     impl_->streamVao = {vao, ctx};
+    impl_->partsUbo = {bufs[3], ctx};
+    glBindBuffer(GL_UNIFORM_BUFFER, bufs[3]);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(2 * kMaxDrawnParts * sizeof(glm::mat4)), nullptr,
+                 GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kPartsBinding, bufs[3]);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, bufs[1]);
     setVertexAttributes();
@@ -202,6 +220,7 @@ void Renderer::beginCamera(const CameraSetup& camera, const ClearOptions& clear)
     const glm::vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
     impl_->items.clear();
+    impl_->poses.clear();
     impl_->arenaVertices.clear();
     impl_->arenaIndices.clear();
     impl_->inCamera = true;
@@ -221,30 +240,43 @@ void Renderer::beginCamera(const CameraSetup& camera, const ClearOptions& clear)
     }
 }
 
-void Renderer::drawMesh(Mesh& mesh, Material& material, const glm::mat4& model) {
-    if (!impl_->inCamera || mesh.data().indices.empty()) return;
+bool Renderer::addMesh(Mesh& mesh, Material& material, const glm::mat4& model, const Bounds& bounds) {
+    if (!impl_->inCamera || mesh.data().indices.empty()) return false;
+    ++stats_.objects;
+    // Left out when its bounding sphere lies wholly outside one side of the view.
+    glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.center(), 1.0f));
+    float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    float radius = glm::length(bounds.size()) * 0.5f * scale;
+    for (const glm::vec4& plane : frustum_) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+            ++stats_.culled;
+            return false;
+        }
+    }
     Item it;
     it.mesh = &mesh;
     it.material = &material;
     it.model = model;
-    // Left out when its bounding sphere lies wholly outside one side of the view.
-    const Bounds& b = mesh.bounds();
-    glm::vec3 centre = glm::vec3(model * glm::vec4(b.center(), 1.0f));
-    float scale = std::max(
-        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
-    float radius = glm::length(b.size()) * 0.5f * scale;
-    for (const glm::vec4& plane : frustum_) {
-        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
-            ++stats_.objects;
-            ++stats_.culled;
-            return;
-        }
-    }
     it.depth = (view_ * glm::vec4(centre, 1.0f)).z;
     it.sequence = static_cast<uint32_t>(impl_->items.size());
     it.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     impl_->items.push_back(it);
-    ++stats_.objects;
+    return true;
+}
+
+void Renderer::drawMesh(Mesh& mesh, Material& material, const glm::mat4& model) {
+    addMesh(mesh, material, model, mesh.bounds());
+}
+
+void Renderer::drawPosedMesh(Mesh& mesh, Material& material, const glm::mat4& model, const Bounds& bounds,
+                             const std::vector<glm::mat4>& parts) {
+    if (parts.empty() || parts.size() > kMaxDrawnParts) return;
+    if (!addMesh(mesh, material, model, bounds)) return;
+    Item& it = impl_->items.back();
+    it.firstPart = static_cast<uint32_t>(impl_->poses.size());
+    it.partCount = static_cast<uint32_t>(parts.size());
+    impl_->poses.insert(impl_->poses.end(), parts.begin(), parts.end());
 }
 
 void Renderer::addWorldGeometry(const MeshData& g, Material& material, float depth) {
@@ -349,14 +381,27 @@ void Renderer::flushInstances(const Material& /*mat*/) {
                  GL_STREAM_DRAW);
     m.prepare(*m.instanceMesh);
     glFrontFace(m.instanceMirrored ? GL_CCW : GL_CW);
+    if (m.instanceParts > 0) {
+        // Models, then normals, each array at its place in the block however few are used.
+        const auto half = static_cast<GLsizeiptr>(kMaxDrawnParts * sizeof(glm::mat4));
+        const auto used = static_cast<GLsizeiptr>(m.partModels.size() * sizeof(glm::mat4));
+        glBindBuffer(GL_UNIFORM_BUFFER, m.partsUbo.id);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, used, m.partModels.data());
+        glBufferSubData(GL_UNIFORM_BUFFER, half, used, m.partNormals.data());
+        glUniform1i(m.program->partsPerInstance, static_cast<GLint>(m.instanceParts));
+    }
     auto indexCount = static_cast<GLsizei>(m.instanceMesh->gpu().indexCount);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+    if (m.instanceParts > 0) glUniform1i(m.program->partsPerInstance, 0);
     stats_.drawCalls += 1;
     stats_.triangles += indexCount / 3 * count;
     if (count > 1) stats_.instancedDraws += 1;
     m.instanceMesh = nullptr;
     m.instanceMaterial = nullptr;
     m.instanceData.clear();
+    m.instanceParts = 0;
+    m.partModels.clear();
+    m.partNormals.clear();
 }
 
 void Renderer::flushMerged(const Material& /*mat*/) {
@@ -415,6 +460,7 @@ void Renderer::endCamera() {
     for (const MeshProgram* p : {&m.lit, &m.unlit}) {
         glUseProgram(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniform1i(p->partsPerInstance, 0);
         if (p == &m.lit) {
             glm::vec3 dir = glm::length(lighting_.sun.direction) > 0 ? glm::normalize(lighting_.sun.direction)
                                                                      : glm::vec3(0, -1, 0);
@@ -448,7 +494,7 @@ void Renderer::endCamera() {
         bindMaterial(mat);
         for (size_t k = i; k < end; ++k) {
             const Item& it = m.items[k];
-            bool small = !it.mesh || it.mesh->vertexCount() <= kMergeVertexLimit;
+            bool small = !it.mesh || (it.partCount == 0 && it.mesh->vertexCount() <= kMergeVertexLimit);
             bool sameMeshFollows =
                 it.mesh && k + 1 < end && m.items[k + 1].mesh == it.mesh && m.items[k + 1].material == it.material;
             bool joinsInstances = it.mesh && m.instanceMesh == it.mesh && m.instanceMirrored == it.mirrored &&
@@ -477,13 +523,17 @@ void Renderer::endCamera() {
                 continue;
             }
             flushMerged(mat);
-            if (m.instanceMesh &&
-                (m.instanceMesh != it.mesh || m.instanceMirrored != it.mirrored || m.instanceMaterial != it.material))
+            const bool partsFull = m.partModels.size() + it.partCount > kMaxDrawnParts;
+            if (m.instanceMesh && (m.instanceMesh != it.mesh || m.instanceMirrored != it.mirrored ||
+                                   m.instanceMaterial != it.material || m.instanceParts != it.partCount || partsFull))
                 flushInstances(mat);
             m.instanceMesh = it.mesh;
             m.instanceMaterial = it.material;
             m.instanceMirrored = it.mirrored;
+            m.instanceParts = it.partCount;
             appendInstance(m.instanceData, it.model);
+            for (uint32_t p = 0; p < it.partCount; ++p)
+                appendPart(m.partModels, m.partNormals, m.poses[it.firstPart + p]);
         }
         flushMerged(mat);
         flushInstances(mat);

@@ -5,7 +5,8 @@
 // material (solid queues) or from far to near (see-through queues above 2500), and drawn in
 // batches: objects sharing a material and a mesh become one instanced draw, small meshes whose
 // materials draw alike (the same texture and state, whatever their texture offsets) are merged into
-// one buffer. Meshes and materials handed to a pass must live until its
+// one buffer; posed figures sharing a mesh and a material become one instanced draw with their
+// parts' matrices in a uniform block. Meshes and materials handed to a pass must live until its
 // endCamera.
 #include "platform/gfx/CameraMath.h"
 #include "platform/gfx/Lighting.h"
@@ -64,6 +65,12 @@ public:
 
     // Draws `mesh` with `material`, placed by `model` (object to world).
     void drawMesh(Mesh& mesh, Material& material, const glm::mat4& model);
+    // Draws a figure of several moving parts in one go: each vertex is placed by the matrix of its
+    // part (Vertex::part indexes `parts`, at most kMaxDrawnParts of them). `model` and `bounds`
+    // (the figure's box in that object's space, whatever its pose) decide whether it is seen and
+    // how far it stands. Every figure sharing the mesh and the material is one instanced draw.
+    void drawPosedMesh(Mesh& mesh, Material& material, const glm::mat4& model, const Bounds& bounds,
+                       const std::vector<glm::mat4>& parts);
     // Draws the live particles as quads facing the camera.
     void drawParticles(const ParticleSystem& system, Material& material);
     // Draws the trail's ribbon.
@@ -85,6 +92,8 @@ public:
 private:
     struct Item;
     struct Impl;
+    // Lists a mesh to draw unless the camera cannot see its box; true when listed.
+    bool addMesh(Mesh& mesh, Material& material, const glm::mat4& model, const Bounds& bounds);
     void flushMerged(const Material& mat);
     void flushInstances(const Material& mat);
     void bindMaterial(const Material& mat);

@@ -16,16 +16,30 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMat;
+layout(location = 11) in float aPart;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale in xy, offset in zw
+// Posed figures: each instance's parts, one after another (0 parts: the instance's own matrices).
+uniform int uPartsPerInstance;
+layout(std140) uniform Parts {
+    mat4 uPartModel[MAX_PARTS];
+    mat4 uPartNormal[MAX_PARTS];
+};
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
+    mat4 model = aModel;
+    mat3 normalMat = aNormalMat;
+    if (uPartsPerInstance > 0) {
+        int part = gl_InstanceID * uPartsPerInstance + int(aPart + 0.5);
+        model = uPartModel[part];
+        normalMat = mat3(uPartNormal[part]);
+    }
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = aNormalMat * aNormal;
+    vNormal = normalMat * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * world;
@@ -98,7 +112,7 @@ void main() {
 )";
 
 std::string withHeader(const char* body, bool lit) {
-    std::string s = "#version 300 es\n";
+    std::string s = "#version 300 es\n#define MAX_PARTS " + std::to_string(kMaxDrawnParts) + "\n";
     if (lit) s += "#define LIT 1\n";
     return s + body;
 }
@@ -120,6 +134,9 @@ bool MeshProgram::build(bool lit) {
     pointCount = glGetUniformLocation(id, "uPointCount");
     pointPos = glGetUniformLocation(id, "uPointPos");
     pointColor = glGetUniformLocation(id, "uPointColor");
+    partsPerInstance = glGetUniformLocation(id, "uPartsPerInstance");
+    const GLuint parts = glGetUniformBlockIndex(id, "Parts");
+    if (parts != GL_INVALID_INDEX) glUniformBlockBinding(id, parts, kPartsBinding);
     return true;
 }
 

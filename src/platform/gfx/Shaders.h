@@ -12,13 +12,21 @@ inline constexpr unsigned Color = 2;
 inline constexpr unsigned Uv = 3;
 inline constexpr unsigned Model = 4;      // four columns: 4..7, one per instance
 inline constexpr unsigned NormalMat = 8;  // three columns: 8..10, one per instance
+inline constexpr unsigned Part = 11;      // the posed part a vertex follows
 }  // namespace attrib
+
+// The most posed parts one draw can place (every instance's parts together): the uniform block
+// of their model and normal matrices fills the 16 KB every OpenGL ES 3.0 device offers.
+inline constexpr unsigned kMaxDrawnParts = 128;
+// The binding point of that block.
+inline constexpr unsigned kPartsBinding = 0;
 
 // A built 3D program and its uniform locations.
 struct MeshProgram {
     uint32_t id = 0;
     int viewProj = -1, uvTransform = -1, tex = -1, color = -1, alphaCutoff = -1, emission = -1;
     int ambient = -1, sunDir = -1, sunColor = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+    int partsPerInstance = -1;
     bool build(bool lit);
 };
 

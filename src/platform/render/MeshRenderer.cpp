@@ -11,6 +11,12 @@ gfx::Material& MeshRenderer::material() {
     return *sharedMaterial;
 }
 
+void PosedMeshRenderer::partMatrices(std::vector<glm::mat4>& out) const {
+    out.clear();
+    const glm::mat4 own = transform().localToWorldMatrix();
+    for (const Ref<GameObject>& part : parts) out.push_back(part ? part->transform().localToWorldMatrix() : own);
+}
+
 void ParticleEmitter::OnEnable() {
     system.setTransform(transform().position(), transform().rotation(), transform().lossyScale());
     if (playOnAwake) system.play();

@@ -4,8 +4,10 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/gfx/Lighting.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
@@ -20,6 +22,22 @@ public:
     std::shared_ptr<gfx::Material> sharedMaterial;
     // This object's own copy of the material, made on first use (changing it changes only this).
     gfx::Material& material();
+};
+
+// A figure of several moving parts drawn as one mesh: each vertex follows the object of its part
+// (Vertex::part indexes `parts`; a part whose object is gone follows this object). Every figure
+// sharing the mesh and the material is drawn in one instanced draw, however its parts move.
+class PosedMeshRenderer : public Component {
+public:
+    std::shared_ptr<gfx::Mesh> mesh;
+    std::shared_ptr<gfx::Material> sharedMaterial;
+    // The objects that carry the parts, in the order of their numbers.
+    std::vector<Ref<GameObject>> parts;
+    // A box in this object's space that holds the figure whatever its pose (for culling).
+    gfx::Bounds bounds;
+
+    // Each part's object to world matrix, in `parts` order (written into `out`).
+    void partMatrices(std::vector<glm::mat4>& out) const;
 };
 
 class Light : public Component {

@@ -65,6 +65,7 @@ void SceneView::render() {
     if (!cameras.empty()) {
         renderer_.setLighting(lightingOf(scene));
         drawables.meshes = scene.findObjectsOfType<MeshRenderer>();
+        drawables.figures = scene.findObjectsOfType<PosedMeshRenderer>();
         drawables.sprites = scene.findObjectsOfType<SpriteRenderer>();
         drawables.particles = scene.findObjectsOfType<ParticleEmitter>();
     }
@@ -98,6 +99,12 @@ void SceneView::drawCamera(const Drawables& drawables, Camera& cam, bool clearCo
     for (MeshRenderer* mr : drawables.meshes) {
         if (!mr->enabled() || !mr->mesh || !mr->sharedMaterial) continue;
         renderer_.drawMesh(*mr->mesh, *mr->sharedMaterial, mr->transform().localToWorldMatrix());
+    }
+    for (PosedMeshRenderer* figure : drawables.figures) {
+        if (!figure->enabled() || !figure->mesh || !figure->sharedMaterial) continue;
+        figure->partMatrices(parts_);
+        renderer_.drawPosedMesh(*figure->mesh, *figure->sharedMaterial, figure->transform().localToWorldMatrix(),
+                                figure->bounds, parts_);
     }
     for (SpriteRenderer* sr : drawables.sprites) {
         if (!sr->enabled() || !sr->mesh() || !sr->material()) continue;

@@ -14,6 +14,7 @@ namespace platform {
 class Camera;
 class MeshRenderer;
 class ParticleEmitter;
+class PosedMeshRenderer;
 class SpriteRenderer;
 
 namespace gfx {
@@ -33,6 +34,7 @@ private:
     // What the cameras of a frame draw, gathered once.
     struct Drawables {
         std::vector<MeshRenderer*> meshes;
+        std::vector<PosedMeshRenderer*> figures;
         std::vector<SpriteRenderer*> sprites;
         std::vector<ParticleEmitter*> particles;
     };
@@ -43,6 +45,7 @@ private:
     gfx::Display& display_;
     gfx::Renderer renderer_;
     gfx::TextRenderer text_;
+    std::vector<glm::mat4> parts_;  // a posed figure's part matrices, reused
 };
 
 }  // namespace platform

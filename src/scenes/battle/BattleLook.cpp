@@ -1,6 +1,7 @@
 #include "scenes/battle/BattleLook.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -81,48 +82,92 @@ std::shared_ptr<gfx::Material> markMaterial() {
     return m;
 }
 
-// The meshes of a figure's limbs and layers, uploaded once per figure.
-using FigureMeshes = std::array<std::array<std::shared_ptr<gfx::Mesh>, kLayerCount>, kLimbCount>;
+// A figure as drawn: one posed mesh per side, each vertex following its limb (its part number is
+// the limb's), with the cloth in the side's colour and the computer's marks on the red one; the
+// bright marks of the player's side apart, as they glow; and a box that holds any pose.
+struct FigureLooks {
+    std::array<std::shared_ptr<gfx::Mesh>, 2> sides;  // the player's, the computer's
+    std::shared_ptr<gfx::Mesh> blueMarks;             // none when the figure has no such marks
+    gfx::Bounds bounds;
+};
 
-const FigureMeshes& uploaded(const FigureKit& figure) {
-    static std::map<const FigureKit*, FigureMeshes> meshes;
-    auto& m = meshes[&figure];
-    if (!m[0][0] && !m[1][0]) {
-        for (std::size_t limb = 0; limb < kLimbCount; ++limb) {
-            for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
-                const gfx::MeshData& data = figure.mesh(static_cast<Limb>(limb), static_cast<Layer>(layer));
-                if (!data.vertices.empty()) m[limb][layer] = gfx::Mesh::create(data);
+// The figure's shapes of some layers in one mesh, the cloth tinted by `cloth`.
+gfx::MeshData posedMesh(const FigureKit& figure, std::initializer_list<Layer> layers, const glm::vec4& cloth) {
+    gfx::MeshData out;
+    for (std::size_t limb = 0; limb < kLimbCount; ++limb) {
+        for (Layer layer : layers) {
+            gfx::MeshData shapes = figure.mesh(static_cast<Limb>(limb), layer);
+            for (gfx::Vertex& v : shapes.vertices) v.part = static_cast<float>(limb);
+            out.append(shapes, glm::mat4(1.0f), layer == Layer::Cloth ? cloth : glm::vec4(1.0f));
+        }
+    }
+    return out;
+}
+
+// The box around every shape of the figure at rest, grown by half its size on each side for the
+// limbs' swings and lunges.
+gfx::Bounds restBounds(const FigureKit& figure) {
+    gfx::Bounds b{glm::vec3(1e9f), glm::vec3(-1e9f)};
+    for (std::size_t limb = 0; limb < kLimbCount; ++limb) {
+        for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+            for (const gfx::Vertex& v : figure.mesh(static_cast<Limb>(limb), static_cast<Layer>(layer)).vertices) {
+                const glm::vec3 p = v.position + figure.origin(static_cast<Limb>(limb));
+                b.min = glm::min(b.min, p);
+                b.max = glm::max(b.max, p);
             }
         }
     }
-    return m;
+    const glm::vec3 grow = (b.max - b.min) * 0.5f;
+    return {b.min - grow, b.max + grow};
 }
 
-// Puts one limb's shapes on the object that carries them, and files its cloth and marks.
-void wear(GameObject& holder, const FigureMeshes& meshes, Limb limb, SideMarks& marks) {
-    const auto& layers = meshes[static_cast<std::size_t>(limb)];
-    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
-        if (!layers[layer]) continue;
-        auto* renderer = holder.addComponent<platform::MeshRenderer>();
-        renderer->mesh = layers[layer];
-        switch (static_cast<Layer>(layer)) {
-            case Layer::Fixed:
-                renderer->sharedMaterial = figureMaterial();
-                break;
-            case Layer::Cloth:
-                renderer->sharedMaterial = figureMaterial();
-                marks.cloth.emplace_back(renderer);
-                break;
-            case Layer::BlueMark:
-                renderer->sharedMaterial = markMaterial();
-                marks.blueMarks.emplace_back(renderer);
-                break;
-            case Layer::RedMark:
-                renderer->sharedMaterial = figureMaterial();
-                marks.redMarks.emplace_back(renderer);
-                break;
-        }
+// One mesh for every figure whose shapes are the same (the fighters' rings), so they are drawn
+// together.
+std::shared_ptr<gfx::Mesh> sharedMesh(gfx::MeshData data) {
+    static std::vector<std::shared_ptr<gfx::Mesh>> made;
+    const auto same = [&](const gfx::MeshData& d) {
+        return d.indices == data.indices && d.vertices.size() == data.vertices.size() &&
+               std::memcmp(d.vertices.data(), data.vertices.data(), data.vertices.size() * sizeof(gfx::Vertex)) == 0;
+    };
+    for (const auto& mesh : made) {
+        if (same(mesh->data())) return mesh;
     }
+    made.push_back(gfx::Mesh::create(std::move(data)));
+    return made.back();
+}
+
+const FigureLooks& looksOf(const FigureKit& figure) {
+    static std::map<const FigureKit*, FigureLooks> made;
+    auto [at, fresh] = made.try_emplace(&figure);
+    FigureLooks& looks = at->second;
+    if (fresh) {
+        looks.sides[0] =
+            gfx::Mesh::create(posedMesh(figure, {Layer::Fixed, Layer::Cloth}, SideMarks::clothColour(false)));
+        looks.sides[1] = gfx::Mesh::create(
+            posedMesh(figure, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, SideMarks::clothColour(true)));
+        gfx::MeshData marks = posedMesh(figure, {Layer::BlueMark}, glm::vec4(1.0f));
+        if (!marks.vertices.empty()) looks.blueMarks = sharedMesh(std::move(marks));
+        looks.bounds = restBounds(figure);
+    }
+    return looks;
+}
+
+// Puts the figure's looks on its root, its parts following `parts` (by limb), for SideMarks to
+// dress once the side is known.
+void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject*, kLimbCount>& parts) {
+    const FigureLooks& looks = looksOf(figure);
+    auto* marks = root.addComponent<SideMarks>();
+    const auto posed = [&](std::shared_ptr<gfx::Mesh> mesh, std::shared_ptr<gfx::Material> material) {
+        auto* renderer = root.addComponent<platform::PosedMeshRenderer>();
+        renderer->mesh = std::move(mesh);
+        renderer->sharedMaterial = std::move(material);
+        renderer->bounds = looks.bounds;
+        for (GameObject* part : parts) renderer->parts.emplace_back(part ? part : &root);
+        return renderer;
+    };
+    marks->looks = looks.sides;
+    marks->figure = posed(looks.sides[0], figureMaterial());
+    if (looks.blueMarks) marks->blueMarks.emplace_back(posed(looks.blueMarks, markMaterial()));
 }
 
 // An object that carries shapes, under a limb.
@@ -135,32 +180,33 @@ GameObject& holder(GameObject& parent, const std::string& name, const glm::vec3&
 }  // namespace
 
 void dressFighter(GameObject& root, const progression::FighterLook& look) {
-    const FigureMeshes& meshes = uploaded(fighterFigure(look));
-    auto* marks = root.addComponent<SideMarks>();
-    wear(root, meshes, Limb::Root, *marks);
+    std::array<GameObject*, kLimbCount> parts{&root};
     if (GameObject* body = child(root, "Body")) {
-        wear(holder(*body, "BodyMesh", {0, 0, 0}), meshes, Limb::Body, *marks);
-        wear(holder(*body, "Head", {0, 0.75f, 0}), meshes, Limb::Head, *marks);
+        parts[static_cast<std::size_t>(Limb::Body)] = &holder(*body, "BodyMesh", {0, 0, 0});
+        parts[static_cast<std::size_t>(Limb::Head)] = &holder(*body, "Head", {0, 0.75f, 0});
     }
-    if (GameObject* arm = child(root, "ArmR")) wear(holder(*arm, "ArmMesh", {0, 0, 0}), meshes, Limb::Arm, *marks);
-    if (GameObject* l = child(root, "LegL")) wear(holder(*l, "LegMesh", {0, -0.22f, 0}), meshes, Limb::LegL, *marks);
-    if (GameObject* r = child(root, "LegR")) wear(holder(*r, "LegMesh", {0, -0.22f, 0}), meshes, Limb::LegR, *marks);
+    if (GameObject* arm = child(root, "ArmR"))
+        parts[static_cast<std::size_t>(Limb::Arm)] = &holder(*arm, "ArmMesh", {0, 0, 0});
+    if (GameObject* l = child(root, "LegL"))
+        parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*l, "LegMesh", {0, -0.22f, 0});
+    if (GameObject* r = child(root, "LegR"))
+        parts[static_cast<std::size_t>(Limb::LegR)] = &holder(*r, "LegMesh", {0, -0.22f, 0});
+    wear(root, fighterFigure(look), parts);
 }
 
 void dressKing(GameObject& root, bool red) {
-    const FigureMeshes& meshes = uploaded(kingFigure());
-    auto* marks = root.addComponent<SideMarks>();
-    wear(root, meshes, Limb::Root, *marks);
+    std::array<GameObject*, kLimbCount> parts{&root};
     if (GameObject* body = child(root, "Body")) {
         GameObject& robe = holder(*body, "Robe", {0, 0, 0});
-        wear(robe, meshes, Limb::Body, *marks);
-        holder(*body, "Head", {0, 1.25f, 0});
-        holder(*body, "Crown", {0, 1.75f, 0});
+        parts[static_cast<std::size_t>(Limb::Body)] = &robe;
+        parts[static_cast<std::size_t>(Limb::Head)] = &holder(*body, "Head", {0, 1.25f, 0});
+        parts[static_cast<std::size_t>(Limb::Arm)] = &holder(*body, "Crown", {0, 1.75f, 0});
         root.addComponent<StandUpright>()->parts.emplace_back(&robe);
     }
     if (GameObject* leg = child(root, "KickLeg"))
-        wear(holder(*leg, "LegMesh", {0, -0.3f, 0}), meshes, Limb::LegL, *marks);
-    marks->dress(red);
+        parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*leg, "LegMesh", {0, -0.3f, 0});
+    wear(root, kingFigure(), parts);
+    root.getComponent<SideMarks>()->dress(red);
 }
 
 void dressMissile(GameObject& root, const std::string& word) {

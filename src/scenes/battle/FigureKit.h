@@ -59,6 +59,8 @@ public:
     // A flat triangle (a pennant) given by its three corners, seen from both sides.
     FigureKit& flag(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour);
 
+    // Where a limb's origin stands on the figure at rest.
+    const glm::vec3& origin(Limb limb) const { return origins_[static_cast<std::size_t>(limb)]; }
     // The shapes of one limb and layer, relative to the limb's origin.
     const platform::gfx::MeshData& mesh(Limb limb, Layer layer) const {
         return meshes_[static_cast<std::size_t>(limb)][static_cast<std::size_t>(layer)];

@@ -5,21 +5,8 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "platform/gfx/Material.h"
 
 namespace scenes::battle {
-
-namespace gfx = platform::gfx;
-
-namespace {
-
-std::shared_ptr<gfx::Material> clothMaterial(bool red) {
-    static const auto blue = gfx::Material::lit("BattleClothBlue", SideMarks::clothColour(false));
-    static const auto redCloth = gfx::Material::lit("BattleClothRed", SideMarks::clothColour(true));
-    return red ? redCloth : blue;
-}
-
-}  // namespace
 
 bool isRedTag(const std::string& tag) {
     std::string lower(tag);
@@ -36,14 +23,9 @@ void SideMarks::Start() { dress(isRedTag(gameObject().tag())); }
 void SideMarks::dress(bool red) {
     red_ = red;
     dressed_ = true;
-    for (auto& part : cloth) {
-        if (part) part->sharedMaterial = clothMaterial(red);
-    }
+    if (figure) figure->mesh = looks[red ? 1 : 0];
     for (auto& mark : blueMarks) {
         if (mark) mark->setEnabled(!red);
-    }
-    for (auto& mark : redMarks) {
-        if (mark) mark->setEnabled(red);
     }
 }
 

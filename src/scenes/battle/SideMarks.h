@@ -3,6 +3,8 @@
 // it wears the side's mark, a bright ring on the ground under the player's figures, horns and a
 // pennant on the computer's. The side is read from the figure's tag when it first runs (a tag with
 // "red" in it is the computer's), since the same template serves both sides.
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,12 +15,14 @@ namespace scenes::battle {
 
 class SideMarks final : public platform::Component {
 public:
-    // The parts that take the side's colour, and the marks of each side.
-    std::vector<platform::Ref<platform::MeshRenderer>> cloth;
-    std::vector<platform::Ref<platform::MeshRenderer>> blueMarks;
-    std::vector<platform::Ref<platform::MeshRenderer>> redMarks;
+    // The figure, and its look on each side (the player's, the computer's): the cloth in the
+    // side's colour, and on the computer's its horns and pennant.
+    platform::Ref<platform::PosedMeshRenderer> figure;
+    std::array<std::shared_ptr<platform::gfx::Mesh>, 2> looks;
+    // The player's marks (drawn apart, as they glow), shown only on the player's side.
+    std::vector<platform::Ref<platform::PosedMeshRenderer>> blueMarks;
 
-    // Dresses the figure for a side: its cloth colour and its marks.
+    // Dresses the figure for a side: its look and its marks.
     void dress(bool red);
     // Whether it was dressed, and for which side.
     bool dressed() const { return dressed_; }
