@@ -1,13 +1,18 @@
 // The village path finder beside Boost.Graph's astar_search on the same grids and queries.
 //
-// Two grids are made from a fixed seed (44 x 44, the village's size, and 256 x 256) with random
-// obstacles, each with 1,000 fixed solvable queries. They are written as MovingAI text files
+// Two grids are made from a fixed seed (44 x 44, the village's size, and 256 x 256), each cell
+// blocked with a chance of 25 %, each grid with 1,000 fixed solvable queries. They are written as MovingAI text files
 // (<name>.map, <name>.scen with corner cutting, <name>-nocut.scen without) into the folder named by
 // BRAMBLEGUARD_BENCH_DATA (default: ./pathfinding-data), so other finders can run the very same
 // queries. Every finder first answers all queries once and its path costs are compared with the
 // reference (Boost): the counter "mismatches" must be 0. The timed loop then runs one query per
 // iteration, so the reported time is the time per query; "expansions" is the mean number of
-// cells taken off the open list per query.
+// cells taken off the open list per query. Timings on a shared machine are noisy: instructions
+// per query (valgrind --tool=callgrind, counting the calls of findPath) repeat exactly. Without
+// corner cutting a query took 61k instructions on 44 x 44 and 2.18M on 256 x 256 before the
+// finder skipped the steps a cell's parent had already offered and kept its open list as 16-byte
+// entries on one integer key; 44.5k and 1.47M after (with corner cutting 20.5k and 612k before,
+// 17.6k and 467k after).
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>

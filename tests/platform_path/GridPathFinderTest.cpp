@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <queue>
@@ -39,8 +40,9 @@ struct TextMap {
     WalkMap view() const { return WalkMap{reinterpret_cast<const bool*>(cells.data()), width, height}; }
 };
 
-// Reference shortest-path length by Dijkstra with the same step rules (corners may be cut).
-double dijkstra(const WalkMap& map, GridCell s, GridCell e) {
+// Reference shortest-path length by Dijkstra with the same step rules (corners may be cut unless
+// `cutCorners` is false, when a diagonal step needs both side cells walkable).
+double dijkstra(const WalkMap& map, GridCell s, GridCell e, bool cutCorners = true) {
     std::vector<double> dist(static_cast<size_t>(map.width * map.height), INFINITY);
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> q;
@@ -55,6 +57,8 @@ double dijkstra(const WalkMap& map, GridCell s, GridCell e) {
             for (int dz = -1; dz <= 1; ++dz) {
                 if (dx == 0 && dz == 0) continue;
                 if (!map.walkable(x + dx, z + dz)) continue;
+                if (!cutCorners && dx != 0 && dz != 0 && !(map.walkable(x + dx, z) && map.walkable(x, z + dz)))
+                    continue;
                 double nd = d + ((dx != 0 && dz != 0) ? kSqrt2 : 1.0);
                 int m = (x + dx) * map.height + z + dz;
                 if (nd < dist[static_cast<size_t>(m)]) {
@@ -151,12 +155,14 @@ TEST(GridPathFinder, StraightCostsOneDiagonalCostsRootTwo) {
     EXPECT_NEAR(finder.lastCost(), 3 + 2 * kSqrt2, 1e-12);
 }
 
-TEST(GridPathFinder, FindsShortestPathsOnRandomMapsOfAnySize) {
-    std::mt19937 rng(7);
-    GridPathFinder finder;  // one finder across sizes: buffers are reused and regrown
+// Answers 150 random queries on random maps of each size (width, height, percent of blocked
+// cells) with one finder across sizes, so that buffers are reused and regrown, and compares each
+// path and its length with Dijkstra's.
+template <DiagonalRule Rule>
+void expectShortestPathsOnRandomMaps(unsigned seed, const std::vector<std::array<int, 3>>& sizes) {
+    std::mt19937 rng(seed);
+    BasicGridPathFinder<Rule> finder;
     std::vector<GridCell> out;
-    // width, height, percent of blocked cells
-    const int sizes[][3] = {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {12, 12, 20}, {44, 44, 40}};
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];
         std::vector<char> cells(static_cast<size_t>(w * h));
@@ -165,15 +171,41 @@ TEST(GridPathFinder, FindsShortestPathsOnRandomMapsOfAnySize) {
         for (int q = 0; q < 150; ++q) {
             GridCell s{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
             GridCell e{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
-            const double best = (s == e || !map.walkable(e.x, e.z)) ? INFINITY : dijkstra(map, s, e);
+            const double best =
+                (s == e || !map.walkable(e.x, e.z)) ? INFINITY : dijkstra(map, s, e, Rule == DiagonalRule::CutCorners);
             const bool found = finder.findPath(map, s, e, out);
             ASSERT_EQ(found, std::isfinite(best)) << w << "x" << h << " query " << q;
             if (found) {
-                EXPECT_NEAR(walkLength(map, s, e, out), best, 1e-9);
-                EXPECT_NEAR(finder.lastCost(), best, 1e-9);
+                EXPECT_NEAR(walkLength(map, s, e, out), best, 1e-9) << w << "x" << h << " query " << q;
+                EXPECT_NEAR(finder.lastCost(), best, 1e-9) << w << "x" << h << " query " << q;
             }
         }
     }
+}
+
+TEST(GridPathFinder, FindsShortestPathsOnRandomMapsOfAnySize) {
+    expectShortestPathsOnRandomMaps<DiagonalRule::CutCorners>(
+        7, {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {12, 12, 20}, {44, 44, 40}});
+}
+
+// Crowded maps have many corners that no step may cut.
+TEST(GridPathFinder, NoCornerCuttingVariantFindsShortestPathsOnRandomMaps) {
+    expectShortestPathsOnRandomMaps<DiagonalRule::NoCornerCutting>(
+        11, {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {44, 44, 25}});
+}
+
+// The start may not cut the blocked corner to its diagonal neighbour, so the shortest way is two
+// straight steps through the cell beside it, which that cell must still offer.
+TEST(GridPathFinder, NoCornerCuttingGoesRoundACornerTheCellBeforeMayNotCut) {
+    const TextMap map({
+        "....",
+        "#...",
+        "....",
+    });
+    BasicGridPathFinder<DiagonalRule::NoCornerCutting> strict;
+    const auto path = strict.findPath(map.view(), {0, 0}, {1, 1});
+    EXPECT_EQ(path, (std::vector<GridCell>{{1, 0}, {1, 1}}));
+    EXPECT_DOUBLE_EQ(strict.lastCost(), 2.0);
 }
 
 TEST(GridPathFinder, NoCornerCuttingVariantNeverSqueezesBetweenBlockedCells) {

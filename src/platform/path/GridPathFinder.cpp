@@ -10,17 +10,17 @@
 namespace platform::pathfinding {
 namespace {
 
-// A four-ary min-heap kept in a vector: half the levels of a binary heap, and the four children
-// of a node share a cache line or two, so the sift-down after a pop costs fewer unpredictable
-// branches. `Before(a, b)` is true when a must leave before b.
-template <class Entry, class Before>
-inline void heapPush(std::vector<Entry>& heap, const Entry& e, Before before) {
+// A four-ary min-heap on the entries' keys, kept in a vector: half the levels of a binary heap,
+// and the four children of a node share one cache line (entries are 16 bytes), so the sift-down
+// after a pop costs fewer unpredictable branches.
+template <class Entry>
+inline void heapPush(std::vector<Entry>& heap, const Entry& e) {
     size_t i = heap.size();
     heap.push_back(e);
     Entry* h = heap.data();
     while (i > 0) {
         const size_t up = (i - 1) / 4;
-        if (!before(e, h[up])) {
+        if (e.key >= h[up].key) {
             break;
         }
         h[i] = h[up];
@@ -29,8 +29,8 @@ inline void heapPush(std::vector<Entry>& heap, const Entry& e, Before before) {
     h[i] = e;
 }
 
-template <class Entry, class Before>
-inline Entry heapPop(std::vector<Entry>& heap, Before before) {
+template <class Entry>
+inline Entry heapPop(std::vector<Entry>& heap) {
     Entry* h = heap.data();
     const Entry top = h[0];
     const Entry last = heap.back();
@@ -42,17 +42,21 @@ inline Entry heapPop(std::vector<Entry>& heap, Before before) {
     size_t i = 0;
     for (;;) {
         const size_t c = 4 * i + 1;
-        if (c >= n) {
+        size_t best = c;
+        if (c + 4 <= n) {  // all four children: the smallest in three comparisons
+            const size_t left = h[c + 1].key < h[c].key ? c + 1 : c;
+            const size_t right = h[c + 3].key < h[c + 2].key ? c + 3 : c + 2;
+            best = h[right].key < h[left].key ? right : left;
+        } else if (c < n) {
+            for (size_t k = c + 1; k < n; ++k) {
+                if (h[k].key < h[best].key) {
+                    best = k;
+                }
+            }
+        } else {
             break;
         }
-        size_t best = c;
-        const size_t end = std::min(c + 4, n);
-        for (size_t k = c + 1; k < end; ++k) {
-            if (before(h[k], h[best])) {
-                best = k;
-            }
-        }
-        if (!before(h[best], last)) {
+        if (h[best].key >= last.key) {
             break;
         }
         h[i] = h[best];
@@ -80,6 +84,16 @@ inline int64_t estimate(int x, int z, int ex, int ez) {
     return static_cast<int64_t>(hi - lo) * kStraightUnits + static_cast<int64_t>(lo) * kDiagonalUnits;
 }
 
+// The order of the open list in one integer: f in units of 2^-20 cells in the high 40 bits, then
+// the estimate to the end in units of 2^-8 cells (at most 2^24 - 1), so that on equal f the entry
+// nearer the end leaves first. Two different f values differ by at least 1 / (2.5 L) cells for
+// paths of L cells (|m + n sqrt(2)| >= 1 / (|m| + |n| sqrt(2)) for whole m, n not both 0), more
+// than 2^-20 for any path under 400,000 cells, so cutting f to 2^-20 keeps its order.
+inline uint64_t openKey(int64_t f, int64_t h) {
+    const uint64_t near = std::min<uint64_t>(static_cast<uint64_t>(h) >> 24, (uint64_t{1} << 24) - 1);
+    return (static_cast<uint64_t>(f) >> 12) << 24 | near;
+}
+
 }  // namespace
 
 // The eight steps: four straight ones, then the diagonals. Cells reached with an unchanged f
@@ -87,26 +101,41 @@ inline int64_t estimate(int x, int z, int ex, int ez) {
 constexpr int kStepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 constexpr int kStepZ[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 
-// With corner cutting every step between two walkable neighbours is allowed whatever lies beside
-// it, so a cell next to the parent p of the cell c being expanded is reached at least as cheaply
-// straight from p (one step costs less than two) and p has already offered it. Only the steps
-// from c that leave p's neighbourhood are worth trying: 3 after a straight step, 5 after a
-// diagonal one. Indexed by (dx + 1) * 3 + (dz + 1) of the step that reached c; the start cell,
-// reached by no step, tries all 8.
-constexpr std::array<uint8_t, 9> kUsefulSteps = [] {
-    std::array<uint8_t, 9> out{};
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dz = -1; dz <= 1; ++dz) {
+// A cell n next to both the cell c being expanded and c's parent p is never reached more cheaply
+// through c than straight from p when p may step to n (one step from p costs no more than two
+// through c), and p, expanded before c, has already offered n at that cost or less (or p's own
+// parent had, by the same argument). So of c's steps only those that p could not take itself are
+// tried: those that leave p's neighbourhood, and those into p's neighbours that p's step table
+// has no step to (a corner p may not cut). With corner cutting p steps to every walkable
+// neighbour, which leaves 3 steps after a straight step and 5 after a diagonal one. Indexed by
+// the step that reached c and by p's step bits; the start cell (kNoStep) skips nothing.
+constexpr int stepIndex(int dx, int dz) {
+    for (int k = 0; k < 8; ++k) {
+        if (kStepX[k] == dx && kStepZ[k] == dz) {
+            return k;
+        }
+    }
+    return -1;  // no step: the parent itself
+}
+
+using SkippedSteps = std::array<std::array<uint8_t, 256>, 9>;
+constexpr SkippedSteps kSkippedSteps = [] {
+    SkippedSteps out{};
+    for (int step = 0; step < 8; ++step) {
+        for (unsigned parentSteps = 0; parentSteps < 256; ++parentSteps) {
             unsigned bits = 0;
             for (int k = 0; k < 8; ++k) {
-                const int rx = kStepX[k] + dx;
-                const int rz = kStepZ[k] + dz;
-                const bool nearParent = (dx != 0 || dz != 0) && rx >= -1 && rx <= 1 && rz >= -1 && rz <= 1;
-                if (!nearParent) {
+                const int rx = kStepX[k] + kStepX[step];
+                const int rz = kStepZ[k] + kStepZ[step];
+                if (rx < -1 || rx > 1 || rz < -1 || rz > 1) {
+                    continue;  // beyond the parent's neighbourhood
+                }
+                const int fromParent = stepIndex(rx, rz);
+                if (fromParent < 0 || (parentSteps >> fromParent) & 1u) {
                     bits |= 1u << k;
                 }
             }
-            out[static_cast<size_t>((dx + 1) * 3 + (dz + 1))] = static_cast<uint8_t>(bits);
+            out[static_cast<size_t>(step)][parentSteps] = static_cast<uint8_t>(bits);
         }
     }
     return out;
@@ -145,13 +174,13 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
     if (nodes_.size() < padded) {
         walkable_.resize(padded);
         steps_.resize(padded);
-        nodes_.assign(padded, Node{0, -1, 0});
+        nodes_.assign(padded, Node{0, 0, kNoStep});
         generation_ = 0;
         changed = true;
     }
     if (stride != stride_ || map.width != mapWidth_) {
         // Another layout: stamps written under the old one would point at other cells.
-        std::fill(nodes_.begin(), nodes_.end(), Node{0, -1, 0});
+        std::fill(nodes_.begin(), nodes_.end(), Node{0, 0, kNoStep});
         std::fill(walkable_.begin(), walkable_.end(), uint8_t{0});
         generation_ = 0;
         stride_ = stride;
@@ -160,7 +189,7 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
     }
     ++generation_;
     if (generation_ >= 0x7fffffffu) {  // 2 * generation + 1 must fit: start the stamps afresh
-        std::fill(nodes_.begin(), nodes_.end(), Node{0, -1, 0});
+        std::fill(nodes_.begin(), nodes_.end(), Node{0, 0, kNoStep});
         generation_ = 1;
     }
     // The walkability may change between queries: compare with the copy of the last map and
@@ -189,7 +218,8 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
     out.clear();
     lastCost_ = 0.0;
     lastExpansions_ = 0;
-    if (!map.inside(start.x, start.z) || !map.walkable(end.x, end.z) || start == end) {
+    if (map.width > kMaxSide || map.height > kMaxSide || !map.inside(start.x, start.z) || !map.walkable(end.x, end.z) ||
+        start == end) {
         return false;
     }
     prepare(map);
@@ -200,25 +230,27 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
     const int32_t goal = (end.x + 1) * stride + (end.z + 1);
     Node* nodes = nodes_.data();
 
-    // Smaller f first; on equal f the entry nearer the end.
-    const auto before = [](const OpenEntry& a, const OpenEntry& b) { return a.f < b.f || (a.f == b.f && a.h < b.h); };
-    int32_t offsets[8];
-    for (int k = 0; k < 8; ++k) {
-        offsets[k] = kStepX[k] * stride + kStepZ[k];
+    int32_t offsets[9];  // the start cell's "step", kNoStep, leads nowhere
+    for (int k = 0; k < 9; ++k) {
+        offsets[k] = k < 8 ? kStepX[k] * stride + kStepZ[k] : 0;
     }
     const uint8_t* stepBits = steps_.data();
 
-    nodes[first] = Node{0, -1, reached};
+    nodes[first] = Node{0, reached, kNoStep};
     sameF_.clear();
     sameF_.push_back({first, start.x, start.z});
+    // The f of the cells on the same-f stack; set anew for each cell taken off the heap.
+    int64_t f = estimate(start.x, start.z, end.x, end.z);
     for (;;) {
         Reached current;
+        bool fromHeap = false;
         if (!sameF_.empty()) {
             current = sameF_.back();
             sameF_.pop_back();
         } else if (!open_.empty()) {
-            const OpenEntry top = heapPop(open_, before);
+            const OpenEntry top = heapPop(open_);
             current = {top.cell, top.x, top.z};
+            fromHeap = true;
         } else {
             return false;
         }
@@ -233,31 +265,23 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
             int straight = 0;
             int diagonal = 0;
             GridCell at = end;
-            for (int32_t c = goal; c != first; c = nodes[c].parent) {
+            for (int32_t c = goal; c != first; c -= offsets[nodes[c].step]) {
                 out.push_back(at);
-                // Undo the step into c: its index offset is dx * stride + dz, |dz| <= 1.
-                const int32_t step = c - nodes[c].parent;
-                const int dx = step > 1 ? 1 : (step < -1 ? -1 : 0);
-                const int dz = step - dx * stride;
-                at.x -= dx;
-                at.z -= dz;
-                ++(dx != 0 && dz != 0 ? diagonal : straight);
+                const int step = nodes[c].step;
+                at.x -= kStepX[step];
+                at.z -= kStepZ[step];
+                ++(step >= 4 ? diagonal : straight);
             }
             lastCost_ = straight + diagonal * kDiagonal;
             std::reverse(out.begin(), out.end());
             return true;
         }
         const int64_t base = node.g;
-        const int64_t f = base + estimate(current.x, current.z, end.x, end.z);
-        unsigned candidates = stepBits[cell];
-        if constexpr (Rule == DiagonalRule::CutCorners) {
-            if (node.parent >= 0) {
-                const int32_t step = cell - node.parent;
-                const int dx = step > 1 ? 1 : (step < -1 ? -1 : 0);
-                const int dz = step - dx * stride;
-                candidates &= kUsefulSteps[static_cast<size_t>((dx + 1) * 3 + (dz + 1))];
-            }
+        if (fromHeap) {
+            f = base + estimate(current.x, current.z, end.x, end.z);
         }
+        const int32_t parent = cell - offsets[node.step];
+        const unsigned candidates = stepBits[cell] & ~unsigned{kSkippedSteps[node.step][stepBits[parent]]};
         for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
             const int k = std::countr_zero(bits);
             const int32_t next = cell + offsets[k];
@@ -269,14 +293,15 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
             if (other.stamp == reached && cost >= other.g) {
                 continue;
             }
-            other = Node{cost, cell, reached};
+            other = Node{cost, reached, static_cast<uint8_t>(k)};
             const int nx = current.x + kStepX[k];
             const int nz = current.z + kStepZ[k];
             const int64_t h = estimate(nx, nz, end.x, end.z);
             if (cost + h <= f) {
                 sameF_.push_back({next, nx, nz});
             } else {
-                heapPush(open_, OpenEntry{cost + h, next, static_cast<uint32_t>(h >> 16), nx, nz}, before);
+                heapPush(open_,
+                         OpenEntry{openKey(cost + h, h), next, static_cast<int16_t>(nx), static_cast<int16_t>(nz)});
             }
         }
     }

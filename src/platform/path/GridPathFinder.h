@@ -41,10 +41,14 @@ enum class DiagonalRule {
 template <DiagonalRule Rule>
 class BasicGridPathFinder {
 public:
+    // The longest side of a map the finder searches (cells along x or z).
+    static constexpr int kMaxSide = 32767;
+
     // Fills `out` with the cells from the first step after `start` to `end` inclusive, in walking
     // order, and returns true. Returns false with `out` empty when `end` is outside the map or not
-    // walkable, when `start` is outside the map, when `start` equals `end`, or when `end` cannot be
-    // reached. The start cell's own walkability is not tested.
+    // walkable, when `start` is outside the map, when `start` equals `end`, when `end` cannot be
+    // reached, or when the map is wider or longer than kMaxSide. The start cell's own walkability
+    // is not tested.
     bool findPath(const WalkMap& map, GridCell start, GridCell end, std::vector<GridCell>& out);
 
     // The same, returning a new list (empty when there is no path).
@@ -60,16 +64,16 @@ private:
     // Lengths are whole multiples of 2^-32 cells: a straight step is 2^32 and a diagonal step
     // sqrt(2) * 2^32 rounded, so sums of the same steps are equal exactly and ties are seen.
     struct OpenEntry {
-        int64_t f;     // g + estimate to the end
+        uint64_t key;  // f = g + estimate to the end, then the estimate (see openKey)
         int32_t cell;  // index into the padded arrays
-        uint32_t h;    // estimate to the end / 2^16; ties on f prefer the smaller (nearer the end)
-        int32_t x, z;  // the cell's coordinates on the map
+        int16_t x, z;  // the cell's coordinates on the map
     };
     struct Node {
         int64_t g;       // best known cost from the start
-        int32_t parent;  // cell this one is reached from
         uint32_t stamp;  // 2 * generation when reached this query, + 1 once expanded
+        uint8_t step;    // the step (0-7) this cell is reached by from its parent, or kNoStep
     };
+    static constexpr uint8_t kNoStep = 8;
     struct Reached {
         int32_t cell;
         int32_t x, z;
@@ -85,7 +89,7 @@ private:
     std::vector<uint8_t> steps_;     // per cell: bit k set when step k leads to a walkable cell
     int mapWidth_ = -1;
     std::vector<Node> nodes_;
-    std::vector<OpenEntry> open_;  // binary heap
+    std::vector<OpenEntry> open_;  // four-ary heap
     // Cells reached with the same f as the cell being expanded: as good a choice as any in the
     // heap (f never falls along a path), so they are expanded next without passing through it.
     std::vector<Reached> sameF_;
