@@ -37,6 +37,23 @@ GameObject& veiledPanel(GameObject& canvas, const std::string& name, glm::vec2 s
 
 }  // namespace
 
+GameObject& buildQuestion(GameObject& canvas, const std::string& name, const QuestionWords& words, Answer stay,
+                          Answer act) {
+    GameObject& ask = veiledPanel(canvas, name, {1100, 520});
+    GameObject& box = ask.transform().Find(name + "Box")->gameObject();
+    makeText(box, name + "Title", Placement{{0.5f, 1}, {0, -90}, {1040, 100}}, words.title, 64, st::gold());
+    makeText(box, name + "Hint", Placement{{0.5f, 1}, {0, -195}, {1040, 100}}, words.hint, 38, st::parchment());
+    const glm::vec2 size{400, st::kButtonHeight};
+    if (!stay.act)
+        stay.act = [q = Ref<GameObject>(&ask)] {
+            if (q) q->setActive(false);
+        };
+    panelButton(box, stay.name, Placement{{0.5f, 0}, {-220, 110}, size}, stay.caption, st::stone(),
+                std::move(stay.act));
+    panelButton(box, act.name, Placement{{0.5f, 0}, {220, 110}, size}, act.caption, st::ember(), std::move(act.act));
+    return ask;
+}
+
 shell::BackKey& backKeyOf(Scene& scene) {
     if (GameObject* obj = scene.findIncludingInactive("BackKey"))
         if (auto* key = obj->getComponent<shell::BackKey>()) return *key;
@@ -46,7 +63,7 @@ shell::BackKey& backKeyOf(Scene& scene) {
     return *obj.addComponent<shell::BackKey>();
 }
 
-shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, const LeaveQuestion& question,
+shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, const QuestionWords& question,
                                       std::function<void()> leave) {
     GameObject& canvas = makeCanvas(scene, shell::kPauseCanvasName, kPauseCanvasOrder);
     auto* pause = canvas.addComponent<shell::MatchPause>();
@@ -83,21 +100,23 @@ shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, c
     pause->panel = &panel;
 
     // The question before leaving.
-    GameObject& ask = veiledPanel(canvas, shell::kLeavePanelName, {1100, 560});
-    GameObject& askBox = ask.transform().Find(std::string(shell::kLeavePanelName) + "Box")->gameObject();
-    makeText(askBox, "LeaveTitle", Placement{{0.5f, 1}, {0, -90}, {1040, 100}}, question.title, 64, st::gold());
-    makeText(askBox, "LeaveHint", Placement{{0.5f, 1}, {0, -200}, {1040, 110}}, question.hint, 38, st::parchment());
-    panelButton(askBox, shell::kLeaveCancelButtonName, Placement{{0.5f, 0}, {-220, 110}, {400, st::kButtonHeight}},
-                "Stay", st::stone(), [p] {
-                    if (p) p->CancelLeave();
-                });
-    panelButton(askBox, shell::kLeaveConfirmButtonName, Placement{{0.5f, 0}, {220, 110}, {400, st::kButtonHeight}},
-                "Leave", st::ember(), [p] {
-                    if (p) p->ConfirmLeave();
-                });
-    pause->leavePanel = &ask;
+    pause->leavePanel = &buildQuestion(canvas, shell::kLeavePanelName, question,
+                                       {shell::kLeaveCancelButtonName, "Stay",
+                                        [p] {
+                                            if (p) p->CancelLeave();
+                                        }},
+                                       {shell::kLeaveConfirmButtonName, "Leave", [p] {
+                                            if (p) p->ConfirmLeave();
+                                        }});
 
-    backKeyOf(scene).answers.push_back([p] { return p && p->Back(); });
+    auto& answers = backKeyOf(scene).answers;
+    answers.push_back([p] { return p && p->Back(); });
+    // At the result the key goes the way leaving goes.
+    answers.push_back([p] {
+        if (!p || p->live() || !p->leave) return false;
+        p->leave();
+        return true;
+    });
     return *pause;
 }
 
