@@ -109,15 +109,16 @@ shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, c
                                             if (p) p->ConfirmLeave();
                                         }});
 
-    auto& answers = backKeyOf(scene).answers;
-    answers.push_back([p] { return p && p->Back(); });
-    // At the result the key goes the way leaving goes.
-    answers.push_back([p] {
+    backKeyOf(scene).answers.push_back([p] { return p && p->Back(); });
+    return *pause;
+}
+
+void backAtResultLeaves(Scene& scene, shell::MatchPause& pause) {
+    backKeyOf(scene).answers.push_back([p = Ref<shell::MatchPause>(&pause)] {
         if (!p || p->live() || !p->leave) return false;
         p->leave();
         return true;
     });
-    return *pause;
 }
 
 }  // namespace scenes

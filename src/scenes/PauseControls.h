@@ -42,6 +42,10 @@ platform::GameObject& buildQuestion(platform::GameObject& canvas, const std::str
 shell::MatchPause& buildPauseControls(platform::Scene& scene, const platform::ui::Placement& buttonAt,
                                       const QuestionWords& question, std::function<void()> leave);
 
+// After the match (at its result) the back key goes the way leaving goes (a match that is over
+// from its start on, like the home village, has no use for it).
+void backAtResultLeaves(platform::Scene& scene, shell::MatchPause& pause);
+
 // The screen's back key (made on first use, one per scene).
 shell::BackKey& backKeyOf(platform::Scene& scene);
 

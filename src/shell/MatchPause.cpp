@@ -11,7 +11,10 @@ namespace shell {
 using platform::Time;
 using platform::ads::AdvertComponent;
 
-void MatchPause::Awake() { live_ = liveAtStart; }
+void MatchPause::Awake() {
+    live_ = liveAtStart;
+    show(pauseButton, live_);
+}
 
 void MatchPause::OnEnable() {
     const platform::Ref<MatchPause> self(this);
@@ -30,9 +33,13 @@ void MatchPause::OnDisable() {
     if (live_) AdvertComponent::setLivePlay(false);
 }
 
-// The result ends the match; an advert that comes up over the live match holds it.
+// The match follows its play; an advert that comes up over the live match holds it.
 void MatchPause::Update() {
-    if (live_ && matchOver && matchOver()) EndMatch();
+    if (playing) {
+        const bool now = playing();
+        if (now && !live_) BeginMatch();
+        if (!now && live_) EndMatch();
+    }
     if (live_ && !paused_ && platform::ads::AdvertService::current().showing()) Pause();
 }
 

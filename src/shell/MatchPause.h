@@ -21,8 +21,10 @@ public:
     platform::Ref<platform::GameObject> leavePanel;
     // What leaving does in this match (its payout, the way back); set by the scene.
     std::function<void()> leave;
-    // Whether the match has reached its result (asked each frame; unset: the scene calls EndMatch).
-    std::function<bool()> matchOver;
+    // Whether the match is in live play now, asked each frame when set: a match begins and ends
+    // with it (the raid from its troops' landing to its result). Unset, the scene calls BeginMatch
+    // and EndMatch.
+    std::function<bool()> playing;
     // Whether the match is live as soon as the scene starts (false: it waits for BeginMatch).
     bool liveAtStart = true;
 

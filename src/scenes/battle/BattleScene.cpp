@@ -294,6 +294,7 @@ void buildBattleScene(Scene& scene) {
         buildPauseControls(scene, platform::ui::Placement{{0.5f, 1.0f}, {530, -5}, {150, 120}, {0.5f, 1.0f}},
                            {"Leave the battle?", "Leaving counts as a defeat and pays no gold."},
                            [] { platform::SceneManager::LoadScene(shell::kMainMenu); });
+    backAtResultLeaves(scene, pause);
     const platform::Ref<shell::MatchPause> pauseRef(&pause);
     const platform::Ref<BattleHudView> viewRef(hud.view);
     fight->showVerdict = [viewRef, pauseRef](bool playerWon) {

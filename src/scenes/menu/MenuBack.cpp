@@ -15,7 +15,8 @@ using platform::Ref;
 
 void buildMenuBack(platform::Scene& scene, GameObject& canvas, shell::WindowManager& windows) {
     GameObject& quit = buildQuestion(canvas, shell::kQuitPanelName, {"Quit?", "Your progress is saved."},
-                                     {shell::kQuitCancelButtonName, "Stay", {}}, {shell::kQuitConfirmButtonName, "Quit", [] {
+                                     {shell::kQuitCancelButtonName, "Stay", {}},
+                                     {shell::kQuitConfirmButtonName, "Quit", [] {
                                           if (shell::SceneManagement::instance)
                                               shell::SceneManagement::instance->QuitScene();
                                       }});

@@ -122,8 +122,9 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
                                if (shell::SceneManagement::instance)
                                    shell::SceneManagement::instance->launchMainMenuScene();
                            });
-    matchPause.matchOver = [manager] {
-        return manager && manager->canvasResultFinal && manager->canvasResultFinal->gameObject().activeSelf();
+    backAtResultLeaves(scene, matchPause);
+    matchPause.playing = [manager] {
+        return !manager || !manager->canvasResultFinal || !manager->canvasResultFinal->gameObject().activeSelf();
     };
 
     // --- the bottom: lanes and turbo ----------------------------------------------------------------
