@@ -164,7 +164,8 @@ TEST(ControlsLook, AtEachPhoneSizeNothingOverlapsOrRunsOffTheScreen) {
                 EXPECT_TRUE(inside(rectOf(*all[i]), screen)) << all[i]->name();
                 for (std::size_t j = i + 1; j < all.size(); ++j) {
                     if (isAncestor(*all[i], *all[j]) || isAncestor(*all[j], *all[i])) continue;
-                    EXPECT_FALSE(overlaps(rectOf(*all[i]), rectOf(*all[j]))) << all[i]->name() << " and " << all[j]->name();
+                    EXPECT_FALSE(overlaps(rectOf(*all[i]), rectOf(*all[j])))
+                        << all[i]->name() << " and " << all[j]->name();
                 }
             }
         }
