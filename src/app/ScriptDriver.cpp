@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StateHash.h"
@@ -289,6 +290,10 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             clock->jumpDate(std::chrono::seconds(c.clockJump));
             return answer("");
         }
+        case Kind::Background:
+            platform::Application::enterBackground();
+            step();
+            return answer("");
         case Kind::Quit:
             finished_ = true;
             return answer("");

@@ -72,6 +72,7 @@ void WalkingOrc::Update() {
         const glm::vec3 at = transform().position();
         gamecam->transform().setPosition(at + glm::vec3(0.0f, camPosition.x, -camPosition.y));
     }
+    if (platform::Time::timeScale() == 0.0f) return;  // a paused yard takes no strike, switch or fall
     if (Input::getButtonDown("Fire1") || (Input::getButtonDown("Jump") && !isAttacking)) {
         isAttacking = true;
         if (animator) animator->SetTrigger("Attack");

@@ -1,6 +1,7 @@
 #include "runner/CubeMatchManager.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
@@ -35,6 +36,7 @@ void CubeMatchManager::Update() {
 }
 
 void CubeMatchManager::turboSpeed() {
+    if (platform::Time::timeScale() == 0.0f) return;
     moveSpeedBase = moveSpeed;
     moveSpeed += 1.0f;
     if (!progressBar) return;
@@ -52,6 +54,11 @@ void CubeMatchManager::finalResultHandler() {
     if (goldEarned) goldEarned->setText(std::to_string(gold));
     if (pointsEarned) pointsEarned->setText(std::to_string(scoreXp));
     if (canvasResultFinal) canvasResultFinal->Show();
+    payOut();
+}
+
+void CubeMatchManager::payOut() {
+    if (std::exchange(paid_, true)) return;
     // The gold and the points land together, or neither does.
     platform::PlayerPrefs::Batch batch;
     addToProfile(progression::kGoldKey, gold);

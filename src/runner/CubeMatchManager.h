@@ -39,11 +39,15 @@ public:
 
     // The turbo button: one more unit of speed, paid with 5 from the gauge; a gauge left at 5 or
     // less gives the unit back (the 5 stay paid).
+    // Nothing while the match is paused.
     void turboSpeed();
     // A coin: one point and one gold.
     void scoreHandler();
     // The end of the road: the result panel, and the match's gold and points into the profile.
     void finalResultHandler();
+    // Pays the match's gold and points so far into the profile, in one write; only once a match
+    // (the end of the road, or leaving the road before it).
+    void payOut();
     // Shows the pause panel (once).
     void resultFailPauseHandler();
     // Hides the pause panel.
@@ -52,6 +56,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    bool paid_ = false;
 };
 
 }  // namespace runner

@@ -24,7 +24,10 @@ void MainPlayer::Start() {
         matchManager = o->getComponent<CubeMatchManager>();
 }
 
-void MainPlayer::DirectionSetter(const std::string& direc) { direction = direc; }
+void MainPlayer::DirectionSetter(const std::string& direc) {
+    if (platform::Time::timeScale() == 0.0f) return;  // a paused match takes no lane change
+    direction = direc;
+}
 
 void MainPlayer::Update() {
     platform::Transform& t = transform();

@@ -22,8 +22,9 @@ void gameContoller::Start() {
 }
 
 platform::Routine gameContoller::fadeTo(float target) {
+    // (the screen's own fade: it runs on while the match is paused, so it never hides the pause panel)
     while (darkness && darkness->color.a != target) {
-        const float step = platform::Time::deltaTime() / kFadeSeconds;
+        const float step = platform::Time::unscaledDeltaTime() / kFadeSeconds;
         float& a = darkness->color.a;
         a = target > a ? std::min(target, a + step) : std::max(target, a - step);
         co_await platform::NextFrame{};

@@ -146,3 +146,36 @@ TEST_F(BatchTest, BatchOnTheMemoryOnlyStoreRollsBackToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A removal is a write like the others: in a batch it reaches the file with the batch's other
+// writes, a batch cut short brings the value back, and a removed key stays gone after a reopen.
+TEST_F(BatchTest, ARemovalGoesWithItsBatchAndIsUndoneWithIt) {
+    PlayerPrefs::SetInt("gold", 1);
+    PlayerPrefs::SetInt("gems", 15);
+    try {
+        PlayerPrefs::Batch batch;
+        store.erase("gold");
+        EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+        throw std::runtime_error("cut short");
+    } catch (const std::runtime_error&) {}
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 1);
+    EXPECT_EQ(committedInt(path, "gold"), 1);
+    {
+        PlayerPrefs::Batch batch;
+        store.erase("gold");
+        store.erase("never written");
+        PlayerPrefs::SetInt("gems", 16);
+        EXPECT_EQ(committedInt(path, "gold"), 1);  // not yet in the file
+    }
+    EXPECT_EQ(committedInt(path, "gold"), std::nullopt);
+    EXPECT_EQ(committedInt(path, "gems"), 16);
+    PlayerPrefs::SetInt("gems", 17);  // the store goes on normally
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_FALSE(store.has("gold"));
+    EXPECT_EQ(store.getInt("gems"), 17);
+}
+
+}  // namespace

@@ -138,8 +138,9 @@ TEST_F(MatchTest, TheSpeedIsSixTenSecondsIntoTheFirstMatch) {
 // A new match starts at 3 again; a scene that asks to keep the speed keeps what was reached.
 TEST_F(MatchTest, ARestartStartsAgainAtThreeUnlessTheSceneKeepsTheSpeed) {
     run(10.0);
-    game.press("PauseButton");
-    game.press("RestartButton");  // (the pause ends as the scene is left)
+    manager()->resultFailPauseHandler();  // the panel after too many bumps offers the new run
+    frames(1);
+    game.press("RestartButton");
     run(1.0);
     EXPECT_FLOAT_EQ(runner::CubeMatchManager::moveSpeed, 3.0f);
     EXPECT_EQ(manager()->gold, 5);
@@ -158,16 +159,28 @@ TEST_F(MatchTest, ARestartStartsAgainAtThreeUnlessTheSceneKeepsTheSpeed) {
     EXPECT_FLOAT_EQ(runner::CubeMatchManager::moveSpeed, 3.0f);
 }
 
+// While paused neither the turbo nor a lane change reaches the runner, by button or by key, and
+// none is applied after the run goes on.
 TEST_F(MatchTest, ThePauseButtonStopsTimeUntilTheRunGoesOn) {
     game.press("PauseButton");
-    EXPECT_TRUE(shown("canvasResult"));
-    EXPECT_EQ(game.find("pauseTitle")->getComponent<platform::ui::Text>()->text(), "Paused");
-    const float z = player()->transform().position().z;
-    frames(120);  // (game time stands still: only frames pass)
-    EXPECT_FLOAT_EQ(player()->transform().position().z, z);
+    manager()->progressBar->currentAmount = 50.0f;
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_EQ(game.find("PauseTitle")->getComponent<platform::ui::Text>()->text(), "Paused");
+    const glm::vec3 at = player()->transform().position();
+    const float speed = runner::CubeMatchManager::moveSpeed;
+    const int lane = player()->DirectionNbr;
+    manager()->turboSpeed();  // what the turbo button and the up key call
+    manager()->turboSpeed();
+    player()->DirectionSetter("left");  // what the lane buttons, the arrow keys and swipes call
+    frames(120);                        // (game time stands still: only frames pass)
+    EXPECT_EQ(player()->transform().position(), at);
+    EXPECT_FLOAT_EQ(runner::CubeMatchManager::moveSpeed, speed);
+    EXPECT_FLOAT_EQ(manager()->progressBar->getprogress(), 50.0f);
     game.press("ResumeButton");
     run(1.0);
-    EXPECT_GT(player()->transform().position().z, z);
+    EXPECT_GT(player()->transform().position().z, at.z);
+    EXPECT_EQ(player()->DirectionNbr, lane);
+    EXPECT_FLOAT_EQ(runner::CubeMatchManager::moveSpeed, speed);
 }
 
 }  // namespace

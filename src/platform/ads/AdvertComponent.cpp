@@ -1,10 +1,12 @@
 #include "platform/ads/AdvertComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ads/AdvertService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace platform::ads {
 
@@ -16,8 +18,8 @@ void AdvertComponent::Awake() {
     instance = this;
     AdvertService::current().onRewardEarned = [] { rewardEarned(); };
     registerMethod("showBannerAd", [this] { showBannerAd(); });
-    registerMethod("showInterstitialAd", [this] { showInterstitialAd(); });
-    registerMethod("ShowAd", [this] { ShowAd(); });
+    registerMethod("showInterstitialAd", [] { showUnasked(AdvertKind::Interstitial); });
+    registerMethod("ShowAd", [] { showUnasked(AdvertKind::Rewarded); });
 }
 
 void AdvertComponent::Start() {
@@ -45,6 +47,26 @@ void AdvertComponent::showInterstitialAd() {
 }
 
 void AdvertComponent::showBannerAd() { AdvertService::current().show(AdvertKind::Banner); }
+
+void AdvertComponent::showUnasked(AdvertKind kind) {
+    const auto k = static_cast<size_t>(kind);
+    if (live_) {
+        waiting_[k] = true;
+        return;
+    }
+    if (brokeAt_[k] == Time::frameCount()) return;
+    if (AdvertService::current().show(kind) && kind == AdvertKind::Interstitial) platform::log("SHOW AD XXX");
+}
+
+void AdvertComponent::setLivePlay(bool live) {
+    live_ = live;
+    if (live) return;
+    for (size_t k = 0; k < waiting_.size(); ++k) {
+        if (!std::exchange(waiting_[k], false)) continue;
+        showUnasked(static_cast<AdvertKind>(k));
+        brokeAt_[k] = Time::frameCount();
+    }
+}
 
 void AdvertComponent::addRewardListener(Ref<Object> owner, std::function<void()> handler) {
     listeners_.push_back({owner, std::move(handler)});

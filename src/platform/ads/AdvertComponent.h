@@ -9,10 +9,14 @@
 //   "ShowAd"              first after 90 s, then every 60.3 s   shows the rewarded advert
 //
 // Each "show" shows a loaded advert, or starts loading one when none is loaded (nothing shows).
+// The schedule never puts a full-screen advert over live play: one that falls due while a match
+// runs waits for the next break (the match's result, the menu) and shows then.
 // The newest advert component is the one in charge (`instance`): an older one gives way to it.
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "platform/ads/AdvertService.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -34,6 +38,17 @@ public:
     void showInterstitialAd();
     // Shows the banner, or starts loading one.
     void showBannerAd();
+    // An advert nobody asked for (the schedule's, a game over's): shown now in a break; during
+    // live play it waits for the break, at most one of each kind. One that a break has just
+    // brought up is not shown twice in that frame.
+    static void showUnasked(AdvertKind kind);
+
+    // A match begins (true) or reaches its result or is left (false); leaving live play shows the
+    // unasked adverts that waited for it.
+    static void setLivePlay(bool live);
+    static bool livePlay() { return live_; }
+    // Whether an unasked advert of that kind waits for the next break.
+    static bool waitingForBreak(AdvertKind kind) { return waiting_[static_cast<size_t>(kind)]; }
 
     // Runs `handler` (until `owner` is destroyed) each time a rewarded advert has been watched to
     // its end. A reward earned while nobody listens (in a scene without a listener) is kept and
@@ -56,6 +71,9 @@ private:
     static void rewardEarned();
     std::vector<Listener> listeners_;
     static inline int owed_ = 0;
+    static inline bool live_ = false;
+    static inline std::array<bool, 3> waiting_{};
+    static inline std::array<long long, 3> brokeAt_{-1, -1, -1};
 };
 
 }  // namespace platform::ads

@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -9,7 +11,33 @@ Application::Bridge& bridge() {
     static Application::Bridge b;
     return b;
 }
+
+struct BackgroundListener {
+    int id;
+    std::function<void()> call;
+};
+std::vector<BackgroundListener>& backgroundListeners() {
+    static std::vector<BackgroundListener> listeners;
+    return listeners;
+}
 }  // namespace
+
+void Application::enterBackground() {
+    // (copied: a listener may add or remove listeners)
+    const std::vector<BackgroundListener> now = backgroundListeners();
+    for (const BackgroundListener& l : now) l.call();
+}
+
+int Application::addBackgroundListener(std::function<void()> listener) {
+    static int nextId = 0;
+    backgroundListeners().push_back({++nextId, std::move(listener)});
+    return nextId;
+}
+
+void Application::removeBackgroundListener(int id) {
+    auto& ls = backgroundListeners();
+    std::erase_if(ls, [id](const BackgroundListener& l) { return l.id == id; });
+}
 
 void Application::setBridge(Bridge b) { bridge() = std::move(b); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the game asks of the device: open a link, share a text, quit.
+// What the game asks of the device (open a link, share a text, quit), and what the device tells
+// the game (it goes to the background).
 // In a headless run links and shares are only written to the log.
 #include <functional>
 #include <string>
@@ -21,6 +22,14 @@ public:
         std::function<bool(const std::string& text)> setClipboard;
     };
     static void setBridge(Bridge bridge);
+
+    // The game left the player's sight: its window lost the focus or was minimised, or the system
+    // is sending it to the background (a phone's home key, a hidden browser page). The window
+    // layer and the browser's page events call it; every listener hears it, in the order added.
+    static void enterBackground();
+    // Adds a listener of enterBackground and returns its id, for removeBackgroundListener.
+    static int addBackgroundListener(std::function<void()> listener);
+    static void removeBackgroundListener(int id);
 };
 
 }  // namespace platform

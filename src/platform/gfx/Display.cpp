@@ -1,5 +1,6 @@
 #include "platform/gfx/Display.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/FramePacer.h"
 #include "platform/gfx/GlContext.h"
@@ -239,6 +240,11 @@ void Display::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Application::enterBackground();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Application::enterBackground();
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

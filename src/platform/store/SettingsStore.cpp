@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 // type (INTEGER or TEXT) exactly as written. TEXT keys compare byte for byte: case-sensitive.
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 
 // Primary result codes that mean the file is not a usable settings database.
@@ -449,8 +450,23 @@ bool SettingsStore::set(std::string_view key, Value value) {
         it->second = std::move(value);
     else
         it = values_.emplace(std::string(key), std::move(value)).first;
+    return queue(it->first);
+}
+
+bool SettingsStore::erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return db_ != nullptr;
+    const bool wasPending = pending_.find(key) != pending_.end();
+    if (!batchMarks_.empty()) undo_.push_back(Undo{it->first, it->second, wasPending});
+    const std::string k = it->first;
+    values_.erase(it);
+    return queue(k);
+}
+
+// The key's new value (or its removal) goes to the file with the next commit.
+bool SettingsStore::queue(const std::string& key) {
     if (!db_) return false;
-    if (!wasPending) pending_.insert(it->first);
+    pending_.insert(key);
     writtenSinceFailure_ = failures_.failing();
     if (!batchMarks_.empty() || frameCommits_) return !failures_.failing();
     return commit();
@@ -473,7 +489,8 @@ SettingsStore::Rows SettingsStore::pendingRows() const {
     Rows rows;
     rows.reserve(pending_.size());
     for (const std::string& key : pending_) {
-        if (auto it = values_.find(key); it != values_.end()) rows.emplace_back(key, it->second);
+        const auto it = values_.find(key);
+        rows.emplace_back(key, it != values_.end() ? std::optional<Value>(it->second) : std::nullopt);
     }
     return rows;
 }
@@ -561,7 +578,17 @@ bool SettingsStore::writeStamp(const StoreStamp& stamp) {
            SQLITE_OK;
 }
 
-bool SettingsStore::writeRow(std::string_view key, const Value& value) {
+bool SettingsStore::writeRow(std::string_view key, const std::optional<Value>& row) {
+    if (!row) {
+        // A removal is rare (a reset of the progress): its statement is made for it.
+        sqlite3_stmt* remove = nullptr;
+        if (sqlite3_prepare_v2(db_, kDelete, -1, &remove, nullptr) != SQLITE_OK) return false;
+        sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(remove);
+        sqlite3_finalize(remove);
+        return rc == SQLITE_DONE;
+    }
+    const Value& value = *row;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* v = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 2, *v);

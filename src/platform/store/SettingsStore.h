@@ -121,6 +121,10 @@ public:
     // Stores a string under `key`; same return as setInt.
     bool setString(std::string_view key, std::string_view value);
 
+    // Removes the value under `key` (nothing when there is none), in memory at once and from the
+    // file as a write does; same return as setInt. A batch that is undone brings it back.
+    bool erase(std::string_view key);
+
     // Starts a batch (nested batches join the outer one).
     void beginBatch();
     // Ends the innermost batch: keeps its writes when `commit` is true (in the outer batch when
@@ -165,7 +169,8 @@ private:
         bool previousPending = false;
     };
     enum class OpenResult { Ok, Unusable, ForeignJournal, Failed };
-    using Rows = std::vector<std::pair<std::string, Value>>;
+    // The rows of one transaction: a key with its value, or with none to remove it.
+    using Rows = std::vector<std::pair<std::string, std::optional<Value>>>;
 
     bool set(std::string_view key, Value value);
     bool commit();
@@ -173,7 +178,8 @@ private:
     bool writeRows(const Rows& rows, std::string& why);
     void noteCommit(bool ok, const std::string& why, std::size_t count);
     void settle(bool wait);
-    bool writeRow(std::string_view key, const Value& value);
+    bool writeRow(std::string_view key, const std::optional<Value>& value);
+    bool queue(const std::string& key);
     OpenResult openFile(const std::string& path, std::string& error);
     std::vector<std::pair<std::string, Value>> salvage();
     bool moveAside(const std::string& path);

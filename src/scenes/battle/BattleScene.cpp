@@ -11,6 +11,7 @@
 #include "battle/MagicSpellsPBar.h"
 #include "battle/RadialProgressBar.h"
 #include "battle/WarTimer.h"
+#include "platform/ads/AdvertComponent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/camera/CameraControl.h"
@@ -29,6 +30,7 @@
 #include "progression/ImageLoader.h"
 #include "progression/ProfileScreens.h"
 #include "progression/WarGameManager.h"
+#include "scenes/PauseControls.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleHud.h"
 #include "scenes/battle/BattleHudView.h"
@@ -38,6 +40,8 @@
 #include "scenes/battle/HealthBars.h"
 #include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SpellAim.h"
+#include "shell/MatchPause.h"
+#include "shell/SceneNames.h"
 
 namespace scenes::battle {
 
@@ -252,11 +256,13 @@ void buildBattleScene(Scene& scene) {
     // who bought the game, nor in runs that turned them off).
     fight->showRewardedAdvert = [] {
         auto& adverts = progression::WarGameManager::adsManager;
-        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->ShowAd();
+        if (adverts && progression::AdvertSettings::unaskedAdverts())
+            platform::ads::AdvertComponent::showUnasked(platform::ads::AdvertKind::Rewarded);
     };
     fight->showInterstitialAdvert = [] {
         auto& adverts = progression::WarGameManager::adsManager;
-        if (adverts && progression::AdvertSettings::unaskedAdverts()) adverts->showInterstitialAd();
+        if (adverts && progression::AdvertSettings::unaskedAdverts())
+            platform::ads::AdvertComponent::showUnasked(platform::ads::AdvertKind::Interstitial);
     };
     fight->profileimg = hud.kingPicture;
     // The portrait shows the king's mood picture as it is painted.
@@ -282,8 +288,17 @@ void buildBattleScene(Scene& scene) {
     fight->InstantRewardsPos = &rewardPoint;
     hud.view->caster = caster;
     hud.view->verdictSound = fight->gameOverSound;
+    // The pause, in the top bar between the computer's score and its purse. Leaving is a defeat
+    // that pays nothing and counts no win: the battle's store stays as it was.
+    shell::MatchPause& pause =
+        buildPauseControls(scene, platform::ui::Placement{{0.5f, 1.0f}, {530, -5}, {150, 120}, {0.5f, 1.0f}},
+                           {"Leave the battle?", "Leaving counts as a defeat and pays no gold."},
+                           [] { platform::SceneManager::LoadScene(shell::kMainMenu); });
+    backAtResultLeaves(scene, pause);
+    const platform::Ref<shell::MatchPause> pauseRef(&pause);
     const platform::Ref<BattleHudView> viewRef(hud.view);
-    fight->showVerdict = [viewRef](bool playerWon) {
+    fight->showVerdict = [viewRef, pauseRef](bool playerWon) {
+        if (pauseRef) pauseRef->EndMatch();
         if (viewRef) viewRef->showVerdict(playerWon);
     };
     hud.menuButton->addListener([] { platform::SceneManager::LoadScene("Main Menu"); });

@@ -9,6 +9,7 @@
 #include "progression/AdvertSettings.h"
 #include "progression/WarGameManager.h"
 #include "scenes/menu/DeckScreens.h"
+#include "scenes/menu/MenuBack.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/PrizePanel.h"
 #include "scenes/menu/ProfileScreens.h"
@@ -208,6 +209,9 @@ void buildMenuScene(Scene& scene) {
         makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, st::kSmallButtonHeight}},
                    captions[i], i == 3 ? st::ember() : st::stone(), action, 32);
     }
+
+    // --- the back key: the open window closes, the home window asks "Quit?" ----------------------
+    buildMenuBack(scene, menu, *wm);
 
     // --- music and the tap sound --------------------------------------------------------------
     GameObject& music = scene.createObject("MenuMusic");

@@ -12,6 +12,16 @@
 
 namespace scenes {
 
+platform::ui::Button& makeGoldButton(platform::GameObject& parent, const std::string& name,
+                                     const platform::ui::Placement& at, const std::string& caption,
+                                     std::function<void()> onClick, int fontSize) {
+    platform::ui::Button& b =
+        platform::ui::makeButton(parent, name, at, caption, style::gold(), std::move(onClick), fontSize);
+    b.gameObject().transform().Find(name + "Text")->gameObject().getComponent<platform::ui::Text>()->color =
+        style::ink();
+    return b;
+}
+
 using namespace platform;
 using namespace platform::ui;
 namespace st = style;

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the menu's screens share: a gold balance that counts toward the stored value, a
-// statistic shown as a bar with its number, a round coin, a sound.
+// statistic shown as a bar with its number, a round coin, a sound, a gold button.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ private:
     float speed_ = 0.0f;
     int target_ = 0;
 };
+
+// A button on the menu's gold with its caption in dark ink (gold carries white words badly).
+platform::ui::Button& makeGoldButton(platform::GameObject& parent, const std::string& name,
+                                     const platform::ui::Placement& at, const std::string& caption,
+                                     std::function<void()> onClick, int fontSize);
 
 // A sound source under `parent` playing the named clip when asked.
 platform::SoundSource* makeSound(platform::GameObject& parent, const std::string& name, const std::string& clip);

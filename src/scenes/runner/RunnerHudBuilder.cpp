@@ -6,7 +6,10 @@
 #include "runner/CubeMatchManager.h"
 #include "runner/MainPlayer.h"
 #include "runner/gameContoller.h"
+#include "scenes/PauseControls.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "shell/MatchPause.h"
 #include "shell/SceneManagement.h"
 
 namespace scenes {
@@ -21,17 +24,11 @@ constexpr float kMargin = 40.0f;
 
 Placement corner(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return Placement{anchor, offset, size, anchor}; }
 
-// A button with dark ink on a light face (the gold ones).
-Button& lightButton(GameObject& parent, const std::string& name, const Placement& at, const std::string& caption,
-                    std::function<void()> onClick, int fontSize) {
-    Button& b = makeButton(parent, name, at, caption, st::gold(), std::move(onClick), fontSize);
-    b.gameObject().transform().Find(name + "Text")->gameObject().getComponent<Text>()->color = st::ink();
-    return b;
-}
-
-// Back to normal time (a pause may have stopped it) before the scene is left.
-void leaveTo(std::function<void()> go) {
+// Back to normal time (a pause may have stopped it) before the road is left; what the match has
+// collected so far is paid (nothing more once the end of the road has paid it).
+void leaveTo(const Ref<runner::CubeMatchManager>& manager, std::function<void()> go) {
     platform::Time::setTimeScale(1.0f);
+    if (manager) manager->payOut();
     go();
 }
 
@@ -74,7 +71,7 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         &makeText(pauseObj, "pauseTitle", Placement{{0.5f, 1}, {0, -100}, {860, 110}}, "Paused", 76, st::gold());
     makeText(pauseObj, "pauseHint", Placement{{0.5f, 1}, {0, -185}, {860, 60}}, "Catch your breath, then run on.", 36,
              st::parchment());
-    lightButton(
+    makeGoldButton(
         pauseObj, "ResumeButton", Placement{{0.5f, 0}, {0, 310}, {560, st::kButtonHeight}}, "Run on",
         [player] {
             platform::Time::setTimeScale(1.0f);
@@ -101,31 +98,34 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         const float y = on == &pauseObj ? 140.0f : 110.0f;
         makeButton(
             *on, "RestartButton", Placement{{0.5f, 0}, {-200, y}, {360, st::kButtonHeight}}, "Run again", st::stone(),
-            [controller] {
-                leaveTo([controller] {
+            [manager, controller] {
+                leaveTo(manager, [controller] {
                     if (controller) controller->resetLevel();
                 });
             },
             44);
         makeButton(
             *on, "MenuButton", Placement{{0.5f, 0}, {200, y}, {360, st::kButtonHeight}}, "Menu", st::stone(),
-            [] {
-                leaveTo([] {
+            [manager] {
+                leaveTo(manager, [] {
                     if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
                 });
             },
             44);
     }
 
-    makeButton(
-        canvas, "PauseButton", corner({1, 1}, {-kMargin, -kMargin}, {150, 120}), "II", st::stone(),
-        [manager, title = Ref<Text>(parts.pauseTitle)] {
-            if (!manager || !manager->canvasResult || platform::Time::timeScale() == 0.0f) return;
-            if (title) title->setText("Paused");
-            platform::Time::setTimeScale(0.0f);
-            manager->resultFailPauseHandler();
-        },
-        56);
+    // The pause; leaving the road early pays the gold and points collected so far.
+    shell::MatchPause& matchPause =
+        buildPauseControls(scene, corner({1, 1}, {-kMargin, -kMargin}, {150, 120}),
+                           {"Leave the road?", "You keep the gold collected so far."}, [manager] {
+                               if (manager) manager->payOut();
+                               if (shell::SceneManagement::instance)
+                                   shell::SceneManagement::instance->launchMainMenuScene();
+                           });
+    backAtResultLeaves(scene, matchPause);
+    matchPause.playing = [manager] {
+        return !manager || !manager->canvasResultFinal || !manager->canvasResultFinal->gameObject().activeSelf();
+    };
 
     // --- the bottom: lanes and turbo ----------------------------------------------------------------
     const glm::vec4 laneFace = rgba(0x2B3540E0);
@@ -146,7 +146,8 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         manager->turboSpeed();
         if (turboSound) turboSound->Play();
     };
-    lightButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo, 56);
+    makeGoldButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo,
+                   56);
     Image& gaugeBack = makeImage(canvas, "TurboGauge", corner({1, 0}, {-kMargin, kMargin + 400}, {330, 44}),
                                  rgba(0x0E1A14D8), "", 22.0f);
     Image& gaugeFill = makeImage(gaugeBack.gameObject(), "TurboGaugeFill", Placement{}, st::ember(), "", 22.0f);

@@ -21,6 +21,7 @@
 #include "progression/CardCatalogue.h"
 #include "runner/RunnerNames.h"
 #include "runner/gameContoller.h"
+#include "scenes/PauseControls.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/BattleLook.h"
 #include "scenes/menu/MenuScene.h"
@@ -194,6 +195,11 @@ void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, ru
                st::stone(), [] {
                    if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
                });
+    buildPauseControls(scene, Placement{{1, 1}, {-330, -40}, {150, 120}, {1, 1}},
+                       {"Leave the yard?", "Back to the menu."}, [] {
+                           if (shell::SceneManagement::instance)
+                               shell::SceneManagement::instance->launchMainMenuScene();
+                       });
     makeButton(
         canvas, "PrevFighterButton", Placement{{0, 0}, {40, 40}, {260, 160}, {0, 0}}, "\xE2\x97\x80", rgba(0x2B3540E0),
         [v] {

@@ -1,4 +1,9 @@
 #include "scenes/village/VillageScene.h"
+#include "scenes/PauseControls.h"
+#include "shell/BackKey.h"
+#include "shell/MatchPause.h"
+#include "village_ui/OverlayWindows.h"
+#include "village_ui/WindowScript.h"
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -91,6 +96,42 @@ void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
 
 }  // namespace
 
+// The raid's pause (from the landing of the troops to the result; leaving it goes home with
+// nothing taken), and the back key: a raid pauses, a result goes home, an open window closes, the
+// home village goes back to the menu.
+void buildVillageBack(Scene& scene, SceneManagerCBT& manager, UIManager& ui) {
+    const platform::Ref<SceneManagerCBT> m(&manager);
+    shell::MatchPause& pause = buildPauseControls(scene, platform::ui::Placement{{0, 1}, {40, -40}, {150, 120}, {0, 1}},
+                                                  {"Leave the raid?", "Your troops come home; nothing is taken."}, [m] {
+                                                      if (m) m->EnterNormalMode();
+                                                  });
+    pause.liveAtStart = false;
+    pause.playing = [m] { return m && m->gameMode == Common::GameMode::ATTACK && !m->raidEnded(); };
+    const platform::Ref<UIManager> u(&ui);
+    backKeyOf(scene).answers.push_back([u] {
+        if (!u) return false;
+        const auto& windows = u->windowInstances();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            WindowScript* w = it->get();
+            if (!w || !w->gameObject().activeInHierarchy() || w->gameObject().destroyRequested()) continue;
+            if (dynamic_cast<GameOverlayWindowScript*>(w) || dynamic_cast<AttackOverlayWindowScript*>(w) ||
+                dynamic_cast<SceneEnteringWindowScript*>(w))
+                continue;
+            if (auto* result = dynamic_cast<ResultWindowScript*>(w))
+                result->OnClickReturnHomeButton();
+            else
+                w->Close();
+            return true;
+        }
+        return false;
+    });
+    backKeyOf(scene).answers.push_back([m] {
+        if (!m || m->gameMode != Common::GameMode::NORMAL) return false;
+        if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
+        return true;
+    });
+}
+
 void buildVillageScene(Scene& scene) {
     addEventSystem(scene);
     scene.createObject("SceneManagement").addComponent<shell::SceneManagement>();
@@ -126,6 +167,7 @@ void buildVillageScene(Scene& scene) {
     manager->soundManager = &village_overlays::BuildSoundManager(scene);
     manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
     connectCameraEvents(camera, *manager);
+    buildVillageBack(scene, *manager, ui);
 }
 
 }  // namespace scenes::village

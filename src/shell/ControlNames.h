@@ -1,0 +1,27 @@
+#pragma once
+// The names scripts and scenes use for the player's controls that every screen shares: the pause
+// button and panel of a match, leaving it, the settings screen and the quit question of the menu.
+namespace shell {
+inline constexpr const char* kPauseCanvasName = "PauseCanvas";
+inline constexpr const char* kPauseButtonName = "PauseButton";
+inline constexpr const char* kPausePanelName = "PausePanel";
+inline constexpr const char* kResumeButtonName = "ResumeButton";
+inline constexpr const char* kLeaveButtonName = "LeaveButton";
+inline constexpr const char* kLeavePanelName = "LeavePanel";
+inline constexpr const char* kLeaveConfirmButtonName = "LeaveConfirmButton";
+inline constexpr const char* kLeaveCancelButtonName = "LeaveCancelButton";
+inline constexpr const char* kSettingsButtonName = "SettingsButton";
+inline constexpr const char* kSettingsPanelName = "SettingsPanel";
+inline constexpr const char* kSettingsBackButtonName = "SettingsBackButton";
+inline constexpr const char* kMusicVolumeName = "MusicVolume";
+inline constexpr const char* kSoundVolumeName = "SoundVolume";
+inline constexpr const char* kReducedMotionName = "ReducedMotion";
+inline constexpr const char* kBatteryModeName = "BatteryMode";
+inline constexpr const char* kResetProgressButtonName = "ResetProgressButton";
+inline constexpr const char* kResetPanelName = "ResetPanel";
+inline constexpr const char* kResetConfirmButtonName = "ResetConfirmButton";
+inline constexpr const char* kResetCancelButtonName = "ResetCancelButton";
+inline constexpr const char* kQuitPanelName = "QuitPanel";
+inline constexpr const char* kQuitConfirmButtonName = "QuitConfirmButton";
+inline constexpr const char* kQuitCancelButtonName = "QuitCancelButton";
+}  // namespace shell
