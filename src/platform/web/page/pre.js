@@ -18,6 +18,7 @@ if (typeof window !== 'undefined' && Module.page) {
     function describe(err) {
       var name = err && (err.name || (err.target && err.target.error && err.target.error.name));
       if (name === 'QuotaExceededError') return 'the browser\'s storage for this game is full';
+      if (err && err.stack) console.warn(err.stack);
       return 'the browser refused to store it' + (name ? ' (' + name + ')' : err ? ' (' + err + ')' : '');
     }
 
