@@ -246,14 +246,22 @@ export function isDrawn(stats) {
  * and a server for the web build, started together and closed together.
  */
 export class Browser {
-  static async start({ scripts = {} } = {}) {
+  /**
+   * Starts both. `scripts` (NAME -> text) are served under /harness/ for `open`; `chromiumArgs`
+   * are added to the browser's command line; `refuse` lists paths (under /) the server answers
+   * 404, as a file missing from the web build would be.
+   */
+  static async start({ scripts = {}, chromiumArgs = [], refuse = [] } = {}) {
     const scriptDir = mkdtempSync(path.join(tmpdir(), 'bramble-web-scripts-'));
     for (const [name, text] of Object.entries(scripts)) writeFileSync(path.join(scriptDir, name), text);
-    const server = await startServer({
-      '/': webRoot,
-      '/tests/': path.join(repoRoot, 'tests'),
-      '/harness/': scriptDir,
-    });
+    const server = await startServer(
+      {
+        '/': webRoot,
+        '/tests/': path.join(repoRoot, 'tests'),
+        '/harness/': scriptDir,
+      },
+      { refuse },
+    );
     const profileDir = mkdtempSync(path.join(tmpdir(), 'bramble-web-profile-'));
     const args = [
       '--headless',
@@ -265,6 +273,7 @@ export class Browser {
       '--disable-sync',
       `--user-data-dir=${profileDir}`,
       '--autoplay-policy=user-gesture-required',
+      ...chromiumArgs,
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
