@@ -30,6 +30,12 @@
 #include "progression/AdvertSettings.h"
 #include "scenes/Scenes.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/PageRun.h"
+#include "platform/web/Page.h"
+#include "platform/web/PageClock.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -60,6 +66,16 @@ std::string chooseDataDir(const Options& o, std::string& error) {
     }
     return dir.string();
 }
+
+#ifdef __EMSCRIPTEN__
+// In the browser the frame commits on the main thread (there are no threads), where the file
+// system is memory; the page then copies the folder to the browser's storage between frames.
+constexpr auto kCommitWhere = platform::FrameCommit::Where::AtFrameEnd;
+std::unique_ptr<platform::Clock> makeWallClock() { return std::make_unique<platform::web::PageClock>(); }
+#else
+constexpr auto kCommitWhere = platform::FrameCommit::Where::OnWriterThread;
+std::unique_ptr<platform::Clock> makeWallClock() { return std::make_unique<platform::WallClock>(); }
+#endif
 
 }  // namespace
 
@@ -144,7 +160,7 @@ int run(int argc, char** argv) {
     int status = 0;
     {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
-        platform::Runtime runtime(simulated ? nullptr : std::make_unique<platform::WallClock>());
+        platform::Runtime runtime(simulated ? nullptr : makeWallClock());
         runtime.setFrameRate(o.fps);
         // House adverts stand in for the advertising network. Unasked ones stay off in runs on
         // the simulated clock (tests, recordings) unless asked for, so they never cover a
@@ -152,7 +168,7 @@ int run(int argc, char** argv) {
         progression::AdvertSettings::allowedByRun = o.adverts.value_or(!simulated);
         platform::ads::LocalAdverts adverts(runtime);
         platform::ads::AdvertService::use(&adverts);
-        platform::FrameCommit commitEachFrame(runtime, store, platform::FrameCommit::Where::OnWriterThread);
+        platform::FrameCommit commitEachFrame(runtime, store, kCommitWhere);
         std::unique_ptr<platform::SceneView> view;
         if (display) {
             view = std::make_unique<platform::SceneView>(runtime, *display);
@@ -175,6 +191,13 @@ int run(int argc, char** argv) {
         };
         runtime.loadSceneNow(o.scene);
 
+#ifdef __EMSCRIPTEN__
+        if (platform::web::inPage()) {
+            // The page's frames drive the run from here on; this call does not return.
+            PageRun page(runtime, store, o, scriptFile, stepFrame, screenshot);
+            page.start();
+        }
+#endif
         if (!o.script.empty()) {
             std::istream& in = o.script == "-" ? std::cin : scriptFile;
             ScriptDriver::Hooks hooks;

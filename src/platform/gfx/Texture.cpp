@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform::gfx {
 namespace {
@@ -15,6 +16,24 @@ std::atomic<uint64_t> g_nextId{1};
 GLint glFilter(TextureFilter f, bool mip) {
     if (f == TextureFilter::Nearest) return mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
     return mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+}
+
+#ifdef __EMSCRIPTEN__
+// WebGL 2 has no texture swizzles: coverage goes up as white pixels with that alpha instead.
+constexpr bool kTextureSwizzles = false;
+#else
+constexpr bool kTextureSwizzles = true;
+#endif
+
+// The block (x, y, w, h) of a coverage image `rowLength` bytes wide, as white RGBA with that alpha.
+std::vector<uint8_t> whiteWithAlpha(const std::vector<uint8_t>& alpha, int rowLength, int x, int y, int w, int h) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* from = alpha.data() + static_cast<size_t>(y + row) * rowLength + x;
+        uint8_t* to = rgba.data() + static_cast<size_t>(row) * w * 4;
+        for (int i = 0; i < w; ++i) to[i * 4 + 3] = from[i];
+    }
+    return rgba;
 }
 }  // namespace
 
@@ -103,7 +122,10 @@ void Texture::upload() {
                           options_.mipmaps != uploadedOptions_.mipmaps;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (dirtyAll_) {
-        if (format_ == TextureFormat::Alpha8) {
+        if (format_ == TextureFormat::Alpha8 && !kTextureSwizzles) {
+            const std::vector<uint8_t> rgba = whiteWithAlpha(alpha_, width_, 0, 0, width_, height_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        } else if (format_ == TextureFormat::Alpha8) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, alpha_.data());
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
@@ -114,6 +136,10 @@ void Texture::upload() {
                          image_.pixels.data());
         }
         optionsChanged = true;
+    } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_ && !kTextureSwizzles) {
+        const int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
+        const std::vector<uint8_t> rgba = whiteWithAlpha(alpha_, width_, dirtyX0_, dirtyY0_, w, h);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, dirtyY0_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, dirtyX0_);
