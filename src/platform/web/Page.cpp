@@ -10,7 +10,7 @@ namespace platform::web {
 namespace {
 
 // The page's script (page/loader.js) keeps its state in Module.page; under Node there is none.
-EM_JS(int, pageExists, (), { return typeof window != = 'undefined' && Module.page ? 1 : 0; });
+EM_JS(int, pageExists, (), { return typeof window != 'undefined' && Module.page ? 1 : 0; });
 EM_JS(int, pageHoldsGame, (), { return Module.page.holdsGame() ? 1 : 0; });
 EM_JS(void, pageFirstFrame, (), { Module.page.firstFrameShown(); });
 EM_JS(void, pageMessage, (const char* text), { Module.page.showMessage(UTF8ToString(text)); });
