@@ -1,6 +1,6 @@
 // The web build's figures, printed one a line as "name: value unit":
 //  - the headless battle's speed (simulated seconds per wall-clock second) natively and as
-//    WebAssembly in Node, with their ratio;
+//    WebAssembly in the headless browser (the page's ?headless run), with their ratio;
 //  - the bytes a first visit downloads, as served and as gzip and brotli would send them;
 //  - the time from navigation to the first frame of the menu in the headless browser, on a
 //    first visit and on a visit with the service worker's cache;
@@ -8,61 +8,97 @@
 // Usage: node bench/web/measure.js [--only NAME[,NAME...]] (names: battle-speed, download,
 // first-frame, battle-frames).
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { Browser, repoRoot, Visit, webRoot } from '../../tests/web/harness.js';
+import { Browser, repoRoot, webRoot } from '../../tests/web/harness.js';
 import { battle, deckChoice, menu } from '../../tests/web/places.js';
 
 const print = (name, value, unit = '') => console.log(`${name}: ${value}${unit ? ' ' + unit : ''}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
-// Game seconds a script runs: its waits, and its frames at 60 a second.
-function scriptSeconds(file) {
-  let seconds = 0;
-  for (const line of readFileSync(file, 'utf8').split('\n')) {
-    const [command, value] = line.replace(/#.*/, '').trim().split(/\s+/);
-    if (command === 'wait') seconds += Number(value);
-    if (command === 'frames') seconds += Number(value) / 60;
+// The headless battle: into a battle from the menu, two fighters and a spell from the player,
+// then the long wait that plays the battle out. Its speed is the long wait's game seconds per
+// wall-clock second.
+const battleLead = [
+  'wait 3.5',
+  'press BattleButton',
+  'press Deck2Button',
+  'press FightButton',
+  'wait 1.5',
+  'press Card1',
+  'wait 6',
+  'press Card3',
+  'wait 20',
+  'press LightningStrike',
+  'tap 600 300',
+];
+const battleWait = 440;
+
+// Wall-clock seconds of a native headless run of `lines`, the best of three.
+function nativeSeconds(native, lines) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'bramble-measure-'));
+  try {
+    const script = path.join(dir, 'battle.script');
+    writeFileSync(script, lines.join('\n') + '\n');
+    let best = Infinity;
+    for (let run = 0; run < 3; run++) {
+      rmSync(path.join(dir, 'data'), { recursive: true, force: true });
+      const start = process.hrtime.bigint();
+      const result = spawnSync(native, ['--headless', '--data-dir', path.join(dir, 'data'), '--script', script], {
+        encoding: 'utf8',
+        maxBuffer: 64 << 20,
+      });
+      best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e9);
+      if (result.status !== 0) throw new Error(`the native run failed (${result.status}): ${result.stderr.slice(-400)}`);
+    }
+    return best;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
   }
-  return seconds;
 }
 
-// Runs the headless battle script with `command` (an array) and returns its simulated seconds
-// per wall-clock second, the best of `runs`.
-function battleSpeed(command, runs = 3) {
-  const script = path.join(repoRoot, 'tests', 'e2e', 'battle.script');
-  let best = 0;
-  for (let run = 0; run < runs; run++) {
-    const dataDir = mkdtempSync(path.join(tmpdir(), 'bramble-measure-'));
-    const start = process.hrtime.bigint();
-    const result = spawnSync(command[0], [...command.slice(1), '--headless', '--data-dir', dataDir, '--script', script], {
-      encoding: 'utf8',
-      maxBuffer: 64 << 20,
-    });
-    const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-    rmSync(dataDir, { recursive: true, force: true });
-    if (result.status !== 0) throw new Error(`${command.join(' ')} failed (${result.status}): ${result.stderr.slice(-400)}`);
-    best = Math.max(best, scriptSeconds(script) / seconds);
+// Wall-clock milliseconds of the long wait in the page run headless (?headless), from the
+// page's own clock at the answers around it; the best of three tabs.
+async function pageWaitMs() {
+  const lines = [...battleLead, `wait ${battleWait}`];
+  const browser = await Browser.start({ scripts: { 'speed.script': lines.join('\n') + '\n' } });
+  const stamp = () => {
+    const log = console.log;
+    window.__answerTimes = [];
+    console.log = (...args) => {
+      if (/^(ok|error)/.test(String(args[0]))) window.__answerTimes.push(performance.now());
+      log(...args);
+    };
+  };
+  try {
+    let best = Infinity;
+    for (let run = 0; run < 3; run++) {
+      const tab = await browser.open('speed.script', { onNewDocument: stamp, query: 'headless' });
+      const last = lines.length - 1;
+      const answer = await tab.answer(last, 600000);
+      if (answer !== 'ok') throw new Error(`the page's battle answered ${answer}`);
+      const times = await tab.page.evaluate(() => window.__answerTimes);
+      best = Math.min(best, times[last] - times[last - 1]);
+      await tab.page.close();
+    }
+    return best;
+  } finally {
+    await browser.close();
   }
-  return best;
 }
 
 async function measureBattleSpeed() {
   const native = path.join(repoRoot, 'build', 'release', 'brambleguard');
   if (!existsSync(native)) throw new Error('build/release/brambleguard is missing (scripts/build release)');
-  const nativeSpeed = battleSpeed([native]);
+  const nativeWait = nativeSeconds(native, [...battleLead, `wait ${battleWait}`]) - nativeSeconds(native, battleLead);
+  const nativeSpeed = battleWait / nativeWait;
   print('battle_native_sim_seconds_per_second', nativeSpeed.toFixed(0));
-  const nodeBuild = process.env.BRAMBLEGUARD_NODE_BUILD ?? path.join(repoRoot, 'build', 'web-node', 'brambleguard.js');
-  if (!existsSync(nodeBuild)) {
-    print('battle_wasm_node', `not measured (no ${path.relative(repoRoot, nodeBuild)})`);
-    return;
-  }
-  const wasmSpeed = battleSpeed([process.execPath, nodeBuild]);
-  print('battle_wasm_node_sim_seconds_per_second', wasmSpeed.toFixed(0));
-  print('battle_wasm_to_native_ratio', (wasmSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
+  const pageSpeed = battleWait / ((await pageWaitMs()) / 1000);
+  print('battle_wasm_browser_sim_seconds_per_second', pageSpeed.toFixed(0));
+  print('battle_wasm_to_native_ratio', (pageSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
 }
 
 // Every response of a first visit (the page, the game, its data, what the service worker
@@ -96,33 +132,23 @@ async function measureDownload() {
   }
 }
 
-// Milliseconds from navigation start to the answer of the script's first `frames 1`, which
-// prints once the menu scene's first frame has run and been drawn.
+// Milliseconds from navigation start to the game's first frame of the menu, as the page stamps
+// it (window.brambleguardFirstFrame, in the page's clock that starts at navigation).
 async function firstFrameMs(tab) {
-  await tab.answer(0, 600000);
-  return tab.page.evaluate(() => window.__firstAnswerAt);
+  await tab.consoleLine(/^brambleguard: first frame drawn/, 600000);
+  return tab.page.evaluate(() => window.brambleguardFirstFrame);
 }
 
 async function measureFirstFrame() {
   const cold = [];
   const warm = [];
   for (let run = 0; run < 3; run++) {
-    const browser = await Browser.start({ scripts: { 'first.script': 'frames 1\nwait 3\n' } });
+    const browser = await Browser.start();
     try {
-      // Stamps the moment of the first script answer, in the page's own clock (from navigation).
-      const stamp = () => {
-        const log = console.log;
-        console.log = (...args) => {
-          if (window.__firstAnswerAt === undefined && String(args[0]).startsWith('ok')) window.__firstAnswerAt = performance.now();
-          log(...args);
-        };
-      };
-      const openStamped = () => browser.open('first.script', { onNewDocument: stamp });
-      const first = await openStamped();
+      const first = await browser.open();
       cold.push(await firstFrameMs(first));
-      await first.answer(1, 600000);
-      await first.page.close(); // the second tab would be refused while the first plays
-      const second = await openStamped();
+      await first.page.close(); // a second tab is refused while the first plays
+      const second = await browser.open();
       warm.push(await firstFrameMs(second));
     } finally {
       await browser.close();
@@ -132,16 +158,15 @@ async function measureFirstFrame() {
   print('first_menu_frame_next_visit', median(warm).toFixed(0), `ms (median of ${warm.length})`);
 }
 
-// A battle in the browser with the player tapping the next card every half second (the dial
-// pays what it can): the time of each main-loop callback (the game's frame on the main thread)
-// and the interval between frames, over the 30 seconds after the first minute.
+// A battle played in the browser on the wall clock, as a player plays it, with a card tapped
+// every half second (the dial pays what it can): the time of each browser frame's work on the
+// main thread (the game's frame) and the interval between frames, over the last 20 seconds of
+// a minute and a half of battle.
 async function measureBattleFrames() {
-  const lines = ['wait 3.5', 'wait 1', 'wait 1', 'wait 3'];
-  for (let i = 0; i < 180; i++) lines.push('wait 0.5');
-  lines.push('wait 0.1');
-  const browser = await Browser.start({ scripts: { 'frames.script': lines.join('\n') + '\n' } });
+  const browser = await Browser.start();
   try {
-    // Times each main-loop callback (the game's frame on the main thread) once measuring.
+    // Times each animation-frame callback once measuring; callbacks of one frame share its
+    // time stamp, so their times add up to the frame's work.
     const timeFrames = () => {
       const raf = window.requestAnimationFrame.bind(window);
       window.__frames = [];
@@ -151,26 +176,28 @@ async function measureBattleFrames() {
           const start = performance.now();
           callback(now);
           if (!window.__measuring) return;
-          // Callbacks of one frame share its time stamp: their times add up to the frame's work.
           const last = window.__frames[window.__frames.length - 1];
           if (last && last[0] === now) last[1] += performance.now() - start;
           else window.__frames.push([now, performance.now() - start]);
         });
     };
-    const tab = await browser.open('frames.script', { onNewDocument: timeFrames });
+    const tab = await browser.open(undefined, { onNewDocument: timeFrames });
     const page = tab.page;
     const tapAt = (place) => tab.tap(place.x, place.y);
-    await tab.answer(0, 600000);
+    const realSeconds = (s) => page.evaluate((ms) => new Promise((done) => setTimeout(done, ms)), s * 1000);
+    await tab.consoleLine(/^brambleguard: first frame drawn/, 600000);
+    await realSeconds(4);
     await tapAt(menu.battle);
-    await tab.answer(1, 600000);
+    await realSeconds(1);
     await tapAt(deckChoice.deck2);
-    await tab.answer(2, 600000);
+    await realSeconds(1);
     await tapAt(deckChoice.fight);
-    await tab.answer(3, 600000);
-    for (let i = 0; i < 180; i++) {
+    await realSeconds(3);
+    const start = Date.now();
+    for (let i = 0; Date.now() - start < 90000; i++) {
+      if (Date.now() - start > 70000) await page.evaluate(() => (window.__measuring = true));
       await tapAt(battle.cards[i % 5]);
-      if (i === 120) await page.evaluate(() => (window.__measuring = true));
-      await tab.answer(4 + i, 600000);
+      await realSeconds(0.5);
     }
     const frames = await page.evaluate(() => window.__frames);
     const work = frames.map(([, ms]) => ms);
@@ -180,6 +207,7 @@ async function measureBattleFrames() {
     print('battle_frame_work_p95', percentile(work, 0.95).toFixed(1), 'ms');
     print('battle_frame_interval_median', median(intervals).toFixed(1), 'ms');
     print('battle_frame_interval_p95', percentile(intervals, 0.95).toFixed(1), 'ms');
+    await tab.screenshot('measure-battle');
   } finally {
     await browser.close();
   }

@@ -96,11 +96,15 @@ export class GameTab {
     });
   }
 
+  /** The script's answers printed so far, the "| " lines of `log` left out. */
+  finalAnswers() {
+    return this.answers.filter((line) => !line.startsWith('| '));
+  }
+
   /** The script's answer number `index` (from 0, "| " log lines not counted), once printed. */
   async answer(index, timeoutMs) {
-    const finals = () => this.answers.filter((line) => !line.startsWith('| '));
-    await this.until(() => finals().length > index, `script answer ${index + 1}`, timeoutMs);
-    return finals()[index];
+    await this.until(() => this.finalAnswers().length > index, `script answer ${index + 1}`, timeoutMs);
+    return this.finalAnswers()[index];
   }
 
   /** Resolves once a console line matches `pattern` (a RegExp), with that line. */
@@ -246,14 +250,22 @@ export function isDrawn(stats) {
  * and a server for the web build, started together and closed together.
  */
 export class Browser {
-  static async start({ scripts = {} } = {}) {
+  /**
+   * Starts both. `scripts` (NAME -> text) are served under /harness/ for `open`; `chromiumArgs`
+   * are added to the browser's command line; `refuse` lists paths (under /) the server answers
+   * 404, as a file missing from the web build would be.
+   */
+  static async start({ scripts = {}, chromiumArgs = [], refuse = [] } = {}) {
     const scriptDir = mkdtempSync(path.join(tmpdir(), 'bramble-web-scripts-'));
     for (const [name, text] of Object.entries(scripts)) writeFileSync(path.join(scriptDir, name), text);
-    const server = await startServer({
-      '/': webRoot,
-      '/tests/': path.join(repoRoot, 'tests'),
-      '/harness/': scriptDir,
-    });
+    const server = await startServer(
+      {
+        '/': webRoot,
+        '/tests/': path.join(repoRoot, 'tests'),
+        '/harness/': scriptDir,
+      },
+      { refuse },
+    );
     const profileDir = mkdtempSync(path.join(tmpdir(), 'bramble-web-profile-'));
     const args = [
       '--headless',
@@ -265,6 +277,7 @@ export class Browser {
       '--disable-sync',
       `--user-data-dir=${profileDir}`,
       '--autoplay-policy=user-gesture-required',
+      ...chromiumArgs,
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
@@ -284,23 +297,27 @@ export class Browser {
     this.tempDirs = tempDirs;
   }
 
-  /** The address of the page, with a script given in the address when `script` is set. */
-  url(script) {
-    const base = `http://127.0.0.1:${this.server.port}/`;
-    return script ? `${base}?script=${encodeURIComponent(script)}` : base;
+  /**
+   * The address of the page, with a script given in the address when `script` is set and
+   * `query` (more of the game's options, as "headless&seed=7") after it.
+   */
+  url(script, query = '') {
+    const params = [script ? `script=${encodeURIComponent(script)}` : '', query].filter(Boolean).join('&');
+    return `http://127.0.0.1:${this.server.port}/${params ? '?' + params : ''}`;
   }
 
   /**
    * A new phone tab at the game's page, driven by the harness script NAME when given;
-   * `onNewDocument` (a function) runs in the page before any of its own scripts.
+   * `onNewDocument` (a function) runs in the page before any of its own scripts; `query`
+   * adds options to the address (see `url`).
    */
-  async open(scriptName, { onNewDocument } = {}) {
+  async open(scriptName, { onNewDocument, query } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(phone);
     if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument);
     const session = await page.createCDPSession();
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 10 });
-    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : undefined));
+    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : undefined, query));
     await page.goto(tab.urlFor(scriptName), { waitUntil: 'load' });
     return tab;
   }
@@ -315,21 +332,28 @@ export class Browser {
 /**
  * A scripted visit: script lines sent to the game as its --script, interleaved with actions
  * (async functions of the tab) that run once the answer of the line before them is printed.
- * A line is a string, or [NAME, line] to keep its answer under NAME. The game keeps running its
- * script meanwhile, so a line after an action should give the action game time (a `wait`).
+ * A line is a string, or [NAME, line] to keep its answer under NAME.
+ *
+ * The page runs one script line at each browser frame (a `wait` runs all its game frames in
+ * that one), so the game's clock does not wait for the harness. Each action is therefore
+ * followed in the script by `pause` lines of `frames 1`, one game frame at each browser
+ * frame, during which the action's touches land in separate game frames as a hand's do; an
+ * action that outlasts them fails the visit rather than touching the game at a later line.
  */
 export class Visit {
-  constructor(steps) {
+  constructor(steps, { pause = 90 } = {}) {
     this.steps = steps;
+    this.pause = pause;
   }
 
-  static #line(step) {
-    return Array.isArray(step) ? step[1] : step;
-  }
-
-  /** The script the game is given: the lines, one a line. */
+  /** The script the game is given. */
   get script() {
-    return this.steps.filter((step) => typeof step !== 'function').map(Visit.#line).join('\n') + '\n';
+    const lines = [];
+    for (const step of this.steps) {
+      if (typeof step === 'function') lines.push(...Array(this.pause).fill('frames 1'));
+      else lines.push(Array.isArray(step) ? step[1] : step);
+    }
+    return lines.join('\n') + '\n';
   }
 
   /**
@@ -342,9 +366,12 @@ export class Visit {
     for (const step of this.steps) {
       if (typeof step === 'function') {
         await step(tab, named);
+        const printed = tab.finalAnswers().length;
+        assert.ok(printed < count + this.pause, `an action outlasted its ${this.pause} frames of pause (${step})`);
+        count += this.pause;
         continue;
       }
-      const command = Visit.#line(step).replace(/#.*/, '').trim();
+      const command = (Array.isArray(step) ? step[1] : step).replace(/#.*/, '').trim();
       if (!command) continue;
       const answer = await tab.answer(count++, timeoutMs);
       assert.ok(!answer.startsWith('error'), `"${command}" answered ${answer}`);

@@ -38,14 +38,15 @@ function resolveFile(mounts, urlPath) {
 }
 
 /**
- * Starts serving `mounts` (URL prefix ending in "/" -> folder). Resolves to
- * { port, close(), requests } where `requests` lists each path served with its bytes.
+ * Starts serving `mounts` (URL prefix ending in "/" -> folder); paths in `refuse` are answered
+ * 404 as if missing. Resolves to { port, close(), requests } where `requests` lists each path
+ * served with its bytes.
  */
-export function startServer(mounts) {
+export function startServer(mounts, { refuse = [] } = {}) {
   const requests = [];
   const server = createServer((request, response) => {
     const urlPath = new URL(request.url, 'http://127.0.0.1').pathname;
-    const file = resolveFile(mounts, urlPath);
+    const file = refuse.includes(urlPath) ? null : resolveFile(mounts, urlPath);
     if (!file) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found');
