@@ -1,7 +1,8 @@
 // The village headless: one frame of the home village with the twenty troops strolling around the
 // camps and the builder at work (goal: under 0.2 ms), a load of the whole home village from its
-// save file, and a whole raid with all twenty troops deployed at once (goal: at least 500 times
-// real time), with the walks searched for during it.
+// save file, loads of a save file of 20 000 and 100 000 records and of a stored army of 100 000
+// trained troops (goal: linear, well under a second), and a whole raid with all twenty troops deployed at once (goal:
+// at least 500 times real time), with the walks searched for during it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,14 +14,18 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataDir.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "shell/SceneNames.h"
+#include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
+#include "village/DataBaseManager.h"
 #include "village/GroundManager.h"
 #include "village/SceneManagerCBT.h"
+#include "village/TrainingScript.h"
 
 namespace {
 
@@ -74,6 +79,46 @@ void BM_LoadHomeVillage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadHomeVillage)->Unit(benchmark::kMicrosecond);
+
+// A save file of this many wall records on random cells of the ground (most of them over cells an
+// earlier one takes) read and loaded from the start: the file read, its records checked and the
+// ones that fit placed.
+void BM_LoadLargeSaveFile(benchmark::State& state) {
+    Village village;
+    std::string records;
+    for (int i = 0; i < state.range(0); ++i) {
+        records += (i ? "," : "") + std::string(R"({"instanceId":)") + std::to_string(i + 1) +
+                   R"(,"itemId":7666,"posX":)" + std::to_string(platform::Random::Range(0, 44)) + R"(,"posZ":)" +
+                   std::to_string(platform::Random::Range(0, 44)) + "}";
+    }
+    DataBaseManager& db = *DataBaseManager::instance;
+    platform::files::writeFileAtomically(db.FilePath(), R"({"sceneData":{"items":[)" + records + "]}}");
+    for (auto _ : state) {
+        db.EnsureGameDataFileExists();
+        village.manager().LoadUserScene();
+        village.runtime->step();
+        state.PauseTiming();
+        platform::logsink::clear();  // a line for each record skipped
+        state.ResumeTiming();
+    }
+    state.counters["placed"] = static_cast<double>(village.manager().GetAllItems().size());
+}
+BENCHMARK(BM_LoadLargeSaveFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The home village with this many trained troops in the store: the camps take back what they
+// house.
+void BM_LoadHomeVillageWithStoredArmy(benchmark::State& state) {
+    Village village;
+    std::string army;
+    for (int i = 0; i < state.range(0); ++i) army += i ? ",6704" : "6704";
+    platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army);
+    for (auto _ : state) {
+        village.manager().LoadUserScene();
+        village.runtime->step();
+    }
+    state.counters["items"] = static_cast<double>(village.manager().GetAllItems().size());
+}
+BENCHMARK(BM_LoadHomeVillageWithStoredArmy)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A raid from the moment the twenty troops land, ten sword men along the west edge and ten archers
 // along the east, to its result (or ten simulated minutes). Counters: simulated seconds per

@@ -1,8 +1,8 @@
 #include "village/DataBaseManager.h"
 
 #include <map>
-#include <set>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/UnsavedProgress.h"
@@ -142,7 +142,8 @@ void DataBaseManager::_DropUnplaceableRecords() {
         return;  // without a catalogue nothing can be judged (its absence is logged on loading)
     }
     std::vector<ItemData> kept;
-    std::set<int> seen;
+    std::unordered_set<int> seen;
+    GroundGrid ground;  // the cells the records kept so far take, as the village will place them
     int dropped = 0;
     for (const ItemData& r : _gameData.sceneData.items) {
         const std::string what = "Village record " + std::to_string(r.instanceId) + " (item " +
@@ -156,11 +157,22 @@ void DataBaseManager::_DropUnplaceableRecords() {
             why = "has an unknown item id";
         } else if (seen.count(r.instanceId) != 0) {
             why = "repeats an instance id";
+        } else if (kind->configuration.isCharacter) {
+            why = "is a walking unit, which the save file does not keep";
         } else {
-            const int size = kind->configuration.isCharacter ? 1 : kind->gridSize;  // 1..44: no overflow below
+            const int size = kind->gridSize;  // 1..44: no overflow below
+            const glm::vec3 corner(static_cast<float>(r.posX), 0.0f, static_cast<float>(r.posZ));
             if (r.posX < 0 || r.posZ < 0 || r.posX > GroundGrid::nodeWidth - size ||
                 r.posZ > GroundGrid::nodeHeight - size) {
                 why = "lies outside the ground";
+            } else if (!ground.IsPositionPlacable(corner, size, size, -1)) {
+                why = "overlaps another building";
+            } else {
+                ground.UpdateFootprint(
+                    GroundFootprint{r.instanceId, corner,
+                                    glm::vec3(static_cast<float>(size), 1.0f, static_cast<float>(size)), kind->name,
+                                    false},
+                    GroundGrid::Action::ADD);
             }
         }
         if (!why.empty()) {

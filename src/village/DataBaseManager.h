@@ -30,7 +30,8 @@ public:
 
     // The player's village. On the first call its records are checked against the item
     // catalogue and the ground; a record with a negative instance id (the ground's mark of a free
-    // cell is -1), an unknown kind, a repeated instance id or a footprint off the ground is
+    // cell is -1), an unknown kind, a repeated instance id, a walking unit (units are never saved),
+    // a footprint off the ground or one over cells an earlier record takes is
     // dropped with a log line (the file as it was is first copied to "<file>.skipped-<n>", unless
     // such a copy of it is there already). The file keeps the dropped records until the player's
     // next change writes the village without them. An empty village is replaced by the default

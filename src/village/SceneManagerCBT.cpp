@@ -79,7 +79,8 @@ BaseItemScript* SceneManagerCBT::AddItem(int itemId, int instanceId, int posX, i
     if (!kind->configuration.isCharacter && GroundManager::instance) {
         GroundManager::instance->UpdateBaseItemNodes(item->Footprint(), GroundGrid::Action::ADD);
     }
-    if (kind->name == "Wall") UpdateWalls();
+    // A whole village being loaded joins its walls once, at the end.
+    if (kind->name == "Wall" && !_loadingVillage) UpdateWalls();
     return item;
 }
 

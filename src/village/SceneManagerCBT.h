@@ -171,4 +171,6 @@ private:
     platform::RoutineId _ShowGridEnumerator = 0;
     // The result of this raid has been shown.
     bool _raidEnded = false;
+    // A whole village is being added (its walls are joined once it stands).
+    bool _loadingVillage = false;
 };

@@ -73,12 +73,14 @@ void SceneManagerCBT::EnterThroughTransition(const std::function<void()>& enter)
 // The home village from the save file, with the army strolling around the camps.
 void SceneManagerCBT::LoadUserScene() {
     ClearScene();
+    _loadingVillage = true;
     if (DataBaseManager::instance) {
         const SceneData village = DataBaseManager::instance->GetScene();
         for (const ItemData& record : village.items) {
             AddItem(record.itemId, record.instanceId, record.posX, record.posZ, true, true);
         }
     }
+    _loadingVillage = false;
     const std::vector<BaseItemScript*> camps = GetArmyCamps();
     if (!camps.empty()) {
         const std::vector<platform::Ref<BaseItemScript>> campRefs(camps.begin(), camps.end());
@@ -92,8 +94,9 @@ void SceneManagerCBT::LoadUserScene() {
         };
         spawn(_swordMan_ID, _swordManCount);
         spawn(_archer_ID, _archerCount);
-        // The troops trained in the barracks come back too.
-        for (int troopId : TrainingScript::StoredTrainedArmy()) spawn(troopId, 1);
+        // The troops trained in the barracks come back too, as many as the camps house.
+        for (int troopId : TrainingScript::StoredTrainedArmy(static_cast<std::size_t>(TrainingScript::ArmyRoom())))
+            spawn(troopId, 1);
     }
     if (GroundManager::instance) GroundManager::instance->UpdateAllNodes();
     UpdateWalls();
@@ -103,6 +106,7 @@ void SceneManagerCBT::LoadUserScene() {
 void SceneManagerCBT::LoadEnemyScene() {
     if (uiManager) uiManager->ShowAttackOverlayWindow();
     ClearScene();
+    _loadingVillage = true;
     if (DataBaseManager::instance) {
         const platform::Ref<SceneManagerCBT> self(this);
         for (const ItemData& record : DataBaseManager::instance->GetEnemyScene().items) {
@@ -113,6 +117,7 @@ void SceneManagerCBT::LoadEnemyScene() {
             });
         }
     }
+    _loadingVillage = false;
     if (GroundManager::instance) GroundManager::instance->UpdateAllNodes();
     UpdateWalls();
 }

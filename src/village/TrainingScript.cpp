@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/store/PlayerPrefs.h"
 #include "village/BaseItemScript.h"
@@ -11,9 +12,14 @@
 
 void TrainingScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 
-void TrainingScript::AddToTrainingQueue(int troopId) {
+bool TrainingScript::AddToTrainingQueue(int troopId) {
+    if (ArmyFull()) {
+        platform::log("The army camps are full: no troop is trained");
+        return false;
+    }
     trainingQueue.push_back(troopId);
     if (_currentTrainingTroop == -1) _Train(trainingQueue.front());
+    return true;
 }
 
 void TrainingScript::RemoveFromTrainingQueue(int index) {
@@ -50,8 +56,13 @@ void TrainingScript::FinishTraining() {
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
         BaseItemScript* troop =
             manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true, true);
-        if (troop) {
+        // A troop that no longer fits (a camp removed while it trained) strolls for this visit only.
+        if (troop && StoredTrainedArmy().size() < static_cast<std::size_t>(ArmyRoom())) {
             StoreTrainedTroop(troopId);
+        } else if (troop) {
+            platform::log("The army camps are full: the troop that came out is not kept");
+        }
+        if (troop) {
             BaseItemScript* camp = cell ? manager->GetNearestArmyCamp(troop->GetPosition()) : nullptr;
             if (camp) troop->WalkRandom(camp);
         }
@@ -71,12 +82,12 @@ void TrainingScript::StoreTrainedTroop(int troopId) {
     platform::PlayerPrefs::SetString(kTrainedArmyKey, army);
 }
 
-std::vector<int> TrainingScript::StoredTrainedArmy() {
+std::vector<int> TrainingScript::StoredTrainedArmy(std::size_t limit) {
     const std::string army = platform::PlayerPrefs::GetString(kTrainedArmyKey);
     std::vector<int> troops;
     const char* at = army.data();
     const char* end = army.data() + army.size();
-    while (at < end) {
+    while (at < end && troops.size() < limit) {
         int id = 0;
         const auto [next, error] = std::from_chars(at, end, id);
         if (error == std::errc()) {
@@ -88,4 +99,20 @@ std::vector<int> TrainingScript::StoredTrainedArmy() {
         if (at < end) ++at;
     }
     return troops;
+}
+
+int TrainingScript::ArmyRoom() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    return manager ? static_cast<int>(manager->GetArmyCamps().size()) * kTroopsPerCamp : 0;
+}
+
+bool TrainingScript::ArmyFull() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (!manager) return true;
+    const std::size_t room = static_cast<std::size_t>(ArmyRoom());
+    std::size_t army = StoredTrainedArmy(room).size();
+    for (const BaseItemScript* item : manager->GetAllItems()) {
+        if (item->Training) army += item->Training->trainingQueue.size();
+    }
+    return army >= room;
 }

@@ -7,6 +7,12 @@
 // The trained army outlives a restart: every troop that comes out is added at once to a list in
 // the settings store (kTrainedArmyKey), and the home village brings those troops back around its
 // camps when it loads. Queues are not kept: a restart ends every training.
+//
+// The army camps house kTroopsPerCamp trained troops each: a barrack takes no troop into its
+// queue while those trained and those waiting fill the camps, and the village brings back no
+// more than its camps house.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +25,8 @@ class TrainingScript : public platform::Component {
 public:
     // Settings-store key of the trained army: the troops' catalogue ids, comma-separated.
     static constexpr const char* kTrainedArmyKey = "villageTrainedArmy";
+    // Trained troops one army camp houses.
+    static constexpr int kTroopsPerCamp = 20;
 
     // Catalogue ids of the troops waiting, the one in training first.
     std::vector<int> trainingQueue;
@@ -33,8 +41,9 @@ public:
 
     // Gives the training its barrack.
     virtual void SetData(BaseItemScript& item);
-    // Appends a troop; an idle barrack starts training it at once.
-    void AddToTrainingQueue(int troopId);
+    // Appends a troop; an idle barrack starts training it at once. False, with nothing changed,
+    // while the camps are full (see ArmyFull).
+    bool AddToTrainingQueue(int troopId);
     // Removes the entry at `index` (0 is the troop in training, whose removal starts the next
     // entry afresh); an index outside the queue is ignored.
     void RemoveFromTrainingQueue(int index);
@@ -44,9 +53,13 @@ public:
     // The barrack.
     BaseItemScript* baseItem() const { return _baseItem.get(); }
 
-    // The troops the store says were trained, in training order; entries that are not walking
-    // kinds of the catalogue are left out.
-    static std::vector<int> StoredTrainedArmy();
+    // The troops the store says were trained, in training order, at most `limit` of them; entries
+    // that are not walking kinds of the catalogue are left out. Linear in the stored text.
+    static std::vector<int> StoredTrainedArmy(std::size_t limit = SIZE_MAX);
+    // How many trained troops the home village's camps house: kTroopsPerCamp for each camp.
+    static int ArmyRoom();
+    // True when the troops trained and those in every barrack's queue fill the camps.
+    static bool ArmyFull();
 
 private:
     platform::Routine TrainRoutine(platform::Ref<TrainingScript> self, float seconds);

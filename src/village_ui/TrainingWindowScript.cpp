@@ -142,7 +142,8 @@ void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {
     SceneManagerCBT* manager = SceneManagerCBT::instance.get();
     TrainingScript* training = trainingOf(_selectedBarrack.get());
     if (!manager || !training) return;
-    if (!manager->ConsumeResource("elixir", kTroopCost)) return;
+    // Full camps take no troop, so nothing is paid for one.
+    if (TrainingScript::ArmyFull() || !manager->ConsumeResource("elixir", kTroopCost)) return;
     training->AddToTrainingQueue(troopId);
     RenderTrainingQueue();
 }

@@ -232,6 +232,41 @@ TEST_F(ProductionTrainingTest, ATroopOfABarrackWithNoFrontCellOnTheGroundStaysWh
     EXPECT_TRUE(corner->Training->trainingQueue.empty());
 }
 
+// The camps house twenty trained troops each (the default village has three): the village brings
+// back no more than that, and a barrack takes no troop into its queue once those trained and those
+// waiting fill them.
+TEST_F(ProductionTrainingTest, TheCampsHouseTwentyTrainedTroopsEach) {
+    auto army = [](int troops) {
+        std::string list;
+        for (int i = 0; i < troops; ++i) list += i ? ",6704" : "6704";
+        return list;
+    };
+    platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(100000));
+    build();
+    EXPECT_EQ(TrainingScript::ArmyRoom(), 60);
+    EXPECT_EQ(count("SwordMan"), 10 + 60);  // the raid army's ten and the sixty the camps house
+    TrainingScript* barrack = itemsNamed("Barrack").front()->Training.get();
+    EXPECT_TRUE(TrainingScript::ArmyFull());
+    EXPECT_FALSE(barrack->AddToTrainingQueue(kArcher));
+    EXPECT_TRUE(barrack->trainingQueue.empty());
+
+    // Fifty-eight trained: two more fit, counting those waiting in the queue.
+    platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(58));
+    EXPECT_TRUE(barrack->AddToTrainingQueue(kArcher));
+    EXPECT_TRUE(barrack->AddToTrainingQueue(kArcher));
+    EXPECT_FALSE(barrack->AddToTrainingQueue(kArcher));
+    EXPECT_EQ(barrack->trainingQueue.size(), 2u);
+
+    // A camp removed while they train: the troops come out but only what the camps house is kept.
+    manager().RemoveItem(*itemsNamed("ArmyCamp").front());
+    platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(39));
+    run(50.1);
+    EXPECT_TRUE(barrack->trainingQueue.empty());
+    EXPECT_EQ(TrainingScript::StoredTrainedArmy().size(), 40u);
+    EXPECT_EQ(count("Archer"), 10 + 2);
+    runtime.reset();
+}
+
 TEST_F(ProductionTrainingTest, TheTrainedArmySurvivesARestartButQueuesDoNot) {
     build();
     TrainingScript* barrack = itemsNamed("Barrack").front()->Training.get();

@@ -47,13 +47,13 @@ protected:
     // A purchase, a move and a demolition.
     void playThreeChanges() {
         EXPECT_FALSE(db.UpdateItemData(77777, 4764, 3, 4));
-        EXPECT_FALSE(db.UpdateItemData(1, 3635, 5, 6));
+        EXPECT_FALSE(db.UpdateItemData(1, 3635, 8, 8));
         EXPECT_FALSE(db.RemoveItem(59892));
     }
     static void expectThreeChanges(const SceneData& village) {
         ASSERT_NE(village.GetItem(77777), nullptr);
         EXPECT_EQ(*village.GetItem(77777), (ItemData{77777, 4764, 3, 4}));
-        EXPECT_EQ(*village.GetItem(1), (ItemData{1, 3635, 5, 6}));
+        EXPECT_EQ(*village.GetItem(1), (ItemData{1, 3635, 8, 8}));
         EXPECT_EQ(village.GetItem(59892), nullptr);
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -134,6 +135,37 @@ TEST_F(SaveFile, UnplaceableRecordsAreSkippedAndTheOriginalKept) {
 
 // A file with an unplaceable record is copied aside once, not at every entry into the village;
 // the player's next change writes the village without the record, and then nothing is skipped.
+// Records are placed as the ground places buildings: one that would take a cell an earlier one
+// takes is skipped, and so is a walking unit, which the village never saves.
+TEST_F(SaveFile, OverlappingRecordsAndUnitsAreSkipped) {
+    auto record = [](int id, int item, int x, int z) {
+        return R"({"instanceId":)" + std::to_string(id) + R"(,"itemId":)" + std::to_string(item) + R"(,"posX":)" +
+               std::to_string(x) + R"(,"posZ":)" + std::to_string(z) + "}";
+    };
+    std::string records = record(1, 8833, 10, 10)                                  // a barrack over (10..12, 10..12)
+                          + "," + record(2, 7666, 12, 12)                          // a wall on its far corner
+                          + "," + record(3, 7666, 13, 12)                          // a wall beside it
+                          + "," + record(4, 2496, 9, 9)                            // a town centre over the barrack
+                          + "," + record(5, 6704, 20, 20)                          // a sword man
+                          + "," + record(6, 2496, 13, 13);                         // a town centre touching the barrack
+    for (int id = 100; id < 600; ++id) records += "," + record(id, 7666, 30, 30);  // 500 on one cell
+    writeFile(R"({"sceneData":{"items":[)" + records + "]}}");
+    DataBaseManager db;
+    db.EnsureGameDataFileExists();
+    const SceneData& scene = db.GetScene();
+    std::vector<int> kept;
+    for (const ItemData& r : scene.items) kept.push_back(r.instanceId);
+    EXPECT_EQ(kept, (std::vector<int>{1, 3, 6, 100}));
+    const auto lines = platform::logsink::takeNew();
+    auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+    EXPECT_TRUE(has("Village record 2 (item 7666 at 12, 12) overlaps another building; skipped"));
+    EXPECT_TRUE(has("Village record 4 (item 2496 at 9, 9) overlaps another building; skipped"));
+    EXPECT_TRUE(
+        has("Village record 5 (item 6704 at 20, 20) is a walking unit, which the save file does not keep; "
+            "skipped"));
+    EXPECT_TRUE(has("Village record 599 (item 7666 at 30, 30) overlaps another building; skipped"));
+}
+
 TEST_F(SaveFile, AFileWithAnUnplaceableRecordIsCopiedAsideOnce) {
     const std::string original = R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":1,"posZ":1},)"
                                  R"({"instanceId":8,"itemId":1111,"posX":2,"posZ":2}]}})";

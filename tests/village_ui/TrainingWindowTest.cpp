@@ -46,6 +46,18 @@ TEST_F(TrainingWindowTest, EachTroopCostsTenElixirAndWithoutItNothingIsQueued) {
     EXPECT_EQ(window.cards().front()->TroopImage->sprite, "SwordManThumb");
 }
 
+// Full camps take no troop, and nothing is paid for one.
+TEST_F(TrainingWindowTest, FullCampsTakeNoTroopAndChargeNothing) {
+    TrainTroopsWindowScript& window = open();
+    manager().numberOfElixirInStorage = 100;
+    std::string army = "6704";
+    for (int i = 1; i < TrainingScript::ArmyRoom() - 1; ++i) army += ",6704";
+    platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army);  // room for one more
+    for (int press = 0; press < 3; ++press) window.AddToTrainingQueue(kArcher);
+    EXPECT_EQ(training().trainingQueue, std::vector<int>{kArcher});
+    EXPECT_EQ(manager().numberOfElixirInStorage, 90);
+}
+
 TEST_F(TrainingWindowTest, ConsecutiveEqualTroopsShareACardAndOnlyTheFirstCountsDown) {
     TrainTroopsWindowScript& window = open();
     manager().numberOfElixirInStorage = 100;
