@@ -1,14 +1,19 @@
-// Feeds any bytes to the script driver's line reader, one line at a time. Besides not crashing,
-// every accepted command must hold its arguments inside the documented limits, and a refused
-// line must carry no command.
+// Feeds any bytes to the script driver as a whole script: its line reader takes them line by
+// line (with the game's limit and with a small one, so that long lines are reached), and its
+// parser reads each line. Besides not crashing: the lines read are the input's own lines, none
+// over the limit, a line is refused as too long only when it is, and every accepted command holds
+// its arguments inside the documented limits while a refused line carries no command.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "app/ScriptCommand.h"
+#include "app/ScriptDriver.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -35,14 +40,34 @@ void checkLine(std::string_view line) {
     if (c.kind == Kind::Axis) check(platform::Input::isAxisName(c.name));
 }
 
+// Reads the whole of `text` as a script with `limit`, checking each line against the input.
+void readWhole(std::string_view text, std::size_t limit, bool parse) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    std::size_t at = 0;  // where the next line begins in `text`
+    for (;;) {
+        const app::LineRead got = app::readScriptLine(in, line, limit);
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (got == app::LineRead::End) {
+            check(at >= text.size());
+            return;
+        }
+        check(at < text.size());
+        if (got == app::LineRead::TooLong) {
+            check(end - at > limit);
+            return;
+        }
+        check(line.size() <= limit && line == text.substr(at, end - at));
+        if (parse) checkLine(line);
+        at = end + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (size_t at = 0; at <= text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        checkLine(text.substr(at, end - at));
-        at = end + 1;
-    }
+    readWhole(text, app::kMaxScriptLineBytes, true);
+    readWhole(text, 16, false);
     return 0;
 }

@@ -97,10 +97,10 @@ Found ownJournalAfterAKill(const std::string& path, const TempDir& other, bool c
 
 TEST_F(ForeignJournalTest, OnlyTheFilesOwnJournalIsReplayed) {
     const JournalCase cases[] = {
-        {"own journal, first run killed", [](auto& p, auto& o) { return ownJournalAfterAKill(p, o, false); }, false,
-         "", 999, 106},
-        {"own journal, later run killed", [](auto& p, auto& o) { return ownJournalAfterAKill(p, o, true); }, false,
-         "", 1154, 106},
+        {"own journal, first run killed", [](auto& p, auto& o) { return ownJournalAfterAKill(p, o, false); }, false, "",
+         999, 106},
+        {"own journal, later run killed", [](auto& p, auto& o) { return ownJournalAfterAKill(p, o, true); }, false, "",
+         1154, 106},
         {"the first run's journal put back", laterProfileWithTheFirstRunsJournalPutBack, true,
          "the journal is older than the settings file", 1154, 106},
         {"another file's journal", journalOfAnotherFile, true, "the journal belongs to another settings file", 1154,
@@ -134,8 +134,8 @@ TEST_F(ForeignJournalTest, OnlyTheFilesOwnJournalIsReplayed) {
         EXPECT_TRUE(readFile(store.setAsidePath()) == found.file) << "the copy kept aside differs from the file";
         bool told = false;
         for (const auto& line : lines) {
-            told = told || (line.find(c.reason) != std::string::npos &&
-                            line.find(store.setAsidePath()) != std::string::npos);
+            told = told ||
+                   (line.find(c.reason) != std::string::npos && line.find(store.setAsidePath()) != std::string::npos);
         }
         EXPECT_TRUE(told) << "no log line tells why and where";
         // The file goes on as it was: it keeps new writes, and the next opening finds nothing amiss.

@@ -268,8 +268,14 @@ TEST_F(ProfileRestartTest, UpgradesAndEarnedGoldSurviveRestarts) {
 
 TEST_F(ProfileRestartTest, WholePassIsInTheFileWhenItReturns) {
     ProfileDefaults::RunFirstRunPass();
-    SettingsStore reader;  // a second connection sees only committed entries
-    ASSERT_TRUE(reader.open(path));
+    // The store holds its file alone; the files copied as they are now are what a kill would leave,
+    // and only committed entries are in them.
+    const std::string copy = dir + "/copy";
+    std::filesystem::create_directory(copy);
+    std::filesystem::copy_file(path, copy + "/settings.sqlite");
+    std::filesystem::copy_file(path + "-wal", copy + "/settings.sqlite-wal");
+    SettingsStore reader;
+    ASSERT_TRUE(reader.open(copy + "/settings.sqlite"));
     EXPECT_EQ(snapshot(reader), freshProfile());
 }
 

@@ -211,7 +211,8 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         return OpenResult::Failed;
     }
 
-    // Until the journal is known to be the file's own, closing must not fold it into the file.
+    // Until the file is taken (its journal its own, the file sound), closing must not fold the
+    // journal into the file: a file refused is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string idText, commitsText;
     if ((rc = runOnce(db_, "PRAGMA application_id", &idText)) != SQLITE_OK ||
@@ -225,7 +226,6 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
             return OpenResult::ForeignJournal;
         }
     }
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
         if (code == SQLITE_OK) return OpenResult::Ok;
@@ -282,6 +282,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if (skipped > 0) {
         log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped, path));
     }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
@@ -343,11 +344,14 @@ bool SettingsStore::moveAside(const std::string& path) {
     }
     // The journal files belong to the damaged file; left in place they would be replayed into the
     // fresh one.
+    // (an empty journal holds nothing worth keeping: SQLite makes one as it opens a file)
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::string from = path + suffix;
         if (!fs::exists(from, ec)) continue;
-        fs::rename(from, target + suffix, ec);
-        if (ec) fs::remove(from, ec);
+        std::error_code sizeError;
+        const bool empty = fs::file_size(from, sizeError) == 0 && !sizeError;
+        if (!empty) fs::rename(from, target + suffix, ec);
+        if (empty || ec) fs::remove(from, ec);
     }
     setAsidePath_ = target;
     return true;
