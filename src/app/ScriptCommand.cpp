@@ -102,6 +102,7 @@ constexpr Entry kCommands[] = {
     {"screenshot", Kind::Screenshot, Shape::Rest, "screenshot needs a file name"},
     {"screenpos", Kind::ScreenPos, Shape::Special, "screenpos needs X Y Z (world units from -100000 to 100000)"},
     {"clock", Kind::Clock, Shape::Special, "clock needs +SECONDS, a whole number from 0 to 31536000"},
+    {"stats", Kind::Stats, Shape::Nothing, "stats takes no arguments"},
     {"quit", Kind::Quit, Shape::Nothing, "quit takes no arguments"},
 };
 

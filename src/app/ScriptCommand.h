@@ -46,6 +46,7 @@ struct ScriptCommand {
         Screenshot,
         ScreenPos,
         Clock,
+        Stats,
         Quit,
     };
     // The pointer events of `down`, `move`, `up` and `touch`.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/FrameReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StateHash.h"
@@ -47,7 +48,11 @@ bool isInside(platform::GameObject* hit, platform::GameObject* target) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks)
-    : runtime_(runtime), out_(out), hooks_(std::move(hooks)) {}
+    : runtime_(runtime), out_(out), hooks_(std::move(hooks)) {
+    if (!runtime_.profiling()) runtime_.setProfiling(true);
+}
+
+ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out) : ScriptDriver(runtime, out, Hooks{}) {}
 
 void ScriptDriver::step() {
     if (hooks_.stepFrame)
@@ -262,6 +267,8 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             clock->jumpDate(std::chrono::seconds(c.clockJump));
             return answer("");
         }
+        case Kind::Stats:
+            return answer(describe(lastFrameReport(runtime_, hooks_.drawing)));
         case Kind::Quit:
             finished_ = true;
             return answer("");

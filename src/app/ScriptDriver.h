@@ -15,7 +15,10 @@
 
 namespace platform {
 class Runtime;
+namespace gfx {
+struct FrameStats;
 }
+}  // namespace platform
 
 namespace app {
 
@@ -26,9 +29,13 @@ public:
         std::function<void()> stepFrame;
         // Writes a PNG of the screen; returns an error text, empty on success.
         std::function<std::string(const std::string& path)> screenshot;
+        // The counters of the last frame's drawing (`stats`); nullptr without a window.
+        const platform::gfx::FrameStats* drawing = nullptr;
     };
 
-    ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks = {});
+    // Measures every frame from now on (for `stats`).
+    ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks);
+    ScriptDriver(platform::Runtime& runtime, std::ostream& out);
 
     // Runs every line of the script; true when every command answered ok. Lines after the end
     // of the game are read to the end and each answers "error: the game has ended".
