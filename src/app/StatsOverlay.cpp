@@ -38,7 +38,8 @@ void StatsOverlay::render() {
     if (counts_.empty()) return;
     const glm::ivec2 size = display_.size();
     platform::gfx::TextStyle style;
-    style.fontSize = std::max(kSmallestFont, static_cast<int>(kFontPixelsAt1080 * static_cast<float>(size.y) / 1080.0f));
+    style.fontSize =
+        std::max(kSmallestFont, static_cast<int>(kFontPixelsAt1080 * static_cast<float>(size.y) / 1080.0f));
     style.color = glm::vec4(0.92f, 0.96f, 0.90f, 1.0f);
     style.richText = false;
     const std::string shown = counts_ + "\n" + times_;
