@@ -2,8 +2,11 @@
 // shown as a player sees it: the menu with the prize countdown running, a battle with the computer
 // held at its fighter limit and the player tapping cards, the home village with its troops and
 // builder, and the runner's road. Counters: the process's peak memory (RSS) over the 3,000 frames,
-// the longest frame after the first, the frames over 33 ms, and the last frame's draw calls.
-// Run with SDL_VIDEODRIVER=offscreen where there is no display.
+// the longest frame after the first (and the longest leaving out the wait for the GPU to finish
+// an older frame: what the main thread itself took), the frames over 33 ms, the mean wait for the
+// GPU, the texture uploads, and the last frame's draw calls. With BENCH_TRACE set, every frame
+// over 33 ms is listed on standard error. Run with SDL_VIDEODRIVER=offscreen where there is no
+// display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,7 +73,8 @@ void playWindowed(benchmark::State& state, const std::string& scene, const Setup
     rt.loadSceneNow(scene);
     BeforeFrame before = setup(rt);
     resetPeakResident();
-    double longest = 0.0;
+    const bool trace = std::getenv("BENCH_TRACE") != nullptr;
+    double longest = 0.0, longestOwn = 0.0, waited = 0.0;
     long long hitches = 0, frame = 0, longestAt = 0, uploads = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -78,16 +82,22 @@ void playWindowed(benchmark::State& state, const std::string& scene, const Setup
         rt.step();
         display->present();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        uploads += view.stats().textureUploads;
+        const gfx::FrameStats& drawn = view.stats();
+        uploads += drawn.textureUploads;
+        waited += drawn.gpuWait;
         if (frame++ == 0) continue;  // the first frame builds what the scene draws
         if (seconds > longest) longest = seconds, longestAt = frame - 1;
-        if (seconds > kHitchSeconds) ++hitches;
-        if (std::getenv("BENCH_TRACE") && seconds > kHitchSeconds)
-            std::fprintf(stderr, "frame %lld %.1f ms uploads %d wait %.1f\n", frame - 1, seconds * 1e3,
-                         view.stats().textureUploads, view.stats().gpuWait * 1e3);
+        longestOwn = std::max(longestOwn, seconds - drawn.gpuWait);
+        if (seconds <= kHitchSeconds) continue;
+        ++hitches;
+        if (trace)
+            std::fprintf(stderr, "frame %lld: %.1f ms, of it %.1f ms waiting for the GPU, %d uploads\n", frame - 1,
+                         seconds * 1e3, drawn.gpuWait * 1e3, drawn.textureUploads);
     }
     state.counters["peakRSS_MB"] = peakResidentBytes() / (1024.0 * 1024.0);
     state.counters["longestFrame_ms"] = longest * 1e3;
+    state.counters["longestWithoutWait_ms"] = longestOwn * 1e3;
+    state.counters["meanGpuWait_ms"] = waited * 1e3 / static_cast<double>(std::max(1LL, frame));
     state.counters["framesOver33ms"] = static_cast<double>(hitches);
     state.counters["longestFrameAt"] = static_cast<double>(longestAt);
     state.counters["textureUploads"] = static_cast<double>(uploads);

@@ -12,6 +12,7 @@
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "app/StatsOverlay.h"
 #include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -188,6 +189,11 @@ int run(int argc, char** argv) {
             if (!view->init())
                 return failStart("the window cannot draw (see the log above); --headless runs without one");
         }
+        std::unique_ptr<StatsOverlay> statsCorner;
+        if (view && o.stats) {
+            statsCorner = std::make_unique<StatsOverlay>(runtime, *view, *display);
+            if (!statsCorner->init()) return failStart("the statistics cannot be drawn (see the log above)");
+        }
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();
             if (platform::device::endSignalled()) runtime.requestQuit();
@@ -215,6 +221,7 @@ int run(int argc, char** argv) {
             std::istream& in = o.script == "-" ? std::cin : scriptFile;
             ScriptDriver::Hooks hooks;
             hooks.stepFrame = stepFrame;
+            if (view) hooks.drawing = &view->stats();
             if (display) hooks.screenshot = screenshot;
             hooks.endRequested = platform::device::endSignalled;
             ScriptDriver driver(runtime, std::cout, hooks);

@@ -39,6 +39,7 @@ std::string usage() {
            "  --screenshot FILE   write a PNG of the screen at the end (after the script or the frames)\n"
            "  --no-adverts        show no advert the player did not ask for (the schedule, the game over's)\n"
            "  --adverts           show them in a run on the simulated clock too (they are off there)\n"
+           "  --stats             show the last frame's statistics in the window's top-left corner\n"
            "  --help              show this text\n";
 }
 
@@ -64,6 +65,8 @@ ParseResult parseOptions(int argc, char** argv) {
             o.adverts = false;
         } else if (arg == "--adverts") {
             o.adverts = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir") {
@@ -115,6 +118,7 @@ ParseResult parseOptions(int argc, char** argv) {
             return r;
         }
     }
+    if (o.stats && o.headless) r.error = "--stats shows the statistics in the window and --headless has none";
     return r;
 }
 

@@ -22,6 +22,7 @@ struct Options {
     // Adverts the player did not ask for: on with --adverts, off with --no-adverts; unset, they
     // show in play and not in runs on the simulated clock (headless, scripted, counted).
     std::optional<bool> adverts;
+    bool stats = false;  // the last frame's statistics in a corner of the window
     bool help = false;
 };
 

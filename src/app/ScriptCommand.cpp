@@ -103,6 +103,7 @@ constexpr Entry kCommands[] = {
     {"screenpos", Kind::ScreenPos, Shape::Special, "screenpos needs X Y Z (world units from -100000 to 100000)"},
     {"clock", Kind::Clock, Shape::Special, "clock needs +SECONDS, a whole number from 0 to 31536000"},
     {"background", Kind::Background, Shape::Nothing, "background takes no arguments"},
+    {"stats", Kind::Stats, Shape::Nothing, "stats takes no arguments"},
     {"quit", Kind::Quit, Shape::Nothing, "quit takes no arguments"},
 };
 

@@ -47,6 +47,7 @@ struct ScriptCommand {
         ScreenPos,
         Clock,
         Background,
+        Stats,
         Quit,
     };
     // The pointer events of `down`, `move`, `up` and `touch`.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/core/Application.h"
+#include "app/FrameReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StateHash.h"
@@ -48,7 +49,11 @@ bool isInside(platform::GameObject* hit, platform::GameObject* target) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks)
-    : runtime_(runtime), out_(out), hooks_(std::move(hooks)) {}
+    : runtime_(runtime), out_(out), hooks_(std::move(hooks)) {
+    if (!runtime_.profiling()) runtime_.setProfiling(true);
+}
+
+ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out) : ScriptDriver(runtime, out, Hooks{}) {}
 
 void ScriptDriver::step() {
     if (hooks_.stepFrame)
@@ -294,6 +299,8 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
             platform::Application::enterBackground();
             step();
             return answer("");
+        case Kind::Stats:
+            return answer(describe(lastFrameReport(runtime_, hooks_.drawing)));
         case Kind::Quit:
             finished_ = true;
             return answer("");

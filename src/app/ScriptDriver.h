@@ -16,7 +16,10 @@
 
 namespace platform {
 class Runtime;
+namespace gfx {
+struct FrameStats;
 }
+}  // namespace platform
 
 namespace app {
 
@@ -43,9 +46,13 @@ public:
         // True once the game was asked from outside to end (SIGTERM, SIGINT); asked before each
         // line, so that a script that keeps coming cannot hold the game up.
         std::function<bool()> endRequested;
+        // The counters of the last frame's drawing (`stats`); nullptr without a window.
+        const platform::gfx::FrameStats* drawing = nullptr;
     };
 
-    ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks = {});
+    // Measures every frame from now on (for `stats`).
+    ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks hooks);
+    ScriptDriver(platform::Runtime& runtime, std::ostream& out);
 
     // Runs every line of the script; true when every command answered ok. Lines after the end
     // of the game are read to the end and each answers "error: the game has ended". Reading

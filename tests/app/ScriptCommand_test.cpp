@@ -45,6 +45,7 @@ TEST(ScriptCommand, GoodLinesGiveTheirCommandAndArguments) {
         {"active CanvasMenu", Kind::Active, "CanvasMenu"},
         {"hash", Kind::Hash, ""},
         {"log", Kind::Log, ""},
+        {"stats", Kind::Stats, ""},
         {"screenshot out/a b.png", Kind::Screenshot, "out/a b.png"},
         {"quit", Kind::Quit, ""},
     };
@@ -214,6 +215,7 @@ TEST(ScriptCommand, BadLinesAreRefusedWithTheirReason) {
         {"axis Vertical 1001", "axis needs a value from -1000 to 1000"},
         {"scene x", "scene takes no arguments"},
         {"hash extra", "hash takes no arguments"},
+        {"stats now", "stats takes no arguments"},
         {"log now", "log takes no arguments"},
         {"quit now", "quit takes no arguments"},
         {"press", "press needs a control name"},

@@ -32,16 +32,14 @@ TEST_P(RenderQualityStored, ReadsBackTheChoiceOrTheDefault) {
     EXPECT_EQ(gfx::storedRenderQuality(), s.read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RenderQualityStored,
-                         ::testing::Values(Stored{"nothing", {}, {}, RenderQuality::Four},
-                                           Stored{"off", 0, {}, RenderQuality::Off},
-                                           Stored{"two", 2, {}, RenderQuality::Two},
-                                           Stored{"four", 4, {}, RenderQuality::Four},
-                                           Stored{"three", 3, {}, RenderQuality::Four},
-                                           Stored{"eight", 8, {}, RenderQuality::Four},
-                                           Stored{"negative", -2, {}, RenderQuality::Four},
-                                           Stored{"text", {}, std::string("2"), RenderQuality::Four}),
-                         [](const auto& param) { return std::string(param.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, RenderQualityStored,
+    ::testing::Values(Stored{"nothing", {}, {}, RenderQuality::Four}, Stored{"off", 0, {}, RenderQuality::Off},
+                      Stored{"two", 2, {}, RenderQuality::Two}, Stored{"four", 4, {}, RenderQuality::Four},
+                      Stored{"three", 3, {}, RenderQuality::Four}, Stored{"eight", 8, {}, RenderQuality::Four},
+                      Stored{"negative", -2, {}, RenderQuality::Four},
+                      Stored{"text", {}, std::string("2"), RenderQuality::Four}),
+    [](const auto& param) { return std::string(param.param.what); });
 
 TEST(RenderQuality, AChoiceIsStoredAndShowsFromTheNextWindow) {
     SettingsStore store;

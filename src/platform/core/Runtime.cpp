@@ -79,12 +79,36 @@ void Runtime::addSystem(System* system) {
 
 double& Runtime::systemSlot(const System* system) {
     static double unused = 0.0;
-    return profiling_ ? profile_.systems[system] : unused;
+    return profiling_ ? frame_.systems[system] : unused;
+}
+
+void FrameProfile::add(const FrameProfile& other) {
+    frames += other.frames;
+    starts += other.starts;
+    fixedUpdate += other.fixedUpdate;
+    update += other.update;
+    routines += other.routines;
+    timers += other.timers;
+    lateUpdate += other.lateUpdate;
+    destruction += other.destruction;
+    for (const auto& [system, seconds] : other.systems) systems[system] += seconds;
+}
+
+void FrameProfile::clear() {
+    frames = 0;
+    starts = fixedUpdate = update = routines = timers = lateUpdate = destruction = 0.0;
+    for (auto& entry : systems) entry.second = 0.0;
 }
 
 void Runtime::setProfiling(bool on) {
     profiling_ = on;
     profile_ = FrameProfile{};
+    frame_ = FrameProfile{};
+    lastFrame_ = FrameProfile{};
+}
+
+bool Runtime::hasSystem(const System* system) const {
+    return std::find(systems_.begin(), systems_.end(), system) != systems_.end();
 }
 
 void Runtime::removeSystem(System* system) {
@@ -108,19 +132,20 @@ void Runtime::step() {
 
     // 2-3. input
     const bool p = profiling_;
+    if (p) frame_.clear();
     Input::beginFrame();
     for (size_t i = 0; i < systems_.size(); ++i) {
         measured(p, systemSlot(systems_[i]), [&] { systems_[i]->afterInput(); });
     }
 
     // 4. Start
-    measured(p, profile_.starts, [&] { scene_->runStarts(); });
+    measured(p, frame_.starts, [&] { scene_->runStarts(); });
 
     // 5. fixed steps: as many as fit into the game time that has passed
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        measured(p, profile_.fixedUpdate, [&] { scene_->runFixedUpdate(); });
+        measured(p, frame_.fixedUpdate, [&] { scene_->runFixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) {
             measured(p, systemSlot(systems_[i]), [&] { systems_[i]->fixedStep(static_cast<float>(t.fixedDeltaTime)); });
         }
@@ -128,31 +153,35 @@ void Runtime::step() {
     }
 
     // 6-8. Update, routines, timers
-    measured(p, profile_.update, [&] { scene_->runUpdate(); });
-    measured(p, profile_.routines, [&] { scheduler_.resumeRoutines(); });
-    measured(p, profile_.timers, [&] { scheduler_.runTimers(); });
+    measured(p, frame_.update, [&] { scene_->runUpdate(); });
+    measured(p, frame_.routines, [&] { scheduler_.resumeRoutines(); });
+    measured(p, frame_.timers, [&] { scheduler_.runTimers(); });
 
     // 9-10.
     for (size_t i = 0; i < systems_.size(); ++i) {
         measured(p, systemSlot(systems_[i]), [&] { systems_[i]->afterUpdate(static_cast<float>(t.deltaTime)); });
     }
-    measured(p, profile_.lateUpdate, [&] { scene_->runLateUpdate(); });
+    measured(p, frame_.lateUpdate, [&] { scene_->runLateUpdate(); });
 
     // 11-12. drawing, then the end of the frame
     for (size_t i = 0; i < systems_.size(); ++i) {
         measured(p, systemSlot(systems_[i]), [&] { systems_[i]->render(); });
     }
-    measured(p, profile_.routines, [&] { scheduler_.resumeEndOfFrame(); });
-    if (p) ++profile_.frames;
+    measured(p, frame_.routines, [&] { scheduler_.resumeEndOfFrame(); });
 
     // 13-14.
-    measured(p, profile_.destruction, [&] { scene_->runDestruction(); });
+    measured(p, frame_.destruction, [&] { scene_->runDestruction(); });
     scheduler_.sweep();
     runSceneChanges();
 
     // 15.
     for (size_t i = 0; i < systems_.size(); ++i) {
         measured(p, systemSlot(systems_[i]), [&] { systems_[i]->frameEnd(); });
+    }
+    if (p) {
+        frame_.frames = 1;
+        profile_.add(frame_);
+        std::swap(lastFrame_, frame_);
     }
 }
 

@@ -40,6 +40,10 @@ struct FrameProfile {
     std::map<const System*, double> systems;
     // Seconds of the game's own code: Start, FixedUpdate, Update, routines, timers, LateUpdate.
     double gameLogic() const { return starts + fixedUpdate + update + routines + timers + lateUpdate; }
+    // Adds the frames and times of `other` to these.
+    void add(const FrameProfile& other);
+    // Back to no frames and no time (the systems stay listed).
+    void clear();
 };
 
 class Runtime {
@@ -71,10 +75,16 @@ public:
 
     // Measures the phases of every later frame (off by default; it costs a clock read a phase).
     void setProfiling(bool on);
+    bool profiling() const { return profiling_; }
+    // The sums over every frame measured since profiling was turned on.
     const FrameProfile& profile() const { return profile_; }
+    // The last whole frame measured alone (the frame statistics).
+    const FrameProfile& lastFrame() const { return lastFrame_; }
 
     void addSystem(System* system);
     void removeSystem(System* system);
+    // True while `system` takes part in the frame (a profile may still list one that left).
+    bool hasSystem(const System* system) const;
 
     // Loads a scene at once, outside a frame (start of the run, tests).
     void loadSceneNow(const std::string& name);
@@ -105,6 +115,8 @@ private:
     bool quitRequested_ = false;
     bool profiling_ = false;
     FrameProfile profile_;
+    FrameProfile frame_;      // the frame being measured
+    FrameProfile lastFrame_;  // the frame measured before it
     bool shutDown_ = false;
     Runtime* previous_ = nullptr;
 };

@@ -5,7 +5,7 @@
 
 namespace platform::gfx {
 
-TextRenderer::TextRenderer(FontLibrary& fonts) : fonts_(fonts) {}
+TextRenderer::TextRenderer(FontLibrary& fonts, int atlasPageSize) : fonts_(fonts), atlas_(atlasPageSize) {}
 
 std::vector<TextRun> TextRenderer::runsOf(std::string_view text, const TextStyle& style) {
     return style.richText ? parseRichText(text, style.color, style.bold) : plainRun(text, style.color, style.bold);

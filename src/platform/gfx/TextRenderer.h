@@ -22,7 +22,8 @@ struct TextStyle {
 
 class TextRenderer {
 public:
-    explicit TextRenderer(FontLibrary& fonts = FontLibrary::shared());
+    // Glyphs on alphabet pages `atlasPageSize` pixels square (see GlyphAtlas.h).
+    explicit TextRenderer(FontLibrary& fonts = FontLibrary::shared(), int atlasPageSize = 2048);
 
     // The styled runs of `text` (tags read or not, as the style says).
     static std::vector<TextRun> runsOf(std::string_view text, const TextStyle& style);
