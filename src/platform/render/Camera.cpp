@@ -9,47 +9,17 @@
 namespace platform {
 namespace {
 glm::vec2 screenSize() { return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
-
-// The enabled cameras of every runtime, in the order they were made.
-std::vector<Camera*>& enabledCameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
-unsigned long long g_madeCameras = 0;
 }  // namespace
-
-Camera::Camera() : order_(++g_madeCameras) {}
-
-Camera::~Camera() { unlist(); }
-
-void Camera::OnEnable() {
-    unlist();
-    runtime_ = &scene().runtime();
-    auto& list = enabledCameras();
-    const auto at = std::upper_bound(list.begin(), list.end(), order_,
-                                     [](unsigned long long order, const Camera* c) { return order < c->order_; });
-    list.insert(at, this);
-}
-
-void Camera::OnDisable() { unlist(); }
-
-void Camera::unlist() {
-    if (!runtime_) return;
-    auto& list = enabledCameras();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    runtime_ = nullptr;
-}
 
 Camera* Camera::main() {
     const Runtime* rt = Runtime::current();
     if (!rt) return nullptr;
-    Camera* firstEnabled = nullptr;
-    for (Camera* c : enabledCameras()) {
-        if (c->runtime_ != rt) continue;
-        if (c->gameObject().tag() == "MainCamera") return c;
-        if (!firstEnabled && !c->gameObject().destroyRequested()) firstEnabled = c;
-    }
-    return firstEnabled;
+    Camera *tagged = nullptr, *firstEnabled = nullptr;
+    visit(*rt, [&](Camera& c) {
+        if (!tagged && c.gameObject().tag() == "MainCamera") tagged = &c;
+        if (!firstEnabled && !c.gameObject().destroyRequested()) firstEnabled = &c;
+    });
+    return tagged ? tagged : firstEnabled;
 }
 
 gfx::CameraSetup Camera::setup() const {

@@ -5,18 +5,15 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/gfx/CameraMath.h"
+#include "platform/render/Registry.h"
 
 namespace platform {
 
 class Runtime;
 
-class Camera : public Component {
+class Camera : public Registered<Camera> {
 public:
-    Camera();
-    ~Camera() override;
-
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the visible height, world units
@@ -45,16 +42,6 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // The ray from the camera through a screen pixel.
     gfx::Ray ScreenPointToRay(glm::vec2 screen) const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void unlist();
-
-    unsigned long long order_;          // when the camera was made, among every camera of the run
-    const Runtime* runtime_ = nullptr;  // the runtime whose scene it is enabled in, while listed
 };
 
 }  // namespace platform

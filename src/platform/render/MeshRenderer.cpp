@@ -18,6 +18,7 @@ void PosedMeshRenderer::partMatrices(std::vector<glm::mat4>& out) const {
 }
 
 void ParticleEmitter::OnEnable() {
+    Registered::OnEnable();
     system.setTransform(transform().position(), transform().rotation(), transform().lossyScale());
     if (playOnAwake) system.play();
 }

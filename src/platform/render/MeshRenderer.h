@@ -12,10 +12,11 @@
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/ParticleSystem.h"
+#include "platform/render/Registry.h"
 
 namespace platform {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Registered<MeshRenderer> {
 public:
     std::shared_ptr<gfx::Mesh> mesh;
     // Shared with every object that looks the same (they are drawn together).
@@ -27,7 +28,7 @@ public:
 // A figure of several moving parts drawn as one mesh: each vertex follows the object of its part
 // (Vertex::part indexes `parts`; a part whose object is gone follows this object). Every figure
 // sharing the mesh and the material is drawn in one instanced draw, however its parts move.
-class PosedMeshRenderer : public Component {
+class PosedMeshRenderer : public Registered<PosedMeshRenderer> {
 public:
     std::shared_ptr<gfx::Mesh> mesh;
     std::shared_ptr<gfx::Material> sharedMaterial;
@@ -40,7 +41,7 @@ public:
     void partMatrices(std::vector<glm::mat4>& out) const;
 };
 
-class Light : public Component {
+class Light : public Registered<Light> {
 public:
     enum class Type { Directional, Point };
     Type type = Type::Directional;
@@ -50,7 +51,7 @@ public:
 };
 
 // A particle effect that plays where its object stands.
-class ParticleEmitter : public Component {
+class ParticleEmitter : public Registered<ParticleEmitter> {
 public:
     gfx::ParticleSystem system;
     std::shared_ptr<gfx::Material> material;

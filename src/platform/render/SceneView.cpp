@@ -24,11 +24,10 @@ bool SceneView::init() {
 
 namespace {
 
-gfx::Lighting lightingOf(Scene& scene) {
+gfx::Lighting lightingOf(const std::vector<Light*>& lights) {
     gfx::Lighting l;
     bool sun = false;
-    for (Light* light : scene.findObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
+    for (Light* light : lights) {
         if (light->type == Light::Type::Directional && !sun) {
             l.sun.direction = light->transform().forward();
             l.sun.color = light->color;
@@ -49,11 +48,12 @@ void SceneView::render() {
     Scene& scene = runtime_.scene();
     renderer_.beginFrame(size);
 
-    std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
+    Drawables& drawables = drawables_;
+    Camera::collect(runtime_, drawables.cameras);
+    std::vector<Camera*>& cameras = drawables.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const bool anyUnderUi =
-        std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->enabled() && !c->overUi; });
+    const bool anyUnderUi = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->overUi; });
     if (!anyUnderUi) {
         // Nothing looks at the world under the UI: clear to the menu's night green.
         gfx::ClearOptions clear;
@@ -61,29 +61,28 @@ void SceneView::render() {
         renderer_.beginCamera(gfx::CameraSetup{}, clear);
         renderer_.endCamera();
     }
-    Drawables drawables;
     if (!cameras.empty()) {
-        renderer_.setLighting(lightingOf(scene));
-        drawables.meshes = scene.findObjectsOfType<MeshRenderer>();
-        drawables.figures = scene.findObjectsOfType<PosedMeshRenderer>();
-        drawables.sprites = scene.findObjectsOfType<SpriteRenderer>();
-        drawables.particles = scene.findObjectsOfType<ParticleEmitter>();
+        Light::collect(runtime_, drawables.lights);
+        renderer_.setLighting(lightingOf(drawables.lights));
+        MeshRenderer::collect(runtime_, drawables.meshes);
+        PosedMeshRenderer::collect(runtime_, drawables.figures);
+        SpriteRenderer::collect(runtime_, drawables.sprites);
+        ParticleEmitter::collect(runtime_, drawables.particles);
     }
     bool first = anyUnderUi;
     for (Camera* cam : cameras) {
-        if (!cam->enabled() || cam->overUi) continue;
+        if (cam->overUi) continue;
         drawCamera(drawables, *cam, first || cam->clearColor);
         first = false;
     }
     if (const Camera* main = Camera::main()) {
-        for (ScreenOverlay* overlay : scene.findObjectsOfType<ScreenOverlay>()) {
-            if (overlay->enabled()) overlay->paintOverlay(renderer_.painter(), *main);
-        }
+        ScreenOverlay::collect(runtime_, drawables.overlays);
+        for (ScreenOverlay* overlay : drawables.overlays) overlay->paintOverlay(renderer_.painter(), *main);
     }
     paintUi(scene, renderer_.painter(), text_);
     bool flushed = false;
     for (Camera* cam : cameras) {
-        if (!cam->enabled() || !cam->overUi) continue;
+        if (!cam->overUi) continue;
         if (!flushed) renderer_.painter().flush();
         flushed = true;
         drawCamera(drawables, *cam, cam->clearColor);
@@ -97,17 +96,17 @@ void SceneView::drawCamera(const Drawables& drawables, Camera& cam, bool clearCo
     clear.colorValue = cam.backgroundColor;
     renderer_.beginCamera(cam.setup(), clear);
     for (MeshRenderer* mr : drawables.meshes) {
-        if (!mr->enabled() || !mr->mesh || !mr->sharedMaterial) continue;
+        if (!mr->mesh || !mr->sharedMaterial) continue;
         renderer_.drawMesh(*mr->mesh, *mr->sharedMaterial, mr->transform().localToWorldMatrix());
     }
     for (PosedMeshRenderer* figure : drawables.figures) {
-        if (!figure->enabled() || !figure->mesh || !figure->sharedMaterial) continue;
+        if (!figure->mesh || !figure->sharedMaterial) continue;
         figure->partMatrices(parts_);
         renderer_.drawPosedMesh(*figure->mesh, *figure->sharedMaterial, figure->transform().localToWorldMatrix(),
                                 figure->bounds, parts_);
     }
     for (SpriteRenderer* sr : drawables.sprites) {
-        if (!sr->enabled() || !sr->mesh() || !sr->material()) continue;
+        if (!sr->mesh() || !sr->material()) continue;
         glm::mat4 model = sr->transform().localToWorldMatrix();
         if (sr->flipX)
             model = model * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
@@ -115,7 +114,7 @@ void SceneView::drawCamera(const Drawables& drawables, Camera& cam, bool clearCo
         renderer_.drawMesh(*sr->mesh(), *sr->material(), model);
     }
     for (ParticleEmitter* pe : drawables.particles) {
-        if (pe->enabled() && pe->material && pe->system.particleCount() > 0) {
+        if (pe->material && pe->system.particleCount() > 0) {
             renderer_.drawParticles(pe->system, *pe->material);
         }
     }

@@ -12,9 +12,11 @@
 namespace platform {
 
 class Camera;
+class Light;
 class MeshRenderer;
 class ParticleEmitter;
 class PosedMeshRenderer;
+class ScreenOverlay;
 class SpriteRenderer;
 
 namespace gfx {
@@ -31,12 +33,16 @@ public:
     const gfx::FrameStats& stats() const { return renderer_.stats(); }
 
 private:
-    // What the cameras of a frame draw, gathered once.
+    // What the cameras of a frame draw, read once a frame from the lists of enabled components
+    // (kept between frames, so gathering them allocates nothing).
     struct Drawables {
+        std::vector<Camera*> cameras;
+        std::vector<Light*> lights;
         std::vector<MeshRenderer*> meshes;
         std::vector<PosedMeshRenderer*> figures;
         std::vector<SpriteRenderer*> sprites;
         std::vector<ParticleEmitter*> particles;
+        std::vector<ScreenOverlay*> overlays;
     };
     // One camera's view of the meshes, sprites and particles.
     void drawCamera(const Drawables& drawables, Camera& cam, bool clearColour);
@@ -45,6 +51,7 @@ private:
     gfx::Display& display_;
     gfx::Renderer renderer_;
     gfx::TextRenderer text_;
+    Drawables drawables_;
     std::vector<glm::mat4> parts_;  // a posed figure's part matrices, reused
 };
 

@@ -3,7 +3,7 @@
 // pixels (bottom-left origin), once per drawn frame: markers that follow things of the world, such
 // as health bars over units or an aiming ring on the ground. Headless runs draw nothing, so an
 // overlay never takes part in the game's state.
-#include "platform/core/Component.h"
+#include "platform/render/Registry.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace gfx {
 class Painter2D;
 }
 
-class ScreenOverlay : public Component {
+class ScreenOverlay : public Registered<ScreenOverlay> {
 public:
     // Paints what the overlay shows through `camera` (the main camera) onto the 2D layer.
     virtual void paintOverlay(gfx::Painter2D& painter, const Camera& camera) = 0;

@@ -6,14 +6,14 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/Component.h"
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/SpriteAtlas.h"
+#include "platform/render/Registry.h"
 
 namespace platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Registered<SpriteRenderer> {
 public:
     glm::vec4 color{1.0f};
     int sortingOrder = 0;

@@ -1,5 +1,6 @@
 #include "scenes/battle/FigureKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -27,18 +28,48 @@ glm::mat4 upTo(const glm::vec3& direction) {
     return glm::rotate(glm::mat4(1.0f), std::acos(c), glm::normalize(glm::cross(up, direction)));
 }
 
-// The unit solids, made once.
+// The unit solids, made once, in three levels of detail. A fighter at the fighter limit stands
+// some 110 pixels tall on a phone (about 18 pixels a unit): a head or a chest keeps a round
+// outline, a hand or a buckle a few pixels wide needs few sides, an eye fewer still.
+enum class Detail { Large, Medium, Small };
+
+Detail detailOf(float radius) {
+    if (radius >= 0.7f) return Detail::Large;
+    return radius >= 0.25f ? Detail::Medium : Detail::Small;
+}
+
+// A ball without the triangles of no area that close its grid at the poles.
+gfx::MeshData ball(int segments, int rings) {
+    gfx::MeshData m = prim::sphere(1.0f, segments, rings);
+    std::vector<uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const glm::vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                        c = m.vertices[m.indices[i + 2]].position;
+        if (glm::length(glm::cross(b - a, c - a)) > 1e-6f) kept.insert(kept.end(), &m.indices[i], &m.indices[i] + 3);
+    }
+    m.indices = std::move(kept);
+    return m;
+}
+
 const gfx::MeshData& unitBox() {
     static const gfx::MeshData m = prim::box(glm::vec3(1.0f));
     return m;
 }
-const gfx::MeshData& unitBall() {
-    static const gfx::MeshData m = prim::sphere(1.0f, 14, 9);
-    return m;
+const gfx::MeshData& unitBall(float radius) {
+    static const gfx::MeshData large = ball(8, 5), medium = ball(6, 4), small = ball(5, 3);
+    const Detail d = detailOf(radius);
+    return d == Detail::Large ? large : d == Detail::Medium ? medium : small;
 }
-const gfx::MeshData& unitRod() {
-    static const gfx::MeshData m = prim::cylinder(1.0f, 1.0f, 10);
-    return m;
+const gfx::MeshData& unitRod(float radius) {
+    static const gfx::MeshData large = prim::cylinder(1.0f, 1.0f, 8), medium = prim::cylinder(1.0f, 1.0f, 5),
+                               small = prim::cylinder(1.0f, 1.0f, 4);
+    const Detail d = detailOf(radius);
+    return d == Detail::Large ? large : d == Detail::Medium ? medium : small;
+}
+// The sides of a cone, at most `asked`.
+int coneSides(float radius, int asked) {
+    const Detail d = detailOf(radius);
+    return std::min(asked, d == Detail::Large ? 10 : d == Detail::Medium ? 6 : 5);
 }
 
 }  // namespace
@@ -57,7 +88,8 @@ FigureKit& FigureKit::box(const glm::vec3& at, const glm::vec3& size, const glm:
 
 FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const glm::vec4& colour,
                            const glm::vec3& degrees) {
-    add(unitBall(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
+    add(unitBall(std::max({radii.x, radii.y, radii.z})),
+        glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
     return *this;
 }
 
@@ -65,7 +97,7 @@ FigureKit& FigureKit::rod(const glm::vec3& from, const glm::vec3& to, float radi
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
     if (length <= 0.0f) return *this;
-    add(unitRod(),
+    add(unitRod(radius),
         glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
         colour);
@@ -89,7 +121,7 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
     const glm::vec3 d = tip - base;
     const float length = glm::length(d);
     if (length <= 0.0f) return *this;
-    add(prim::cone(1.0f, 1.0f, segments),
+    add(prim::cone(1.0f, 1.0f, coneSides(radius, segments)),
         glm::translate(glm::mat4(1.0f), (base + tip) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
         colour);
@@ -98,7 +130,7 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
 
 FigureKit& FigureKit::groundRing(float inner, float outer, float height, const glm::vec4& colour) {
     gfx::MeshData ring;
-    constexpr int kSegments = 40;
+    constexpr int kSegments = 20;
     for (int i = 0; i <= kSegments; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
         const glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));

@@ -1,0 +1,10 @@
+#include "platform/render/Registry.h"
+
+namespace platform::registry {
+
+unsigned long long nextOrder() {
+    static unsigned long long made = 0;
+    return ++made;
+}
+
+}  // namespace platform::registry
