@@ -36,3 +36,18 @@ TEST(GeneratedClips, EveryClipIsThereAndSoundsAtAll) {
         EXPECT_EQ(clip->name(), c.name);
     }
 }
+
+// The second battle's sounds, and the battle music the menu already holds, come from the clips
+// decoded the first time: one read per file and process, shared by every source that plays it.
+TEST(GeneratedClips, AnAssetClipIsReadOncePerProcessAndShared) {
+    const int readsBefore = AudioClip::assetReads();
+    auto first = AudioClip::loadAsset("king_hit");
+    ASSERT_NE(first, nullptr);
+    const int readsAfterFirst = AudioClip::assetReads();
+    EXPECT_LE(readsAfterFirst - readsBefore, 1);  // none when an earlier test of this process read it
+    auto again = AudioClip::loadAsset("king_hit");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(AudioClip::assetReads(), readsAfterFirst);
+    EXPECT_NE(AudioClip::loadAsset("turbo"), first);
+    EXPECT_EQ(AudioClip::loadAsset("no_such_clip"), nullptr);
+}

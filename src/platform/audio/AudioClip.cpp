@@ -7,6 +7,8 @@
 #include <AL/al.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace platform::audio {
 
@@ -29,10 +31,40 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
     return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), std::move(*pcm));
 }
 
+namespace {
+
+// The decoded asset clips of the process, by file. Made once and never torn down, so no clip is
+// freed after the sound device's own state at exit.
+struct ClipCache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<AudioClip>> byPath;
+    int reads = 0;
+};
+
+ClipCache& clipCache() {
+    static ClipCache* cache = new ClipCache;
+    return *cache;
+}
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::loadAsset(const std::string& name) {
     auto p = platform::assets::path("sounds/" + name + ".wav");
     if (!p) return nullptr;
-    return load(p->string());
+    ClipCache& cache = clipCache();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    auto it = cache.byPath.find(p->string());
+    if (it != cache.byPath.end()) return it->second;
+    std::shared_ptr<AudioClip> clip = load(p->string());
+    ++cache.reads;
+    if (clip) cache.byPath.emplace(p->string(), clip);  // a file that cannot be read is tried again
+    return clip;
+}
+
+int AudioClip::assetReads() {
+    ClipCache& cache = clipCache();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.reads;
 }
 
 unsigned AudioClip::buffer() {

@@ -17,8 +17,12 @@ public:
     // Reads a WAV file; nullptr (logged) when it cannot. The clip is named after the file, without
     // folder and extension.
     static std::shared_ptr<AudioClip> load(const std::string& path);
-    // Reads "sounds/<name>.wav" from the asset folders; nullptr (logged) when missing.
+    // Reads "sounds/<name>.wav" from the asset folders; nullptr (logged) when missing. A clip is
+    // read and decoded once per process: later calls for the same file (the next battle's sounds,
+    // the battle music the menu already holds) share the clip decoded the first time.
     static std::shared_ptr<AudioClip> loadAsset(const std::string& name);
+    // How many asset clips have been read from disk in this process (the benchmark, tests).
+    static int assetReads();
 
     const std::string& name() const { return name_; }
     // Seconds at normal pitch.

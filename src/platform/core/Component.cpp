@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TreeVersion.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    TreeVersion::bump();
     if (gameObject_) gameObject_->scene().enabledChanged(*this);
 }
 

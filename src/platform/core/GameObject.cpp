@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TreeVersion.h"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    TreeVersion::bump();
     scene_.componentAttached(c);
 }
 
@@ -32,6 +34,7 @@ void GameObject::refreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    TreeVersion::bump();
     // Components of a parent switch before those of its children, in order of attachment.
     for (size_t i = 0; i < components_.size(); ++i) scene_.activeChanged(*components_[i], now);
     for (Transform* child : transform_.children()) child->gameObject().refreshActive(activeInHierarchy_);

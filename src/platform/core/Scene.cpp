@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/core/TreeVersion.h"
 
 namespace platform {
 
@@ -295,6 +296,7 @@ void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>
     };
     for (GameObject* go : doomed) takeObject(go);
     takeContents(0);
+    TreeVersion::bump();
     // Components asked for alone, whose object stays.
     std::vector<Component*> lone;
     for (Component* c : doomedComponents) {
@@ -342,6 +344,7 @@ void Scene::destroyNow(std::vector<GameObject*>& doomed, std::vector<Component*>
         std::remove_if(objects_.begin(), objects_.end(), [&](const auto& p) { return seen.count(p.get()) > 0; }),
         objects_.end());
     compact();
+    TreeVersion::bump();  // again: what was gathered while the hooks ran is gone now
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TreeVersion.h"
 
 namespace platform {
 
@@ -17,19 +18,21 @@ glm::mat4 Transform::localToWorldMatrix() const {
 glm::vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void Transform::setPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    assign(localRotation_, parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(glm::quat(glm::radians(degrees))); }
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = glm::quat(glm::radians(degrees)); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    assign(localRotation_, glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -37,7 +40,15 @@ glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-void Transform::rotate(const glm::vec3& degrees) { localRotation_ = localRotation_ * glm::quat(glm::radians(degrees)); }
+void Transform::rotate(const glm::vec3& degrees) {
+    assign(localRotation_, localRotation_ * glm::quat(glm::radians(degrees)));
+}
+
+uint64_t Transform::worldChangeStamp() const {
+    uint64_t newest = changeStamp_;
+    for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->changeStamp_);
+    return newest;
+}
 
 void Transform::lookAt(const glm::vec3& worldPoint) {
     glm::vec3 dir = worldPoint - position();
@@ -65,6 +76,8 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    changeStamp_ = ++stampCounter_;
+    TreeVersion::bump();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(worldPos);
@@ -89,6 +102,7 @@ void Transform::SetAsLastSibling() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.push_back(this);
+    TreeVersion::bump();
 }
 
 void Transform::SetAsFirstSibling() {
@@ -96,6 +110,7 @@ void Transform::SetAsFirstSibling() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin(), this);
+    TreeVersion::bump();
 }
 
 Transform* Transform::Find(const std::string& path) const {

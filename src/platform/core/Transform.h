@@ -5,6 +5,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,13 @@ public:
 
     // Values relative to the parent.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = r; }
+    void setLocalRotation(const glm::quat& r) { assign(localRotation_, r); }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
 
     // Directions of this object in world space.
     glm::vec3 forward() const;  // +z
@@ -72,8 +74,26 @@ public:
     // The first descendant with this name, searching depth first; nullptr when absent.
     Transform* FindDeep(const std::string& name) const;
 
+    // When the object last moved, turned, scaled or changed parent: a stamp from one counter that
+    // every transform of the process shares (transforms live on the game loop's thread), so the
+    // largest stamp up the chain of parents tells whether the world values changed since a given
+    // stamp. Colliders read their object's transform again only when it did.
+    uint64_t worldChangeStamp() const;
+    // The newest stamp taken so far (a reader keeps it to compare with later).
+    static uint64_t latestStamp() { return stampCounter_; }
+
 private:
+    // Writes a local value and takes a new stamp when the value differs (bit for bit: -0 is not 0).
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        changeStamp_ = ++stampCounter_;
+    }
+
+    static inline uint64_t stampCounter_ = 0;
     GameObject& owner_;
+    uint64_t changeStamp_ = ++stampCounter_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -40,10 +40,24 @@ void Collider::OnDisable() {
     if (world_) world_->removeCollider(*this);
 }
 
-bool Collider::syncFromTransform() {
+Collider::Sync Collider::syncFromTransform(unsigned bodiesVersion) {
     const Transform& t = transform();
-    const glm::vec3 scale = glm::abs(t.lossyScale());
     const glm::vec3 key = shapeKey();
+    const bool moved = !synced_ || !shape_ || key != builtKey_ || isTrigger != syncedTrigger_ ||
+                       center != syncedCenter_ || t.worldChangeStamp() > syncedStamp_;
+    // The body is looked up again when bodies joined or left, or when the object moved (it may
+    // have moved under another parent).
+    if (moved || bodiesVersion != syncedBodies_) {
+        stepBody = attachedRigidbody();
+        if (stepBody && !stepBody->isActiveAndEnabled()) stepBody = nullptr;
+        syncedBodies_ = bodiesVersion;
+    }
+    stepLayer = gameObject().layer();
+    if (!moved) return Sync::Unchanged;
+    syncedStamp_ = Transform::latestStamp();
+    synced_ = true;
+
+    const glm::vec3 scale = glm::abs(t.lossyScale());
     bool rebuilt = false;
     if (!shape_ || scale != builtScale_ || key != builtKey_) {
         auto fresh = makeShape(scale);
@@ -68,10 +82,9 @@ bool Collider::syncFromTransform() {
     } else {
         object_->setCollisionFlags(object_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    stepBody = attachedRigidbody();
-    if (stepBody && !stepBody->isActiveAndEnabled()) stepBody = nullptr;
-    stepLayer = gameObject().layer();
-    return rebuilt;
+    syncedTrigger_ = isTrigger;
+    syncedCenter_ = center;
+    return rebuilt ? Sync::Rebuilt : Sync::Moved;
 }
 
 glm::vec3 Collider::worldCenter() const { return gl(object_->getWorldTransform().getOrigin()); }

@@ -43,14 +43,25 @@ public:
 
     // --- used by the physics world ----------------------------------------------------------------
     btCollisionObject* btObject() const { return object_.get(); }
-    // Reads the object's transform into the collision object, rebuilding the shape when its size
-    // or the object's scale changed (returns true then), and notes the body it belongs to.
-    bool syncFromTransform();
+    // What a sync found.
+    enum class Sync {
+        Unchanged,  // the object has not moved, turned or scaled since the last sync
+        Moved,      // the collision object took the object's new world transform
+        Rebuilt,    // the shape was made anew (its size or the object's scale changed)
+    };
+    // Reads the object's transform into the collision object when it changed since the last sync,
+    // rebuilding the shape when its size or the object's scale changed, and notes the body it
+    // belongs to (looked up again when bodies joined or left the world: `bodiesVersion`).
+    Sync syncFromTransform(unsigned bodiesVersion);
     // The shape's world centre as of the last sync.
     glm::vec3 worldCenter() const;
     // Whether the collider is currently in the physics world.
     bool inWorld() const { return inWorld_; }
-    void setInWorld(bool on) { inWorld_ = on; }
+    // Joining or leaving the world; a collider that joins is read afresh at its next sync.
+    void setInWorld(bool on) {
+        inWorld_ = on;
+        synced_ = false;
+    }
     // Noted at each sync: the body this collider belongs to and its object's layer.
     Rigidbody* stepBody = nullptr;
     int stepLayer = 0;
@@ -76,6 +87,11 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     glm::vec3 builtScale_{0.0f};
     glm::vec3 builtKey_{-1.0f};
+    uint64_t syncedStamp_ = 0;      // Transform::latestStamp() at the last sync
+    unsigned syncedBodies_ = 0;     // the bodies version stepBody was looked up at
+    glm::vec3 syncedCenter_{0.0f};  // center as written into the world transform
+    bool syncedTrigger_ = false;    // isTrigger as written into the collision flags
+    bool synced_ = false;           // synced at least once since it joined the world
     bool inWorld_ = false;
     std::shared_ptr<PhysicsWorld> world_;
 };

@@ -89,12 +89,20 @@ struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+// A collision world whose step leaves the boxes alone: PhysicsWorld::prepare recomputes the box of
+// each collider that moved, and a collider that stood still keeps the box it had.
+class MovedOnlyWorld final : public btCollisionWorld {
+public:
+    using btCollisionWorld::btCollisionWorld;
+    void updateAabbs() override {}
+};
+
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
     : runtime_(runtime),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
+      world_(std::make_unique<MovedOnlyWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     dispatcher_->setNearCallback(&nearCallback);
     static LayerPairFilter layerFilter;
     world_->getPairCache()->setOverlapFilterCallback(&layerFilter);
@@ -131,10 +139,10 @@ void PhysicsWorld::applyQueuedAdditions() {
     for (const Ref<Collider>& ref : joining) {
         Collider* c = ref.get();
         if (!c || c->inWorld() || !c->isActiveAndEnabled()) continue;
-        c->syncFromTransform();
+        c->setInWorld(true);
+        c->syncFromTransform(bodiesVersion_);
         c->btObject()->setActivationState(DISABLE_DEACTIVATION);
         world_->addCollisionObject(c->btObject());
-        c->setInWorld(true);
         c->worldSerial = nextSerial_++;
         c->hasPreviousCenter = false;
         c->measuredVelocity = glm::vec3(0.0f);
@@ -190,10 +198,12 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::addBody(Rigidbody& b) {
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::removeBody(Rigidbody& b) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+    ++bodiesVersion_;
 }
 
 // --- the step ----------------------------------------------------------------------------------
@@ -215,11 +225,15 @@ void PhysicsWorld::prepare(bool measure, float dt) {
             c->filteredLayer = layer;
         }
     }
+    // Only what moved is read again and has its box recomputed (the world's own pass over every
+    // box is switched off, see MovedOnlyWorld).
     for (Collider* c : colliders_) {
-        if (c->syncFromTransform() && c->btObject()->getBroadphaseHandle()) {
+        const Collider::Sync sync = c->syncFromTransform(bodiesVersion_);
+        if (sync == Collider::Sync::Rebuilt && c->btObject()->getBroadphaseHandle()) {
             broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c->btObject()->getBroadphaseHandle(),
                                                                         dispatcher_.get());
         }
+        if (sync != Collider::Sync::Unchanged) world_->updateSingleAabb(c->btObject());
         if (measure) {
             const glm::vec3 at = c->worldCenter();
             c->measuredVelocity = c->hasPreviousCenter && dt > 0.0f ? (at - c->previousCenter) / dt : glm::vec3(0.0f);
@@ -227,7 +241,6 @@ void PhysicsWorld::prepare(bool measure, float dt) {
             c->hasPreviousCenter = true;
         }
     }
-    world_->updateAabbs();
 }
 
 void PhysicsWorld::fixedStep(float dt) {

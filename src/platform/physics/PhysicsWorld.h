@@ -6,7 +6,8 @@
 // One physics step runs after each FixedUpdate pass (every 0.02 s of game time):
 //   1. queued changes are applied: colliders that became active since the last step join
 //   2. dynamic bodies are integrated (gravity, forces, drag, velocity)
-//   3. every collider reads its object's world transform and scale
+//   3. every collider whose object moved, turned or scaled since the last step reads its world
+//      transform and scale, and its box is recomputed (the others keep theirs)
 //   4. Bullet finds the overlapping pairs and their contact manifolds
 //   5. dynamic bodies are pushed out of solid colliders they overlap
 //   6. the pairs are compared with the last step's: new pairs begin, lasting trigger pairs stay,
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     unsigned seenLayerRules_ = 0;
+    unsigned bodiesVersion_ = 1;  // moves on whenever a body joins or leaves
 
     std::vector<Collider*> colliders_;  // in the Bullet world, in the order they joined
     std::vector<Ref<Collider>> pendingAdd_;

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/core/TreeVersion.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -65,12 +66,28 @@ std::vector<Graphic*> EventSystem::graphicsInDrawOrder(Scene& scene) {
     return out;
 }
 
+const std::vector<EventSystem::HitTarget>& EventSystem::hitTargets() const {
+    // A canvas's sorting order is a plain field: the canvases are compared with the last ones.
+    const std::vector<Canvas*> canvases = Canvas::activeInDrawOrder();
+    bool same = hitTreeVersion_ == TreeVersion::current() && canvases.size() == hitCanvases_.size();
+    for (size_t i = 0; same && i < canvases.size(); ++i) {
+        same = hitCanvases_[i].first == canvases[i] && hitCanvases_[i].second == canvases[i]->sortingOrder;
+    }
+    if (same) return hitTargets_;
+    hitCanvases_.clear();
+    for (const Canvas* c : canvases) hitCanvases_.emplace_back(c, c->sortingOrder);
+    hitTargets_.clear();
+    for (Graphic* g : graphicsInDrawOrder(scene())) hitTargets_.push_back({g, g->rectTransform()});
+    hitTreeVersion_ = TreeVersion::current();
+    return hitTargets_;
+}
+
 GameObject* EventSystem::raycast(glm::vec2 screenPoint) const {
-    std::vector<Graphic*> graphics = graphicsInDrawOrder(scene());
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* g = *it;
+    const std::vector<HitTarget>& targets = hitTargets();
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        Graphic* g = it->graphic;
         if (!g->raycastTarget) continue;
-        RectTransform* rt = g->rectTransform();
+        RectTransform* rt = it->rect;
         if (!rt || !rt->screenRect().contains(screenPoint)) continue;
         // Content scrolled out of its scroll view cannot be touched.
         if (const ScrollRect* s = ScrollRect::clipping(g->gameObject()); s && !s->clipRect().contains(screenPoint))

@@ -4,7 +4,9 @@
 // pointer. The pressed control becomes the selected one. Also answers "is the pointer over UI".
 //
 // Runs right after input is read each frame, before Start and Update.
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,7 +15,9 @@
 
 namespace platform::ui {
 
+class Canvas;
 class Graphic;
+class RectTransform;
 
 class EventSystem : public Component, public System {
 public:
@@ -30,7 +34,9 @@ public:
     void SetSelectedGameObject(GameObject* object);
     // Whether the pointer (a finger id, or -1 for the mouse / primary pointer) is over a UI graphic.
     bool IsPointerOverGameObject(int pointerId = -1) const;
-    // The topmost graphic that catches the pointer at a screen point, or nullptr.
+    // The topmost graphic that catches the pointer at a screen point, or nullptr. The graphics in
+    // drawing order are gathered once and kept until the UI changes (an object or component
+    // switched on or off, made, destroyed or moved in the tree, a canvas order changed).
     GameObject* raycast(glm::vec2 screenPoint) const;
     // Every visible graphic in drawing order (bottom first): canvases by sorting order, then their
     // trees depth first. The renderer draws in the same order.
@@ -51,8 +57,19 @@ private:
     void pointerUp(PointerEventData& e);
     void updateHover(PointerEventData& e, GameObject* over);
 
+    // A graphic that may catch the pointer, with its rectangle.
+    struct HitTarget {
+        Graphic* graphic;
+        RectTransform* rect;
+    };
+    // The graphics in drawing order, gathered again when the tree or the canvases changed.
+    const std::vector<HitTarget>& hitTargets() const;
+
     Ref<GameObject> selected_;
     std::map<int, PointerEventData> pointers_;
+    mutable std::vector<HitTarget> hitTargets_;
+    mutable std::vector<std::pair<const Canvas*, int>> hitCanvases_;  // with their sorting order
+    mutable uint64_t hitTreeVersion_ = 0;                             // 0: never gathered
 };
 
 // Finds the first component on the object or its parents that handles events of kind H.
