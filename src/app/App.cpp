@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Screen.h"
 #include "progression/AdvertSettings.h"
 #include "scenes/Scenes.h"
+#include "shell/PlayerSettings.h"
 
 namespace app {
 namespace {
@@ -106,6 +108,7 @@ int run(int argc, char** argv) {
     store.open((std::filesystem::path(dataDir) / platform::kSettingsFileName).string());
     if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);
     platform::PlayerPrefs::ScopedUse useStore(&store);
+    shell::PlayerSettings::load().apply();  // the player's volumes, motion and frame rate
 
     const uint64_t seed =
         o.seed ? *o.seed
@@ -189,7 +192,19 @@ int run(int argc, char** argv) {
         } else if (o.frames) {
             for (long i = 0; i < *o.frames && !runtime.quitRequested(); ++i) stepFrame();
         } else {
-            while (!runtime.quitRequested()) stepFrame();
+            // On the wall clock battery mode holds the frames to its rate.
+            auto next = std::chrono::steady_clock::now();
+            while (!runtime.quitRequested()) {
+                stepFrame();
+                if (const int cap = shell::PlayerSettings::frameCap(); cap > 0) {
+                    next += std::chrono::microseconds(1'000'000 / cap);
+                    const auto now = std::chrono::steady_clock::now();
+                    if (next > now)
+                        std::this_thread::sleep_until(next);
+                    else
+                        next = now;
+                }
+            }
         }
         if (!o.screenshot.empty()) {
             const std::string err = screenshot(o.screenshot);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Layers.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "shell/BackKey.h"
@@ -110,6 +111,7 @@ shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, c
                                         }});
 
     backKeyOf(scene).answers.push_back([p] { return p && p->Back(); });
+    buildSettingsPanel(scene);
     return *pause;
 }
 

@@ -7,13 +7,16 @@
 #include "platform/core/Component.h"
 #include "village/SceneData.h"
 
+// The village save file below the data folder (removed, the next village is a first launch's).
+inline constexpr const char* kVillageSaveFile = "/StreamingAssets/db.json";
+
 class DataBaseManager : public platform::Component {
 public:
     // The manager of the running village scene, or nullptr.
     static platform::Ref<DataBaseManager> instance;
 
     // File path below the data directory; set in the scene.
-    std::string gameDataFilePath = "/StreamingAssets/db.json";
+    std::string gameDataFilePath = kVillageSaveFile;
 
     ~DataBaseManager() override;
 
