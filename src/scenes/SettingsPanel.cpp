@@ -53,9 +53,8 @@ void volumeRow(GameObject& box, const char* name, float y, const std::string& wo
         makeSlider(box, name, Placement{{0.5f, 0}, {kSliderX, y}, {500, 96}}, 0.0f, 100.0f, st::moss(), st::gold());
     slider.wholeNumbers = true;
     slider.setValue(static_cast<float>(value));
-    slider.onValueChanged.push_back([store](float v) {
-        change([&](shell::PlayerSettings& s) { store(s, static_cast<int>(v)); });
-    });
+    slider.onValueChanged.push_back(
+        [store](float v) { change([&](shell::PlayerSettings& s) { store(s, static_cast<int>(v)); }); });
 }
 
 // `flip` turns its switch over and returns the switch's new state.
@@ -88,12 +87,8 @@ void resetProgress() {
 
 GameObject& buildSettingsPanel(Scene& scene) {
     GameObject& canvas = makeCanvas(scene, "SettingsCanvas", kSettingsCanvasOrder);
-    Image& veil = makeImage(canvas, shell::kSettingsPanelName, Placement{}, rgba(0x05080AB8));
-    veil.getComponent<RectTransform>()->stretch();
-    GameObject& panel = veil.gameObject();
-    GameObject& box =
-        makeImage(panel, "SettingsBox", Placement{{0.5f, 0.5f}, {0, 0}, {1300, 960}}, st::night(), "", 36.0f)
-            .gameObject();
+    GameObject& panel = veiledPanel(canvas, shell::kSettingsPanelName, {1300, 960});
+    GameObject& box = panel.transform().Find(std::string(shell::kSettingsPanelName) + "Box")->gameObject();
     makeText(box, "SettingsTitle", Placement{{0.5f, 1}, {0, -80}, {1200, 100}}, "Settings", 72, st::gold());
 
     const shell::PlayerSettings now = shell::PlayerSettings::load();
@@ -127,7 +122,6 @@ GameObject& buildSettingsPanel(Scene& scene) {
             if (panelRef) panelRef->setActive(false);
         },
         44);
-    panel.setActive(false);
 
     // Topmost first: the question, then the screen.
     auto& answers = backKeyOf(scene).answers;

@@ -12,8 +12,8 @@ inline constexpr std::string_view kMusicVolumeKey = "settingsMusicVolume";
 inline constexpr std::string_view kSoundVolumeKey = "settingsSoundVolume";
 inline constexpr std::string_view kReducedMotionKey = "settingsReducedMotion";
 inline constexpr std::string_view kBatteryModeKey = "settingsBatteryMode";
-inline constexpr std::array<std::string_view, 4> kSettingsKeys = {kMusicVolumeKey, kSoundVolumeKey,
-                                                                  kReducedMotionKey, kBatteryModeKey};
+inline constexpr std::array<std::string_view, 4> kSettingsKeys = {kMusicVolumeKey, kSoundVolumeKey, kReducedMotionKey,
+                                                                  kBatteryModeKey};
 
 // The frame rate battery mode holds the game to, in frames a second.
 inline constexpr int kBatteryFrameRate = 30;
@@ -37,7 +37,6 @@ struct PlayerSettings {
 
     // Removes every stored value but the settings, in one write (a new profile).
     static void forgetProfile();
-
 };
 
 }  // namespace shell
