@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Options.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Screen.h"
 #include "progression/AdvertSettings.h"
 #include "scenes/Scenes.h"
+#include "shell/PlayerSettings.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/PageRun.h"
@@ -135,6 +137,7 @@ int run(int argc, char** argv) {
     store.open((std::filesystem::path(dataDir) / platform::kSettingsFileName).string());
     if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);
     platform::PlayerPrefs::ScopedUse useStore(&store);
+    shell::PlayerSettings::load().apply();  // the player's volumes, motion and frame rate
 
     const uint64_t seed =
         o.seed ? *o.seed
@@ -237,7 +240,19 @@ int run(int argc, char** argv) {
         } else if (o.frames) {
             for (long i = 0; i < *o.frames && !runtime.quitRequested(); ++i) stepFrame();
         } else {
-            while (!runtime.quitRequested()) stepFrame();
+            // On the wall clock battery mode holds the frames to its rate.
+            auto next = std::chrono::steady_clock::now();
+            while (!runtime.quitRequested()) {
+                stepFrame();
+                if (const int cap = shell::PlayerSettings::frameCap(); cap > 0) {
+                    next += std::chrono::microseconds(1'000'000 / cap);
+                    const auto now = std::chrono::steady_clock::now();
+                    if (next > now)
+                        std::this_thread::sleep_until(next);
+                    else
+                        next = now;
+                }
+            }
         }
         if (!o.screenshot.empty()) {
             const std::string err = screenshot(o.screenshot);

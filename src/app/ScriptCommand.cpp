@@ -77,7 +77,8 @@ struct Entry {
 
 constexpr std::string_view kPointRange = " (pixels from -100000 to 100000)";
 static_assert(kMaxCoordinate == 100'000.0 && kMaxAxisValue == 1000.0 && kMaxWaitSeconds == 86400.0 &&
-                  kMaxFrames == 10'000'000 && kMaxWorldCoordinate == 100'000.0 && kMaxClockJump == 31'536'000,
+                  kMaxFrames == 10'000'000 && kMaxWorldCoordinate == 100'000.0 && kMaxClockJump == 31'536'000 &&
+                  kMaxSliderValue == 100'000.0,
               "the error texts name the limits");
 
 constexpr Entry kCommands[] = {
@@ -92,6 +93,7 @@ constexpr Entry kCommands[] = {
     {"type", Kind::Type, Shape::Rest, "type needs the text to type"},
     {"key", Kind::Key, Shape::Special, "key needs a key name"},
     {"axis", Kind::Axis, Shape::Special, "axis needs NAME VALUE"},
+    {"set", Kind::Set, Shape::Special, "set needs a slider's NAME and a VALUE from -100000 to 100000"},
     {"scene", Kind::Scene, Shape::Nothing, "scene takes no arguments"},
     {"prefs", Kind::Prefs, Shape::Rest, "prefs needs a key"},
     {"text", Kind::Text, Shape::Rest, "text needs a label name"},
@@ -138,6 +140,10 @@ std::string readSpecial(const Entry& e, std::string_view rest, ScriptCommand& c)
             if (rest.empty()) return needs;
             if (!platform::Input::isKeyName(rest)) return "there is no key '" + std::string(rest) + "'";
             c.name = std::string(rest);
+            return "";
+        case Kind::Set:
+            if (args.size() != 2 || !toDouble(args[1], -kMaxSliderValue, kMaxSliderValue, c.value)) return needs;
+            c.name = std::string(args[0]);
             return "";
         case Kind::Axis: {
             // The axis name may hold blanks ("Mouse ScrollWheel"); the value is the last word.

@@ -13,6 +13,8 @@ inline constexpr double kMaxWaitSeconds = 86400.0;
 inline constexpr long long kMaxFrames = 10'000'000;
 // How far off the screen a pointer may go, in pixels on either side.
 inline constexpr double kMaxCoordinate = 100'000.0;
+// The largest value `set` gives a slider, either way.
+inline constexpr double kMaxSliderValue = 100'000.0;
 // The largest value an `axis` may be held at, either way.
 inline constexpr double kMaxAxisValue = 1000.0;
 // How far from the origin a `screenpos` world point may lie, in world units on each axis.
@@ -36,6 +38,7 @@ struct ScriptCommand {
         Type,
         Key,
         Axis,
+        Set,
         Scene,
         Prefs,
         Text,
@@ -64,7 +67,7 @@ struct ScriptCommand {
     Pointer pointer = Pointer::Down;
     double x = 0.0, y = 0.0;                          // pointer commands: screen pixels from the top-left corner
     double worldX = 0.0, worldY = 0.0, worldZ = 0.0;  // screenpos: a point of the world
-    double value = 0.0;                               // axis
+    double value = 0.0;                               // axis, set
 };
 
 // A line read: the command, or the reason it was refused (then `error` is not empty).

@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/core/Application.h"
 #include "app/FrameReport.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StateHash.h"
@@ -245,6 +245,15 @@ bool ScriptDriver::perform(const ScriptCommand& c) {
         case Kind::Axis:
             Input::injectAxis(c.name, static_cast<float>(c.value));
             return answer("");
+        case Kind::Set: {
+            // As a finger dragged to that value would leave it (within the slider's range).
+            auto* slider = componentNamed<platform::ui::Slider>(runtime_.scene(), c.name);
+            if (!slider || !slider->gameObject().activeInHierarchy())
+                return fail("no active slider named '" + c.name + "'");
+            slider->setValue(static_cast<float>(c.value));
+            step();
+            return answer("");
+        }
         case Kind::Scene:
             return answer(runtime_.activeSceneName());
         case Kind::Prefs: {

@@ -15,6 +15,9 @@ namespace {
 
 // The remaining time in whole steps of `step` seconds, rounded once (halves away from zero). A
 // clock never shows less than nothing.
+// The frame the clock gives back at each tick: one of 60 a second (the game's reference rate).
+constexpr float kTickGiveBack = static_cast<float>(1.0 / 60.0);
+
 long long wholeSteps(float time, double step) { return std::max(0LL, std::llround(static_cast<double>(time) / step)); }
 
 }  // namespace
@@ -48,7 +51,7 @@ void WarTimer::Update() {
 }
 
 void WarTimer::tiktok() {
-    time += platform::Time::deltaTime();
+    time += kTickGiveBack;
     minutes = std::floor(time / 60.0f);
     seconds = std::fmod(time, 60.0f);
     fraction = std::fmod(time * 100.0f, 100.0f);

@@ -24,8 +24,9 @@ public:
     float CTime() const { return time; }
     void setCTime(float t) { time = t; }
 
-    // Run by the repeating timer of that name: pushes the clock back by one frame and shows it with
-    // hundredths.
+    // Run by the repeating timer of that name: pushes the clock back by one frame of the game's
+    // 60 a second (whatever the rate the frames are drawn at, so 30 frames a second in battery
+    // mode keep the same clock) and shows it with hundredths.
     void tiktok();
 
     // "MM : SS" for a remaining time: the time is rounded to the nearest second once, then split

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Layers.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "shell/BackKey.h"
@@ -26,7 +27,8 @@ Button& panelButton(GameObject& parent, const std::string& name, const Placement
     return makeButton(parent, name, at, caption, face, std::move(onClick), kPanelFont);
 }
 
-// A full-screen veil that takes every touch, with a panel in the middle; hidden at first.
+}  // namespace
+
 GameObject& veiledPanel(GameObject& canvas, const std::string& name, glm::vec2 size) {
     Image& veil = makeImage(canvas, name, Placement{}, rgba(0x05080AB8));
     veil.getComponent<RectTransform>()->stretch();
@@ -34,8 +36,6 @@ GameObject& veiledPanel(GameObject& canvas, const std::string& name, glm::vec2 s
     veil.gameObject().setActive(false);
     return veil.gameObject();
 }
-
-}  // namespace
 
 GameObject& buildQuestion(GameObject& canvas, const std::string& name, const QuestionWords& words, Answer stay,
                           Answer act) {
@@ -110,6 +110,7 @@ shell::MatchPause& buildPauseControls(Scene& scene, const Placement& buttonAt, c
                                         }});
 
     backKeyOf(scene).answers.push_back([p] { return p && p->Back(); });
+    buildSettingsPanel(scene);
     return *pause;
 }
 

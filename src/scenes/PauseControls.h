@@ -24,6 +24,10 @@ struct QuestionWords {
     std::string hint;   // what the answer costs or pays
 };
 
+// A full-screen veil on `canvas` that takes every touch, with a box in the menu's look in the
+// middle (its child name + "Box"); hidden at first.
+platform::GameObject& veiledPanel(platform::GameObject& canvas, const std::string& name, glm::vec2 size);
+
 // One of a question's two answers: its button's name, caption and action.
 struct Answer {
     std::string name;

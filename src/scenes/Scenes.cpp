@@ -21,7 +21,7 @@ void registerAll() {
 }
 
 std::vector<std::filesystem::path> foldersWritten() {
-    return {std::filesystem::path(DataBaseManager::kDefaultFilePath).relative_path().parent_path()};
+    return {std::filesystem::path(kVillageSaveFile).relative_path().parent_path()};
 }
 
 }  // namespace scenes

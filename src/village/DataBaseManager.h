@@ -9,16 +9,16 @@
 #include "platform/core/UnsavedProgress.h"
 #include "village/SceneData.h"
 
+// The village save file below the data folder (removed, the next village is a first launch's).
+inline constexpr const char* kVillageSaveFile = "/StreamingAssets/db.json";
+
 class DataBaseManager : public platform::Component {
 public:
     // The manager of the running village scene, or nullptr.
     static platform::Ref<DataBaseManager> instance;
 
-    // Where the save file lies below the data directory unless the scene says otherwise.
-    static constexpr const char* kDefaultFilePath = "/StreamingAssets/db.json";
-
     // File path below the data directory; set in the scene.
-    std::string gameDataFilePath = kDefaultFilePath;
+    std::string gameDataFilePath = kVillageSaveFile;
 
     ~DataBaseManager() override;
 

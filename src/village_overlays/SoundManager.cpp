@@ -12,12 +12,13 @@ void SoundManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-platform::SoundSource* SoundManager::PlaySound(const platform::audio::AudioClipPtr& clip, bool loop) {
+platform::SoundSource* SoundManager::PlaySound(const platform::audio::AudioClipPtr& clip, bool loop, bool music) {
     if (!clip) return nullptr;
     platform::GameObject& carrier = AudioListener ? *AudioListener : gameObject();
     auto* source = carrier.addComponent<platform::SoundSource>();
     source->clip = clip;
     source->loop = loop;
+    source->music = music;
     source->Play();
     _sources.emplace_back(source);
     if (!loop) startCoroutine(RemoveWhenPlayed(source, clip->length()));
@@ -26,7 +27,7 @@ platform::SoundSource* SoundManager::PlaySound(const platform::audio::AudioClipP
 
 void SoundManager::PlaySound(const std::string& clip) { PlaySound(ClipNamed(clip), false); }
 
-void SoundManager::PlayMusic(const std::string& clip) { PlaySound(ClipNamed(clip), true); }
+void SoundManager::PlayMusic(const std::string& clip) { PlaySound(ClipNamed(clip), true, true); }
 
 void SoundManager::StopAllSounds() {
     stopAllCoroutines();

@@ -31,7 +31,7 @@ public:
     platform::audio::AudioClipPtr Bow;
 
     // Plays a clip once or looping on a new source; nothing (and nullptr) without a clip.
-    platform::SoundSource* PlaySound(const platform::audio::AudioClipPtr& clip, bool loop);
+    platform::SoundSource* PlaySound(const platform::audio::AudioClipPtr& clip, bool loop, bool music = false);
     // Plays one of the clips above by its field's name ("Tap1", "Collect", ...) once; an unknown
     // name plays nothing.
     void PlaySound(const std::string& clip) override;

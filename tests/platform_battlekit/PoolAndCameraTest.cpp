@@ -2,6 +2,8 @@
 // adds up) and the two-target follow camera (framing, smoothing, the jump).
 #include <gtest/gtest.h>
 
+#include "platform/core/Motion.h"
+
 #include <cmath>
 
 #include "platform/camera/CameraControl.h"
@@ -145,6 +147,16 @@ TEST_F(ShakeTest, ShakeMovesTheCameraAndReturnsItToRest) {
     EXPECT_EQ(shaker->activeShakeCount(), 0u);
     EXPECT_NEAR(glm::distance(cam->transform().localPosition(), glm::vec3(0, 10, -10)), 0.0f, 1e-5f);
     EXPECT_NEAR(std::abs(glm::dot(cam->transform().localRotation(), rest)), 1.0f, 1e-6f);
+}
+
+// The player asked for a still camera: a shake leaves it where it stands.
+TEST_F(ShakeTest, ReducedMotionKeepsTheCameraStill) {
+    platform::Motion::setReduced(true);
+    shaker->ShakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shaker->activeShakeCount(), 0u);
+    rt.runFor(0.5);
+    EXPECT_EQ(cam->transform().localPosition(), glm::vec3(0, 10, -10));
+    platform::Motion::setReduced(false);
 }
 
 TEST_F(ShakeTest, ShakesAddUpAndOtherMotionIsKept) {

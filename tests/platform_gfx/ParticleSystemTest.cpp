@@ -1,4 +1,5 @@
 // Particle effects simulated as data: emission, lifetimes, motion and repeatability.
+#include "platform/core/Motion.h"
 #include "platform/gfx/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,21 @@ TEST(ParticleSystem, LoopingRestartsItsBursts) {
     ps.play();
     run(ps, 1.01f, 0.1f);
     EXPECT_EQ(ps.particleCount(), 6u);  // at 0, 0.5 and 1.0
+}
+
+// With reduced motion an emitter sends out half as many (a burst at least one) and fainter.
+TEST(ParticleSystem, ReducedMotionHalvesTheParticlesAndFadesThem) {
+    ParticleSettings s;
+    s.duration = 2.0f;
+    s.emissionRate = 8.0f;
+    s.startLifetime = {5.0f, 5.0f};
+    s.bursts = {{0.0f, 7}, {1.0f, 1}};
+    platform::Motion::setReduced(true);
+    ParticleSystem ps(s);
+    ps.play();
+    EXPECT_EQ(ps.particleCount(), 3u);
+    run(ps, 1.0f, 0.125f);
+    EXPECT_EQ(ps.particleCount(), 3u + 1u + 4u);
+    EXPECT_LT(ps.particles()[0].startColor.a, s.startColor.a);
+    platform::Motion::setReduced(false);
 }

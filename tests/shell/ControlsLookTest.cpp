@@ -1,6 +1,6 @@
-// The pause panel, the question before leaving and the menu's quit question as a player sees them
-// in every match: the pause button at least 120 units high (units of a 1080-unit-high screen),
-// every other button at least 96 and every label at least 28, each label at 4.5 : 1 or better
+// The pause panel, the question before leaving, the settings screen with its reset question and the
+// menu's quit question as a player sees them in every match: the pause button at least 120 units high (units of a
+// 1080-unit-high screen), every other button at least 96 and every label at least 28, each label at 4.5 : 1 or better
 // against what it stands on, and at 2400 x 1080 and 1200 x 540 nothing overlapping anything else
 // or running off the screen.
 #include <gtest/gtest.h>
@@ -87,6 +87,22 @@ const std::vector<Screen>& screens() {
              g.runtime->runFor(3.0);
              pauseAndAsk(g);
          }},
+        {"menu settings", shell::kMainMenu, shell::kSettingsPanelName,
+         [](HeadlessGame& g) {
+             g.runtime->runFor(3.5);
+             g.press(shell::kSettingsButtonName);
+         }},
+        {"battle settings", shell::kBattleArena, shell::kSettingsPanelName,
+         [](HeadlessGame& g) {
+             pauseOf(g).Pause();
+             g.press(shell::kSettingsButtonName);
+         }},
+        {"reset question", shell::kMainMenu, shell::kResetPanelName,
+         [](HeadlessGame& g) {
+             g.runtime->runFor(3.5);
+             g.press(shell::kSettingsButtonName);
+             g.press(shell::kResetProgressButtonName);
+         }},
         {"menu quit", shell::kMainMenu, shell::kQuitPanelName,
          [](HeadlessGame& g) {
              g.runtime->runFor(3.5);  // past the splash of the first launch
@@ -99,6 +115,7 @@ const std::vector<Screen>& screens() {
 struct Pieces {
     std::vector<platform::ui::Button*> buttons;
     std::vector<platform::ui::Text*> labels;
+    std::vector<platform::ui::Slider*> sliders;
 };
 
 Pieces piecesOf(HeadlessGame& g, const GameObject& panel) {
@@ -107,6 +124,7 @@ Pieces piecesOf(HeadlessGame& g, const GameObject& panel) {
         if (!obj->activeInHierarchy() || !isAncestor(panel, *obj)) continue;
         if (auto* b = obj->getComponent<platform::ui::Button>()) p.buttons.push_back(b);
         if (auto* t = obj->getComponent<platform::ui::Text>(); t && !t->text().empty()) p.labels.push_back(t);
+        if (auto* sl = obj->getComponent<platform::ui::Slider>()) p.sliders.push_back(sl);
     }
     return p;
 }
@@ -135,6 +153,7 @@ TEST(ControlsLook, EveryButtonAndLabelIsBigEnoughAndStandsOut) {
         const Pieces p = piecesOf(g, *panel);
         EXPECT_GE(p.buttons.size(), 2u);
         for (auto* b : p.buttons) EXPECT_GE(rectOf(b->gameObject()).size.y, 96.0f - 0.01f) << b->gameObject().name();
+        for (auto* sl : p.sliders) EXPECT_GE(rectOf(sl->gameObject()).size.y, 96.0f - 0.01f) << sl->gameObject().name();
         for (auto* t : p.labels) {
             EXPECT_GE(t->fontSize, 28) << t->gameObject().name();
             EXPECT_GE(testing_support::contrast(glm::vec3(t->color), behind(t->gameObject())), 4.5f)
@@ -160,6 +179,7 @@ TEST(ControlsLook, AtEachPhoneSizeNothingOverlapsOrRunsOffTheScreen) {
             std::vector<const GameObject*> all;
             for (auto* b : p.buttons) all.push_back(&b->gameObject());
             for (auto* t : p.labels) all.push_back(&t->gameObject());
+            for (auto* sl : p.sliders) all.push_back(&sl->gameObject());
             for (std::size_t i = 0; i < all.size(); ++i) {
                 EXPECT_TRUE(inside(rectOf(*all[i]), screen)) << all[i]->name();
                 for (std::size_t j = i + 1; j < all.size(); ++j) {

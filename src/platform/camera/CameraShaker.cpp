@@ -1,5 +1,7 @@
 #include "platform/camera/CameraShaker.h"
 
+#include "platform/core/Motion.h"
+
 #include <algorithm>
 
 #include <glm/gtc/noise.hpp>
@@ -30,6 +32,7 @@ void CameraShaker::OnDestroy() {
 void CameraShaker::OnDisable() { removeOffset(); }
 
 void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+    if (Motion::reduced()) return;  // the player asked for a still camera
     Shake s;
     s.magnitude = magnitude;
     s.roughness = std::max(0.0f, roughness);

@@ -26,6 +26,7 @@ public:
 
     // Starts one shake: it grows over fadeInTime, keeps its magnitude, then fades over
     // fadeOutTime and ends. Negative times count as 0; a magnitude of 0 does nothing visible.
+    // Nothing with reduced motion.
     void ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
     // Shakes still running.
     size_t activeShakeCount() const { return shakes_.size(); }

@@ -1,5 +1,7 @@
 #include "platform/gfx/ParticleSystem.h"
 
+#include "platform/core/Motion.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -8,6 +10,15 @@
 
 namespace platform::gfx {
 namespace {
+
+// How much fainter particles are born with reduced motion.
+constexpr float kReducedMotionAlpha = 0.6f;
+
+// With reduced motion a burst sends out half as many (at least one).
+int burstCount(int count) {
+    if (!Motion::reduced() || count <= 0) return count;
+    return std::max(1, static_cast<int>(static_cast<float>(count) * Motion::particleShare()));
+}
 constexpr float kGravity = 9.81f;
 
 glm::vec4 gradientAt(const std::vector<ColorKey>& keys, float t) {
@@ -55,7 +66,7 @@ void ParticleSystem::play() {
     delayLeft_ = settings.startDelay;
     // Bursts at time 0 go off at once.
     for (const ParticleBurst& b : settings.bursts) {
-        if (b.time <= 0.0f && delayLeft_ <= 0.0f) emit(b.count);
+        if (b.time <= 0.0f && delayLeft_ <= 0.0f) emit(burstCount(b.count));
     }
 }
 
@@ -113,6 +124,7 @@ void ParticleSystem::spawnOne() {
     p.rotation = range(s.startRotation);
     p.rotationSpeed = range(s.rotationSpeed);
     p.startColor = s.startColor;
+    if (Motion::reduced()) p.startColor.a *= kReducedMotionAlpha;  // fainter, too
     p.color = s.startColor * gradientAt(s.colorOverLifetime, 0.0f);
     if (s.worldSpace) {
         p.position = position_ + rotation_ * (offset * scale_);
@@ -157,7 +169,7 @@ void ParticleSystem::update(float dt) {
             step -= used;
             if (delayLeft_ <= 0.0f) {
                 for (const ParticleBurst& b : settings.bursts) {
-                    if (b.time <= 0.0f) emit(b.count);
+                    if (b.time <= 0.0f) emit(burstCount(b.count));
                 }
             }
         }
@@ -168,9 +180,9 @@ void ParticleSystem::update(float dt) {
             float slice = reachesEnd ? duration - before : step;
             float after = reachesEnd ? duration : before + slice;
             for (const ParticleBurst& b : settings.bursts) {
-                if (b.time > before && b.time <= after) emit(b.count);
+                if (b.time > before && b.time <= after) emit(burstCount(b.count));
             }
-            emitDebt_ += settings.emissionRate * slice;
+            emitDebt_ += settings.emissionRate * Motion::particleShare() * slice;
             int n = static_cast<int>(emitDebt_);
             emitDebt_ -= static_cast<float>(n);
             emit(n);
@@ -180,7 +192,7 @@ void ParticleSystem::update(float dt) {
                 if (settings.looping) {
                     cycleTime_ = 0.0f;
                     for (const ParticleBurst& b : settings.bursts) {
-                        if (b.time <= 0.0f) emit(b.count);
+                        if (b.time <= 0.0f) emit(burstCount(b.count));
                     }
                 } else {
                     emitting_ = false;

@@ -1,4 +1,5 @@
 #include "scenes/battle/BattleHudView.h"
+#include "platform/core/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,8 @@ void BattleHudView::Start() {
 
 void BattleHudView::show(Face& face, bool payable) {
     if (face.shown && payable == face.payable) return;
-    if (face.shown && payable) face.flash = 1.0f;  // it just became payable: brighten at once
+    // It just became payable: brighten at once (a steady frame with reduced motion).
+    if (face.shown && payable) face.flash = platform::Motion::reduced() ? 0.0f : 1.0f;
     face.payable = payable;
     face.shown = true;
     if (face.veil) face.veil->setActive(!payable);

@@ -251,6 +251,7 @@ void buildBattleScene(Scene& scene) {
     // The game-over sound plays the verdict's stinger ("victory" or "defeat", chosen by the screen).
     fight->gameOverSound = sound(scene, "gameOverSound", "victory");
     fight->InGameSound = sound(scene, "InGameSound", "battle_music", true, true);
+    fight->InGameSound->music = true;
     fight->warTimer = clock;
     // The game over's adverts go to the advert component the menu left running (none for players
     // who bought the game, nor in runs that turned them off).

@@ -8,6 +8,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/AdvertSettings.h"
 #include "progression/WarGameManager.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/menu/DeckScreens.h"
 #include "scenes/menu/MenuBack.h"
 #include "scenes/menu/MenuStyle.h"
@@ -16,6 +17,7 @@
 #include "scenes/menu/ShowcaseScreens.h"
 #include "scenes/viewer/FighterYardScene.h"
 #include "shell/ChangeMusic.h"
+#include "shell/ControlNames.h"
 #include "shell/Loading.h"
 #include "shell/SceneManagement.h"
 #include "shell/SceneNames.h"
@@ -178,24 +180,30 @@ void buildMenuScene(Scene& scene) {
                    if (wgmRef) wgmRef->saveUserName();
                });
 
+    GameObject& settings = buildSettingsPanel(scene);
     GameObject& corner =
-        makeElement(home.gameObject(), "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 30}, {1080, 110}, {1.0f, 0.0f}});
-    const char* names[] = {"ShareButton", "RateButton", "MoreGamesButton", "QuitButton"};
-    const char* captions[] = {"Share", "Rate", "More games", "Quit"};
-    for (int i = 0; i < 4; ++i) {
+        makeElement(home.gameObject(), "CornerButtons", Placement{{1.0f, 0.0f}, {-40, 30}, {1350, 110}, {1.0f, 0.0f}});
+    const char* names[] = {shell::kSettingsButtonName, "ShareButton", "RateButton", "MoreGamesButton", "QuitButton"};
+    const char* captions[] = {"Settings", "Share", "Rate", "More games", "Quit"};
+    for (int i = 0; i < 5; ++i) {
         std::function<void()> action;
         switch (i) {
             case 0:
-                action = [wgmRef] {
-                    if (wgmRef) wgmRef->OnShareClicked();
+                action = [s = Ref<GameObject>(&settings)] {
+                    if (s) s->setActive(true);
                 };
                 break;
             case 1:
                 action = [wgmRef] {
-                    if (wgmRef) wgmRef->RateUs();
+                    if (wgmRef) wgmRef->OnShareClicked();
                 };
                 break;
             case 2:
+                action = [wgmRef] {
+                    if (wgmRef) wgmRef->RateUs();
+                };
+                break;
+            case 3:
                 action = [wgmRef] {
                     if (wgmRef) wgmRef->openUrl(1);
                 };
@@ -207,7 +215,7 @@ void buildMenuScene(Scene& scene) {
                 break;
         }
         makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, st::kSmallButtonHeight}},
-                   captions[i], i == 3 ? st::ember() : st::stone(), action, 32);
+                   captions[i], i == 4 ? st::ember() : st::stone(), action, 32);
     }
 
     // --- the back key: the open window closes, the home window asks "Quit?" ----------------------
@@ -220,6 +228,7 @@ void buildMenuScene(Scene& scene) {
     musicSource->loop = true;
     musicSource->volume = 0.6f;
     musicSource->playOnAwake = true;
+    musicSource->music = true;
     music.addComponent<shell::ChangeMusic>()->level2Music = audio::AudioClip::loadAsset("battle_music");
     auto* tap = scene.createObject("TapSound").addComponent<SoundSource>();
     tap->clip = audio::AudioClip::loadAsset("tap");
