@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
 #include "platform/ads/LocalAdverts.h"
@@ -47,9 +46,9 @@ namespace app {
 namespace {
 
 // Exit statuses beyond 0 (done) and 1 (a script line failed); the README lists them.
-constexpr int kStatusBadStart = 2;      // the command line or the set-up is wrong
-constexpr int kStatusDataFolder = 3;    // the data folder is in use by another copy, or cannot be written
-constexpr int kStatusProgressLost = 4;  // values written while running could not be saved
+constexpr int kStatusBadStart = 2;    // the command line or the set-up is wrong
+constexpr int kStatusDataFolder = 3;  // the data folder is in use by another copy, or cannot be written
+// 4, progress lost, is kStatusProgressLost of app/RunEnd.h.
 
 int failStart(const std::string& message, int status = kStatusBadStart) {
     std::fprintf(stderr, "brambleguard: %s\n", message.c_str());
@@ -254,26 +253,12 @@ int run(int argc, char** argv) {
                 }
             }
         }
-        if (!o.screenshot.empty()) {
-            const std::string err = screenshot(o.screenshot);
-            if (!err.empty()) {
-                platform::log(err);
-                status = status ? status : 1;
-            }
-        }
+        status = takeFinalScreenshot(o, screenshot, status);
         runtime.shutdown();
         platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();
-    // What the game still holds unsaved gets its last try; what that cannot write is lost.
-    std::vector<std::string> lost = platform::runLastSaves();
-    if (const std::size_t values = store.close(); values > 0)
-        lost.push_back(fmt::format("{} values were lost", values));
-    for (const std::string& line : lost) {
-        platform::log("progress could not be saved: " + line);
-        status = kStatusProgressLost;
-    }
-    return status;
+    return closeStore(store, status);
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
   var fill = document.getElementById('loading-fill');
   var loadingText = document.getElementById('loading-text');
   var messageBox = document.getElementById('message');
+  var messageText = document.getElementById('message-text');
   var started = false;
   var lastError = '';  // the game's last complaint on standard error, shown if it cannot start
 
@@ -32,7 +33,7 @@
   // A message over the game: whole-screen when the game cannot go on, a banner when it can.
   function showMessage(text, banner) {
     console.error('brambleguard: ' + text);
-    messageBox.textContent = text;
+    messageText.textContent = text;
     messageBox.className = banner ? 'shown banner' : 'shown';
     if (!banner) document.getElementById('loading').className = 'gone';
   }
