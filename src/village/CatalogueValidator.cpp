@@ -68,6 +68,9 @@ std::vector<std::string> CheckCatalogues(const ItemsCollection& items, const Spr
         if (item.gridSize < 1) {
             out.push_back(where + " has a grid size below 1");
         }
+        if (!(item.configuration.healthPoints > 0.0f)) {
+            out.push_back(where + " has no health above 0, so the game leaves it out");
+        }
         if (!item.thumb.empty() && knownTextures.count(item.thumb) == 0) {
             out.push_back(where + " names the unknown thumb \"" + item.thumb + "\"");
         }

@@ -12,8 +12,9 @@
 namespace CatalogueValidator {
 
 // Unique ids in both catalogues, every sprite id of an item resolving, every kind the game names
-// present with its name, sizes of at least one cell, sheets that hold their frames, a wall sheet
-// of four joint frames, and every texture (pictures and thumbs) among `knownTextures`.
+// present with its name, sizes of at least one cell, health above 0, sheets that hold their
+// frames, a wall sheet of four joint frames, and every texture (pictures and thumbs) among
+// `knownTextures`.
 std::vector<std::string> CheckCatalogues(const ItemsCollection& items, const SpriteCollection& sprites,
                                          const std::set<std::string>& knownTextures);
 

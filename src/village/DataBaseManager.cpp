@@ -36,6 +36,28 @@ std::map<std::string, UnsavedVillage>& unsavedVillages() {
     return villages;
 }
 
+// How many skipped records get a log line of their own.
+constexpr int kSkippedRecordsTold = 20;
+
+// Why a record of the save file cannot be placed, given the instance ids and the cells the records
+// before it that can be placed take; empty when it can (its cells are then marked taken).
+std::string whyUnplaceable(const ItemData& r, const std::unordered_set<int>& seen, GroundGrid& ground) {
+    const ItemsCollection::ItemData* kind = Items::GetItem(r.itemId);
+    if (r.instanceId < CatalogueLimits::kFirstInstanceId) return "has a negative instance id";
+    if (kind == nullptr) return "has an unknown item id";
+    if (seen.count(r.instanceId) != 0) return "repeats an instance id";
+    if (kind->configuration.isCharacter) return "is a walking unit, which the save file does not keep";
+    const int size = kind->gridSize;  // 1..44: no overflow below
+    if (r.posX < 0 || r.posZ < 0 || r.posX > GroundGrid::nodeWidth - size || r.posZ > GroundGrid::nodeHeight - size)
+        return "lies outside the ground";
+    const glm::vec3 corner(static_cast<float>(r.posX), 0.0f, static_cast<float>(r.posZ));
+    if (!ground.IsPositionPlacable(corner, size, size, -1)) return "overlaps another building";
+    const glm::vec3 footprint(static_cast<float>(size), 1.0f, static_cast<float>(size));
+    ground.UpdateFootprint(GroundFootprint{r.instanceId, corner, footprint, kind->name, false},
+                           GroundGrid::Action::ADD);
+    return {};
+}
+
 std::string unsavedName(const std::string& file) { return "village " + file; }
 
 // The end of the game's last try at an unsaved village: nothing when it is written now; a line
@@ -146,42 +168,20 @@ void DataBaseManager::_DropUnplaceableRecords() {
     GroundGrid ground;  // the cells the records kept so far take, as the village will place them
     int dropped = 0;
     for (const ItemData& r : _gameData.sceneData.items) {
-        const std::string what = "Village record " + std::to_string(r.instanceId) + " (item " +
-                                 std::to_string(r.itemId) + " at " + std::to_string(r.posX) + ", " +
-                                 std::to_string(r.posZ) + ")";
-        const ItemsCollection::ItemData* kind = Items::GetItem(r.itemId);
-        std::string why;
-        if (r.instanceId < CatalogueLimits::kFirstInstanceId) {
-            why = "has a negative instance id";
-        } else if (kind == nullptr) {
-            why = "has an unknown item id";
-        } else if (seen.count(r.instanceId) != 0) {
-            why = "repeats an instance id";
-        } else if (kind->configuration.isCharacter) {
-            why = "is a walking unit, which the save file does not keep";
-        } else {
-            const int size = kind->gridSize;  // 1..44: no overflow below
-            const glm::vec3 corner(static_cast<float>(r.posX), 0.0f, static_cast<float>(r.posZ));
-            if (r.posX < 0 || r.posZ < 0 || r.posX > GroundGrid::nodeWidth - size ||
-                r.posZ > GroundGrid::nodeHeight - size) {
-                why = "lies outside the ground";
-            } else if (!ground.IsPositionPlacable(corner, size, size, -1)) {
-                why = "overlaps another building";
-            } else {
-                ground.UpdateFootprint(
-                    GroundFootprint{r.instanceId, corner,
-                                    glm::vec3(static_cast<float>(size), 1.0f, static_cast<float>(size)), kind->name,
-                                    false},
-                    GroundGrid::Action::ADD);
-            }
-        }
-        if (!why.empty()) {
-            platform::log(what + " " + why + "; skipped");
-            ++dropped;
+        const std::string why = whyUnplaceable(r, seen, ground);
+        if (why.empty()) {
+            seen.insert(r.instanceId);
+            kept.push_back(r);
             continue;
         }
-        seen.insert(r.instanceId);
-        kept.push_back(r);
+        // A file of many thousand such records is told in a few lines, not one each.
+        if (++dropped <= kSkippedRecordsTold) {
+            platform::log("Village record " + std::to_string(r.instanceId) + " (item " + std::to_string(r.itemId) +
+                          " at " + std::to_string(r.posX) + ", " + std::to_string(r.posZ) + ") " + why + "; skipped");
+        }
+    }
+    if (dropped > kSkippedRecordsTold) {
+        platform::log("... and " + std::to_string(dropped - kSkippedRecordsTold) + " more village records skipped");
     }
     if (dropped > 0) {
         std::error_code ec;

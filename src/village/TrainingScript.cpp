@@ -56,13 +56,14 @@ void TrainingScript::FinishTraining() {
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
         BaseItemScript* troop =
             manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true, true);
-        // A troop that no longer fits (a camp removed while it trained) strolls for this visit only.
-        if (troop && StoredTrainedArmy().size() < static_cast<std::size_t>(ArmyRoom())) {
-            StoreTrainedTroop(troopId);
-        } else if (troop) {
-            platform::log("The army camps are full: the troop that came out is not kept");
-        }
         if (troop) {
+            // A troop that no longer fits (a camp removed while it trained) strolls for this
+            // visit only.
+            const auto room = static_cast<std::size_t>(ArmyRoom());
+            if (StoredTrainedArmy(room).size() < room)
+                StoreTrainedTroop(troopId);
+            else
+                platform::log("The army camps are full: the troop that came out is not kept");
             BaseItemScript* camp = cell ? manager->GetNearestArmyCamp(troop->GetPosition()) : nullptr;
             if (camp) troop->WalkRandom(camp);
         }

@@ -67,6 +67,11 @@ TEST(Catalogues, ValidatorNamesEachKindOfFault) {
          [](ItemsCollection& i, SpriteCollection&) {
              std::erase_if(i.list, [](const auto& e) { return e.id == 1502; });
          }},
+        {"item 8833 (Barrack) has no health above 0",
+         [](ItemsCollection& i, SpriteCollection&) {
+             for (auto& e : i.list)
+                 if (e.id == 8833) e.configuration.healthPoints = 0.0f;
+         }},
         {"sprite id 101 is used twice",
          [](ItemsCollection&, SpriteCollection& s) { s.list.push_back(s.list.front()); }},
         {"the wall's joint sheet must not be animated",

@@ -163,7 +163,11 @@ TEST_F(SaveFile, OverlappingRecordsAndUnitsAreSkipped) {
     EXPECT_TRUE(
         has("Village record 5 (item 6704 at 20, 20) is a walking unit, which the save file does not keep; "
             "skipped"));
-    EXPECT_TRUE(has("Village record 599 (item 7666 at 30, 30) overlaps another building; skipped"));
+    // The pile on one cell is told in a few lines, not five hundred.
+    EXPECT_TRUE(has("Village record 101 (item 7666 at 30, 30) overlaps another building; skipped"));
+    EXPECT_FALSE(has("Village record 599 (item 7666 at 30, 30) overlaps another building; skipped"));
+    EXPECT_TRUE(has("... and 482 more village records skipped"));  // 3 + 499 skipped, 20 told
+    EXPECT_LE(lines.size(), 25u);
 }
 
 TEST_F(SaveFile, AFileWithAnUnplaceableRecordIsCopiedAsideOnce) {
