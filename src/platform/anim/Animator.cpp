@@ -199,10 +199,12 @@ void Animator::advance(float dt) {
         for (const AnimatorTransition& t : keep->transitions) {
             const bool fromAny = t.from.empty();
             if (pass == 0 ? !fromAny : (fromAny || t.from != s.name)) continue;
+            // The cheap tests first: most transitions fail on their conditions, before the
+            // target is looked up by name.
+            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
             const int to = keep->stateIndex(t.to);
             if (to < 0) continue;
             if (fromAny && to == state_ && !t.canTransitionToSelf) continue;
-            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
             chosen = &t;
             target = to;
             break;
