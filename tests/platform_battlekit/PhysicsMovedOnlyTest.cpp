@@ -32,32 +32,41 @@ TEST_P(SeenAfterStandingStill, TheNextStepReportsTheContact) {
     EXPECT_EQ(stepAndTake(), "a.enter(b) b.enter(a)");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, SeenAfterStandingStill,
-    ::testing::Values(
-        StandingChange{"moved itself", [](GameObject&, GameObject& a, GameObject&,
-                                          Runtime&) { a.transform().setPosition({2.2f, 0, 0}); }},
-        StandingChange{"moved with its parent", [](GameObject& holder, GameObject&, GameObject&,
-                                                   Runtime&) { holder.transform().setPosition({2.2f, 0, 0}); }},
-        StandingChange{"scaled with its parent", [](GameObject& holder, GameObject&, GameObject&,
-                                                    Runtime&) { holder.transform().setLocalScale({5.2f, 1, 1}); }},
-        StandingChange{"turned with its parent",
-                       [](GameObject& holder, GameObject& a, GameObject&, Runtime& rt) {
-                           // a long box along z, then a step, then a quarter turn round y along x
-                           a.getComponent<BoxCollider>()->size = {1, 1, 5.2f};
-                           rt.step();
-                           holder.transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-                       }},
-        StandingChange{"the other one moved",
-                       [](GameObject&, GameObject&, GameObject& b, Runtime&) {
-                           b.transform().setPosition({0.8f, 0, 0});
-                       }},
-        StandingChange{"the other one grew", [](GameObject&, GameObject&, GameObject& b,
-                                                Runtime&) { b.getComponent<BoxCollider>()->size = {5.2f, 1, 1}; }},
-        StandingChange{"the other one's centre moved",
-                       [](GameObject&, GameObject&, GameObject& b, Runtime&) {
-                           b.getComponent<BoxCollider>()->center = {-2.2f, 0, 0};
-                       }}));
+INSTANTIATE_TEST_SUITE_P(Changes, SeenAfterStandingStill,
+                         ::testing::Values(StandingChange{"moved itself",
+                                                          [](GameObject&, GameObject& a, GameObject&, Runtime&) {
+                                                              a.transform().setPosition({2.2f, 0, 0});
+                                                          }},
+                                           StandingChange{"moved with its parent",
+                                                          [](GameObject& holder, GameObject&, GameObject&, Runtime&) {
+                                                              holder.transform().setPosition({2.2f, 0, 0});
+                                                          }},
+                                           StandingChange{"scaled with its parent",
+                                                          [](GameObject& holder, GameObject&, GameObject&, Runtime&) {
+                                                              holder.transform().setLocalScale({5.2f, 1, 1});
+                                                          }},
+                                           StandingChange{
+                                               "turned with its parent",
+                                               [](GameObject& holder, GameObject& a, GameObject&, Runtime& rt) {
+                                                   // a long box along z, then a step, then a quarter turn round y along
+                                                   // x
+                                                   a.getComponent<BoxCollider>()->size = {1, 1, 5.2f};
+                                                   rt.step();
+                                                   holder.transform().setRotation(
+                                                       glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+                                               }},
+                                           StandingChange{"the other one moved",
+                                                          [](GameObject&, GameObject&, GameObject& b, Runtime&) {
+                                                              b.transform().setPosition({0.8f, 0, 0});
+                                                          }},
+                                           StandingChange{"the other one grew",
+                                                          [](GameObject&, GameObject&, GameObject& b, Runtime&) {
+                                                              b.getComponent<BoxCollider>()->size = {5.2f, 1, 1};
+                                                          }},
+                                           StandingChange{"the other one's centre moved",
+                                                          [](GameObject&, GameObject&, GameObject& b, Runtime&) {
+                                                              b.getComponent<BoxCollider>()->center = {-2.2f, 0, 0};
+                                                          }}));
 
 // A pair that overlaps from the start without a body reports nothing; once one of the two
 // belongs to a body (though neither moves) it does.
@@ -79,22 +88,22 @@ TEST_P(BodyFoundWithoutMoving, TheStandingPairReports) {
     EXPECT_EQ(stepAndTake(), "a.enter(b) b.enter(a)");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, BodyFoundWithoutMoving,
-    ::testing::Values(
-        BodyChange{"a body added to its object",
-                   [](GameObject& a, Runtime&) { a.addComponent<Rigidbody>()->isKinematic = true; }},
-        BodyChange{"a body added to a new parent, where it stands",
-                   [](GameObject& a, Runtime& rt) {
-                       GameObject& rider = rt.scene().createObject("rider");
-                       rider.addComponent<Rigidbody>()->isKinematic = true;
-                       a.transform().setParent(&rider.transform());
-                   }},
-        BodyChange{"a switched-off body switched on", [](GameObject& a, Runtime&) {
-                       auto* body = a.addComponent<Rigidbody>();
-                       body->isKinematic = true;
-                       body->setEnabled(false);
-                       body->setEnabled(true);
-                   }}));
+INSTANTIATE_TEST_SUITE_P(Bodies, BodyFoundWithoutMoving,
+                         ::testing::Values(BodyChange{"a body added to its object",
+                                                      [](GameObject& a, Runtime&) {
+                                                          a.addComponent<Rigidbody>()->isKinematic = true;
+                                                      }},
+                                           BodyChange{"a body added to a new parent, where it stands",
+                                                      [](GameObject& a, Runtime& rt) {
+                                                          GameObject& rider = rt.scene().createObject("rider");
+                                                          rider.addComponent<Rigidbody>()->isKinematic = true;
+                                                          a.transform().setParent(&rider.transform());
+                                                      }},
+                                           BodyChange{"a switched-off body switched on", [](GameObject& a, Runtime&) {
+                                                          auto* body = a.addComponent<Rigidbody>();
+                                                          body->isKinematic = true;
+                                                          body->setEnabled(false);
+                                                          body->setEnabled(true);
+                                                      }}));
 
 }  // namespace
