@@ -11,6 +11,13 @@
 // build machine, six alternating runs of each): the game's own code per frame (logic_us of the
 // profiled run) went from a median 13.5 to 6.6 us; the whole frame (frame_us, wall clock, noisy
 // under load) from a median 92 to 84 us over the three least loaded pairs.
+//
+// Wall-clock figures on the shared build machine swing with its load; instructions (valgrind
+// --tool=callgrind, the unprofiled run) repeat exactly. Over this whole battle (28,289 frames),
+// before -> after physics re-read only what moved and kept room ahead of moving boxes, animators
+// kept their key rotations and stopped looking transition targets up first: 520k -> 437k
+// instructions a frame; navigation 216k -> 217k (the crowd itself, untouched), physics 142k ->
+// 79k, animation 78k -> 58k.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

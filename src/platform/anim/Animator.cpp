@@ -44,6 +44,7 @@ Animator::~Animator() = default;
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     if (state_ >= 0 && controller_) restoreLimbs(&controller_->states[static_cast<size_t>(state_)], nullptr);
     controller_ = std::move(controller);
+    keyRotations_.clear();
     resetParameters();
     state_ = -1;
     if (!controller_ || controller_->states.empty()) return;
@@ -199,10 +200,12 @@ void Animator::advance(float dt) {
         for (const AnimatorTransition& t : keep->transitions) {
             const bool fromAny = t.from.empty();
             if (pass == 0 ? !fromAny : (fromAny || t.from != s.name)) continue;
+            // The cheap tests first: most transitions fail on their conditions, before the
+            // target is looked up by name.
+            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
             const int to = keep->stateIndex(t.to);
             if (to < 0) continue;
             if (fromAny && to == state_ && !t.canTransitionToSelf) continue;
-            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
             chosen = &t;
             target = to;
             break;
@@ -318,6 +321,15 @@ Transform* Animator::limb(const std::string& path) {
     return t;
 }
 
+const std::vector<glm::quat>& Animator::keyRotations(const LimbTrack& track) {
+    std::vector<glm::quat>& rotations = keyRotations_[&track];
+    if (rotations.size() != track.keys.size()) {
+        rotations.clear();
+        for (const LimbKey& key : track.keys) rotations.push_back(glm::quat(glm::radians(key.localEulerAngles)));
+    }
+    return rotations;
+}
+
 void Animator::poseLimbs(const AnimatorState& s, float nt) {
     for (const LimbTrack& track : s.limbs) {
         if (track.keys.empty()) continue;
@@ -325,14 +337,15 @@ void Animator::poseLimbs(const AnimatorState& s, float nt) {
         if (!t) continue;
         if (!rest_.count(track.path)) rest_[track.path] = Rest{t->localPosition(), t->localRotation()};
         const auto& keys = track.keys;
+        const std::vector<glm::quat>& turns = keyRotations(track);
         glm::vec3 pos;
         glm::quat rot;
         if (nt <= keys.front().time || keys.size() == 1) {
             pos = keys.front().localPosition;
-            rot = glm::quat(glm::radians(keys.front().localEulerAngles));
+            rot = turns.front();
         } else if (nt >= keys.back().time) {
             pos = keys.back().localPosition;
-            rot = glm::quat(glm::radians(keys.back().localEulerAngles));
+            rot = turns.back();
         } else {
             size_t k = 0;
             while (k + 1 < keys.size() && keys[k + 1].time < nt) ++k;
@@ -341,8 +354,7 @@ void Animator::poseLimbs(const AnimatorState& s, float nt) {
             const float span = b.time - a.time;
             const float u = span > 1e-6f ? (nt - a.time) / span : 1.0f;
             pos = glm::mix(a.localPosition, b.localPosition, u);
-            rot =
-                glm::slerp(glm::quat(glm::radians(a.localEulerAngles)), glm::quat(glm::radians(b.localEulerAngles)), u);
+            rot = glm::slerp(turns[k], turns[k + 1], u);
         }
         t->setLocalPosition(pos);
         t->setLocalRotation(rot);

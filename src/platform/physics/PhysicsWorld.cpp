@@ -16,6 +16,8 @@ namespace {
 
 // Two shapes closer than this count as touching (the contact offset).
 constexpr float kTouching = 0.01f;
+// How far ahead of a moving collider's box, in its half sizes, the broadphase keeps room.
+constexpr float kBoxPrediction = 1.0f;
 // Rays longer than this are cut (an infinite ray cannot be handed to Bullet).
 constexpr float kLongestRay = 1.0e6f;
 
@@ -104,6 +106,9 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<MovedOnlyWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     dispatcher_->setNearCallback(&nearCallback);
+    // A moving box is kept in the broadphase's tree with room ahead in the direction it moves
+    // (its half size), so a fighter walking on re-enters the tree every few steps, not every step.
+    broadphase_->setVelocityPrediction(kBoxPrediction);
     static LayerPairFilter layerFilter;
     world_->getPairCache()->setOverlapFilterCallback(&layerFilter);
 }
