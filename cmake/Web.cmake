@@ -19,6 +19,9 @@ endif()
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 # A routine that hands over to another does so as a tail call (browsers have them since 2023).
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+# A broken save file or catalogue is an exception caught where it is read: catching is on in the
+# code as in the link (emscripten's default ignores every catch).
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
 add_link_options(-mtail-call)
 
 find_package(SQLite3 REQUIRED)
