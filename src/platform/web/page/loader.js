@@ -9,6 +9,7 @@
   var NO_WEBGL2 = 'this browser cannot draw the game: it has no WebGL 2';
   var OUT_OF_MEMORY = 'the game ran out of memory; close other tabs or apps and reload the page';
   var MISSING_FILE = 'a file of the game could not be loaded';
+  var TOO_OLD = 'this browser is too old for the game: update it, or open the game in another one';
   var ENDED = 'the game has ended; reload the page to play again';
 
   var params = new URLSearchParams(location.search);
@@ -121,11 +122,47 @@
   function fail(what) {
     var text = String(what && what.message ? what.message : what);
     if (/OOM|out of memory|Cannot enlarge memory|Aborted\(OOM\)/i.test(text)) showMessage(OUT_OF_MEMORY, false);
+    else if (/CompileError|tail.call|invalid opcode/i.test(text)) showMessage(TOO_OLD + ' (' + text + ')', false);
     else if (/NetworkError|404|fetch|Not Found|failed to load/i.test(text)) showMessage(MISSING_FILE + ' (' + text + ')', false);
     else showMessage('the game stopped: ' + text, false);
   }
   window.addEventListener('error', function (event) { fail(event.error || event.message); });
   window.addEventListener('unhandledrejection', function (event) { fail(event.reason); });
+
+  // The bar follows the two big downloads together: the game's code and its assets.
+  var downloads = {};
+  function downloaded(what, loaded, total) {
+    downloads[what] = { loaded: loaded, total: total };
+    var sum = 0;
+    var all = 0;
+    Object.keys(downloads).forEach(function (k) { sum += downloads[k].loaded; all += downloads[k].total; });
+    if (all > 0) setProgress(0.02 + 0.86 * Math.min(1, sum / all), 'Loading the game');
+  }
+  function fetchCounted(url) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(MISSING_FILE + ' (' + url + ': ' + response.status + ')');
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader || total === 0) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var parts = [];
+      var loaded = 0;
+      function next() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(loaded);
+            var at = 0;
+            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+            return bytes.buffer;
+          }
+          parts.push(step.value);
+          loaded += step.value.length;
+          downloaded('code', loaded, Math.max(total, loaded));
+          return next();
+        });
+      }
+      return next();
+    });
+  }
 
   function startGame(scriptPath, scriptText) {
     window.Module = {
@@ -138,8 +175,15 @@
       },
       setStatus: function (text) {
         var m = /\((\d+)\/(\d+)\)/.exec(text || '');
-        if (m && Number(m[2]) > 0) setProgress(0.85 * Number(m[1]) / Number(m[2]), 'Loading the game');
+        if (m && Number(m[2]) > 0) downloaded('data', Number(m[1]), Number(m[2]));
         else if (/Running/.test(text || '')) setProgress(0.95, 'Starting');
+      },
+      instantiateWasm: function (imports, done) {
+        fetchCounted('brambleguard.wasm').then(function (bytes) {
+          setProgress(0.9, 'Starting');
+          return WebAssembly.instantiate(bytes, imports);
+        }).then(function (result) { done(result.instance, result.module); }).catch(fail);
+        return {};
       },
       onAbort: fail,
       preRun: [function () {
