@@ -29,7 +29,13 @@ diff -u "$work/off.want" "$work/off.got" || { echo "--- on the simulated clock w
 printf 'wait 3.5\nprefs oldTime\nwait 86400\nprefs oldTime\n' >"$work/long.script"
 "$bin" --headless --fps 1000 --data-dir "$work/term" --script "$work/long.script" >"$work/term.out" 2>/dev/null &
 pid=$!
-sleep 1
+# The signal comes once the game is inside the long wait (its second answer is out); a slow
+# build (the sanitizers) takes longer to get there than a fixed pause would allow.
+for _ in $(seq 600); do
+  [ "$(wc -l <"$work/term.out")" -ge 2 ] && break
+  sleep 0.1
+done
+sleep 0.2
 kill -TERM "$pid"
 wait "$pid"
 printf 'prefs oldTime\n' >"$work/read.script"
