@@ -27,8 +27,7 @@ std::optional<DeckCardChoice> parseCard(std::string_view text, std::string& erro
         const std::string_view count = text.substr(plus + 1);
         const char* end = count.data() + count.size();
         auto [ptr, ec] = std::from_chars(count.data(), end, card.upgrades);
-        if (count.empty() || ec != std::errc() || ptr != end || card.upgrades < 0 ||
-            card.upgrades > kMaxDeckUpgrades) {
+        if (count.empty() || ec != std::errc() || ptr != end || card.upgrades < 0 || card.upgrades > kMaxDeckUpgrades) {
             error = "the upgrades of '" + card.cardId + "' must be a whole number from 0 to " +
                     std::to_string(kMaxDeckUpgrades) + ", not '" + std::string(count) + "'";
             return std::nullopt;

@@ -28,8 +28,8 @@ struct BattleOutcome {
     int playerKills = 0;    // red fighters the player's side killed
     int computerKills = 0;  // blue fighters the computer's side killed
     long frames = 0;
-    double seconds = 0.0;  // simulated
-    uint64_t hash = 0;     // the state hash at the result
+    double seconds = 0.0;   // simulated
+    uint64_t hash = 0;      // the state hash at the result
     bool finished = false;  // false: no result within the longest battle
 };
 

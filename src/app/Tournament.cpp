@@ -92,7 +92,7 @@ std::optional<Worker> startWorker(const std::string& exe, const TournamentOption
     const std::string policy(policyName(o.policy));
     const std::string deck = deckText(o.decks[task.deck]);
     const std::string option(kTournamentGameOption);
-    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(option.c_str()),
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str()),  const_cast<char*>(option.c_str()),
                                const_cast<char*>(seed.c_str()), const_cast<char*>(policy.c_str()),
                                const_cast<char*>(deck.c_str()), nullptr};
     Worker worker{task, -1, {}};
@@ -122,8 +122,8 @@ std::optional<TournamentOptions> parseTournamentOptions(const std::vector<std::s
     TournamentOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--games" || arg == "--jobs" || arg == "--seed" || arg == "--csv" ||
-                                arg == "--policy";
+        const bool takesValue =
+            arg == "--games" || arg == "--jobs" || arg == "--seed" || arg == "--csv" || arg == "--policy";
         if (takesValue && i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -220,9 +220,8 @@ int runTournament(int argc, char** argv) {
             close(p.fd);
             int status = 0;
             waitpid(worker.pid, &status, 0);
-            auto record = WIFEXITED(status) && WEXITSTATUS(status) == 0
-                              ? parseResult(worker.output, worker.task.deck)
-                              : std::nullopt;
+            auto record = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? parseResult(worker.output, worker.task.deck)
+                                                                        : std::nullopt;
             if (record) {
                 results[slotOf(worker.task)] = *record;
             } else {

@@ -21,12 +21,12 @@ inline constexpr std::string_view kTournamentGameOption = "--tournament-game";
 
 // What a tournament plays.
 struct TournamentOptions {
-    int games = 100;                 // per deck
-    int jobs = 0;                    // 0: one per core
-    uint64_t seed = 1;               // of game 0; game i plays with seed + i
-    std::string csv;                 // empty: no CSV file
+    int games = 100;    // per deck
+    int jobs = 0;       // 0: one per core
+    uint64_t seed = 1;  // of game 0; game i plays with seed + i
+    std::string csv;    // empty: no CSV file
     PolicyKind policy = PolicyKind::Scripted;
-    std::vector<BattleDeck> decks;   // empty: the two decks of a first start
+    std::vector<BattleDeck> decks;  // empty: the two decks of a first start
 };
 
 // Reads the arguments after --tournament; nothing with the reason in `error`.
