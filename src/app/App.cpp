@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
@@ -91,6 +92,7 @@ int run(int argc, char** argv) {
     // The balance lab has a command line of its own.
     if (argc >= 2 && argv[1] == kTournamentOption) return runTournament(argc, argv);
     if (argc >= 2 && argv[1] == kTournamentGameOption) return runTournamentGame(argc, argv);
+    if (argc >= 2 && argv[1] == kReplayOption) return runReplay(argc, argv);
 #endif
     ParseResult parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) return failStart(parsed.error + " (see --help)");

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/HeadlessBattle.h"
+#include "app/ReplayFile.h"
 #include "app/TournamentStats.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
@@ -81,7 +82,12 @@ std::optional<GameRecord> parseResult(const std::string& text, size_t deck) {
     return r;
 }
 
-// Starts `exe --tournament-game SEED POLICY DECK` with its standard output on a pipe.
+// Where a battle's replay is kept: "deck<D>-game<G>.replay" in the replays folder.
+std::filesystem::path replayPath(const TournamentOptions& o, const Task& task) {
+    return std::filesystem::path(o.replays) / fmt::format("deck{}-game{}.replay", task.deck + 1, task.game);
+}
+
+// Starts `exe --tournament-game SEED POLICY DECK [REPLAY]` with its standard output on a pipe.
 std::optional<Worker> startWorker(const std::string& exe, const TournamentOptions& o, const Task& task, int& readEnd) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
@@ -92,9 +98,12 @@ std::optional<Worker> startWorker(const std::string& exe, const TournamentOption
     const std::string policy(policyName(o.policy));
     const std::string deck = deckText(o.decks[task.deck]);
     const std::string option(kTournamentGameOption);
-    std::vector<char*> argv = {const_cast<char*>(exe.c_str()),  const_cast<char*>(option.c_str()),
+    const std::string replay = o.replays.empty() ? std::string() : replayPath(o, task).string();
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(option.c_str()),
                                const_cast<char*>(seed.c_str()), const_cast<char*>(policy.c_str()),
-                               const_cast<char*>(deck.c_str()), nullptr};
+                               const_cast<char*>(deck.c_str())};
+    if (!replay.empty()) argv.push_back(const_cast<char*>(replay.c_str()));
+    argv.push_back(nullptr);
     Worker worker{task, -1, {}};
     const int rc = posix_spawn(&worker.pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -148,6 +157,8 @@ std::optional<TournamentOptions> parseTournamentOptions(const std::vector<std::s
             }
         } else if (arg == "--csv") {
             o.csv = args[++i];
+        } else if (arg == "--replays") {
+            o.replays = args[++i];
         } else if (arg == "--policy") {
             const std::string& v = args[++i];
             auto kind = policyNamed(v);
@@ -179,6 +190,11 @@ int runTournament(int argc, char** argv) {
     std::error_code ec;
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     if (ec) return fail("the game's own executable cannot be found: " + ec.message());
+    if (!o.replays.empty()) {
+        std::filesystem::create_directories(o.replays, ec);
+        if (ec || !std::filesystem::is_directory(o.replays))
+            return fail("the replays folder '" + o.replays + "' cannot be made");
+    }
 
     std::vector<Task> tasks;
     for (size_t d = 0; d < o.decks.size(); ++d)
@@ -252,15 +268,23 @@ int runTournament(int argc, char** argv) {
 int runTournamentGame(int argc, char** argv) {
     std::string error;
     uint64_t seed = 0;
-    auto policy = argc == 5 ? policyNamed(argv[3]) : std::nullopt;
-    if (argc != 5 || !parseNumber(std::string_view(argv[2]), seed) || !policy)
-        return fail(std::string(kTournamentGameOption) + " needs SEED POLICY DECK");
+    auto policy = argc == 5 || argc == 6 ? policyNamed(argv[3]) : std::nullopt;
+    if (!policy || !parseNumber(std::string_view(argv[2]), seed))
+        return fail(std::string(kTournamentGameOption) + " needs SEED POLICY DECK [REPLAY]");
     auto deck = parseBattleDeck(argv[4], error);
     if (!deck) return fail(error);
     platform::logsink::setEchoToStderr(false);
-    std::vector<PointerInput> taps;
-    auto outcome = playBattle(seed, *deck, *policy, taps, error);
+    Replay replay;
+    replay.inputs.seed = seed;
+    replay.inputs.deck = *deck;
+    auto outcome = playBattle(seed, *deck, *policy, replay.inputs.pointer, error);
     if (!outcome) return fail(error);
+    if (argc == 6) {
+        replay.outcome = *outcome;
+        replay.name = fmt::format("Tournament battle, seed {}, player side {}", seed, policyName(*policy));
+        replay.date = replayDateNow();
+        if (!writeReplay(argv[5], replay, error)) return fail("the replay cannot be written: " + error);
+    }
     std::fputs(resultLine(*outcome).c_str(), stdout);
     return kStatusDone;
 }

@@ -21,10 +21,11 @@ inline constexpr std::string_view kTournamentGameOption = "--tournament-game";
 
 // What a tournament plays.
 struct TournamentOptions {
-    int games = 100;    // per deck
-    int jobs = 0;       // 0: one per core
-    uint64_t seed = 1;  // of game 0; game i plays with seed + i
-    std::string csv;    // empty: no CSV file
+    int games = 100;      // per deck
+    int jobs = 0;         // 0: one per core
+    uint64_t seed = 1;    // of game 0; game i plays with seed + i
+    std::string replays;  // empty: none kept; else the folder each battle's replay is written to
+    std::string csv;      // empty: no CSV file
     PolicyKind policy = PolicyKind::Scripted;
     std::vector<BattleDeck> decks;  // empty: the two decks of a first start
 };
