@@ -58,7 +58,7 @@ bool over(const battle::FightManager& manager) { return manager.FightOver && man
 using PointerSource = std::function<std::vector<PointerInput>(platform::Scene&, long frame, double seconds)>;
 
 std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const PointerSource& source,
-                                 const std::function<void(long)>& afterFrame, std::string& error) {
+                                 BattleWatcher* watcher, std::string& error) {
     ScratchFolder folder;
     if (folder.path().empty()) {
         error = "no scratch folder could be made for the battle";
@@ -85,7 +85,8 @@ std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const Po
             error = "the battle scene has no fight manager";
             return std::nullopt;
         }
-        while (outcome.seconds < kLongestBattleSeconds) {
+        bool watched = !watcher || watcher->begin(runtime);
+        while (watched && outcome.seconds < kLongestBattleSeconds) {
             for (const PointerInput& event : source(runtime.scene(), outcome.frames, outcome.seconds)) {
                 const auto kind = event.down ? platform::Input::PointerEvent::Down : platform::Input::PointerEvent::Up;
                 platform::Input::injectPointer(0, kind, event.at);
@@ -93,7 +94,7 @@ std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const Po
             runtime.step();
             ++outcome.frames;
             outcome.seconds = platform::Time::state().time - start;
-            if (afterFrame) afterFrame(outcome.frames);
+            if (watcher && !watcher->afterFrame(outcome.frames)) watched = false;
             manager = fightManager(runtime.scene());
             if (!manager || over(*manager)) break;
         }
@@ -102,6 +103,7 @@ std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const Po
         outcome.playerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key);
         outcome.computerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer2Key);
         outcome.hash = platform::stateHash(runtime.scene());
+        if (watcher) watcher->end(outcome);
         runtime.shutdown();
     }
     platform::Input::reset();
@@ -121,11 +123,10 @@ std::optional<BattleOutcome> playBattle(uint64_t seed, const BattleDeck& deck, P
         recorded.insert(recorded.end(), events.begin(), events.end());
         return events;
     };
-    return run(seed, deck, source, {}, error);
+    return run(seed, deck, source, nullptr, error);
 }
 
-std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error,
-                                          const std::function<void(long frame)>& afterFrame) {
+std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error, BattleWatcher* watcher) {
     size_t next = 0;
     auto source = [&](platform::Scene&, long frame, double) {
         std::vector<PointerInput> events;
@@ -133,7 +134,7 @@ std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::strin
             events.push_back(inputs.pointer[next++]);
         return events;
     };
-    return run(inputs.seed, inputs.deck, source, afterFrame, error);
+    return run(inputs.seed, inputs.deck, source, watcher, error);
 }
 
 }  // namespace app

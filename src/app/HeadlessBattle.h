@@ -13,6 +13,10 @@
 #include "app/BattleDeck.h"
 #include "app/PlayerPolicy.h"
 
+namespace platform {
+class Runtime;
+}
+
 namespace app {
 
 // What decides a battle: the seed, the deck and the player's pointer events.
@@ -44,8 +48,20 @@ inline constexpr double kLongestBattleSeconds = 600.0;
 std::optional<BattleOutcome> playBattle(uint64_t seed, const BattleDeck& deck, PolicyKind policy,
                                         std::vector<PointerInput>& recorded, std::string& error);
 
-// Plays the battle again from its inputs (a replay), calling `afterFrame` after each frame.
+// Someone watching a battle as it plays (a window showing a replay).
+class BattleWatcher {
+public:
+    virtual ~BattleWatcher() = default;
+    // Called once the battle's runtime exists, before its first frame; false ends the battle.
+    virtual bool begin(platform::Runtime& runtime) = 0;
+    // Called after each frame; false ends the battle there.
+    virtual bool afterFrame(long frame) = 0;
+    // Called once the battle is over (or ended), before its runtime goes.
+    virtual void end(const BattleOutcome& outcome) = 0;
+};
+
+// Plays the battle again from its inputs (a replay), shown to `watcher` when one is given.
 std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error,
-                                          const std::function<void(long frame)>& afterFrame = {});
+                                          BattleWatcher* watcher = nullptr);
 
 }  // namespace app

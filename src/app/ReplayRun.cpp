@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
 #include "app/ReplayFile.h"
+#include "app/ReplayWindow.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -35,7 +38,6 @@ int runReplay(int argc, char** argv) {
             return refuse("unknown argument '" + std::string(arg) + "' (usage: --replay FILE --headless)");
     }
     if (file.empty()) return refuse("--replay needs a file");
-    if (!headless) return refuse("replays are played headless for now: add --headless");
 
     std::string error;
     auto replay = readReplay(file, error);
@@ -48,8 +50,20 @@ int runReplay(int argc, char** argv) {
     if (replay->kind != "battle") return refuse("'" + file + "' is a " + replay->kind + ", and only battles play here");
 
     platform::logsink::setEchoToStderr(false);
-    auto played = replayBattle(replay->inputs, error);
+    ReplayWindow window;
+    if (!headless && !window.open())
+        return refuse("no window could be opened; --headless plays the replay without one");
+    auto played = replayBattle(replay->inputs, error, headless ? nullptr : &window);
     if (!played) return refuse("'" + file + "' cannot be played: " + error);
+    if (window.restartAsked()) {
+        // The game keeps class-wide state, so a new start is a new process.
+        execv("/proc/self/exe", argv);
+        return refuse("the replay cannot be started again");
+    }
+    if (window.closedEarly()) {
+        std::printf("replay: stopped at frame %ld of %ld\n", played->frames, replay->outcome.frames);
+        return kStatusMatches;
+    }
     if (played->hash == replay->outcome.hash) {
         std::printf("replay: ok hash %016llx\n", static_cast<unsigned long long>(played->hash));
         return kStatusMatches;
