@@ -57,6 +57,17 @@ one="$work/r1/deck1-game0.replay"
 cp "$one" "$work/other-hash.replay"; rewrite "$work/other-hash.replay" hash 0123456789abcdef
 out=$("$bin" --replay "$work/other-hash.replay" --headless 2>&1); status=$?
 [ $status -eq 1 ] && [[ "$out" == "replay: differs"* ]]; s=$?; check "a replay with another end state: status $status, $out" $s
+# The player's taps decide the battle: without them it ends elsewhere.
+cp "$one" "$work/no-taps.replay"
+python3 - "$work/no-taps.replay" <<'PY'
+import sys
+path = sys.argv[1]
+lines = [l for l in open(path).read().split("\n") if l and not l.startswith(("d ", "u ", "check "))]
+open(path, "w").write("\n".join("pointer 0" if l.startswith("pointer ") else l for l in lines) + "\n")
+PY
+rewrite "$work/no-taps.replay" pointer 0
+out=$("$bin" --replay "$work/no-taps.replay" --headless 2>&1); status=$?
+[ $status -eq 1 ] && [[ "$out" == "replay: differs"* ]]; s=$?; check "a replay without its taps: status $status, $out" $s
 cp "$one" "$work/other-version.replay"; rewrite "$work/other-version.replay" simulation 999
 out=$("$bin" --replay "$work/other-version.replay" --headless 2>&1); status=$?
 [ $status -eq 2 ] && [[ "$out" == *"cannot be played on this version"* ]]
@@ -69,6 +80,13 @@ out=$("$bin" --replay "$work/moved.replay" --headless 2>&1); status=$?
 [ $status -eq 2 ] && [[ "$out" == *"damaged"* ]]; s=$?; check "a replay with moved taps: status $status, $out" $s
 out=$("$bin" --replay "$work/missing.replay" --headless 2>&1); status=$?
 [ $status -eq 2 ]; s=$?; check "a missing replay: status $status, $out" $s
+
+out=$("$bin" --tournament --games 1 --jobs 1 --csv "$work/no/such/folder/t.csv" deck1 2>&1); status=$?
+[ $status -eq 2 ] && [[ "$out" == *"the CSV file '$work/no/such/folder/t.csv' cannot be written"* ]]
+s=$?; check "a CSV that cannot be written: status $status, $out" $s
+out=$("$bin" --tournament --games 1 --policy greedy 2>&1); status=$?
+[ $status -eq 2 ] && [[ "$out" == *"--policy is 'scripted' or 'computer', not 'greedy'"* ]]
+s=$?; check "a tournament with a wrong option: status $status, $out" $s
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
