@@ -3,7 +3,9 @@
 // the real executable, so each battle is a process of its own as in a designer's run; the figures
 // include starting the processes. "scaling" is battles per second over one worker's, divided by
 // the workers; "peakWorkerMiB" is the largest resident size of any process of the run (a worker
-// or the tournament itself).
+// or the tournament itself); "cpuSecondsPerBattle" is the processor time a battle takes, which
+// stays the same however many workers run when the workers share nothing (on a machine that other
+// work also loads, the wall-clock scaling falls short while this figure holds).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +29,8 @@ void BM_Tournament(benchmark::State& state) {
                                 std::to_string(games) + " --jobs " + std::to_string(jobs) + " >" + out.string() +
                                 " 2>&1";
     double seconds = 0.0;
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const int status = std::system(command.c_str());
@@ -42,6 +46,11 @@ void BM_Tournament(benchmark::State& state) {
     state.counters["battlesPerSecond"] = perSecond;
     if (onOneWorker > 0) state.counters["scaling"] = perSecond / (onOneWorker * jobs);
     state.counters["peakWorkerMiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+    auto cpu = [](const rusage& r) {
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    state.counters["cpuSecondsPerBattle"] = (cpu(children) - cpu(before)) / battles;
     std::filesystem::remove(out);
 }
 // Argument: the workers (0: one per core). One worker first, so the others can be set against it.
