@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
+#include "app/Tournament.h"
 #include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -86,6 +88,12 @@ std::unique_ptr<platform::Clock> makeWallClock() { return std::make_unique<platf
 }  // namespace
 
 int run(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+    // The balance lab has a command line of its own.
+    if (argc >= 2 && argv[1] == kTournamentOption) return runTournament(argc, argv);
+    if (argc >= 2 && argv[1] == kTournamentGameOption) return runTournamentGame(argc, argv);
+    if (argc >= 2 && argv[1] == kReplayOption) return runReplay(argc, argv);
+#endif
     ParseResult parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) return failStart(parsed.error + " (see --help)");
     const Options& o = parsed.options;

@@ -40,7 +40,10 @@ std::string usage() {
            "  --no-adverts        show no advert the player did not ask for (the schedule, the game over's)\n"
            "  --adverts           show them in a run on the simulated clock too (they are off there)\n"
            "  --stats             show the last frame's statistics in the window's top-left corner\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "brambleguard --tournament [--games N] [--jobs J] [--seed S] [--csv FILE] [--policy scripted|computer]\n"
+           "             [--replays DIR] [DECK...]   play headless battles for each deck and table the win rates\n"
+           "brambleguard --replay FILE --headless    play a recorded battle again and check its end state\n";
 }
 
 ParseResult parseOptions(int argc, char** argv) {

@@ -1,0 +1,195 @@
+#include "app/ReplayFile.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/AtomicFile.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kMagic = "brambleguard replay";
+constexpr std::string_view kCheckWord = "check";
+constexpr std::string_view kWon = "won";
+constexpr std::string_view kLost = "lost";
+// The most pointer events a battle can hold: one a frame for the longest battle.
+constexpr long kMaxFrames = static_cast<long>(kLongestBattleSeconds * kBattleFrameRate) + 1;
+
+uint64_t checksum(std::string_view bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// One line of text: control characters become blanks.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return text;
+}
+
+template <class T>
+bool number(std::string_view text, T& out, int base = 10) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::from_chars(text.data(), end, out);
+    else
+        r = std::from_chars(text.data(), end, out, base);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+// Reads the lines of a replay one at a time, each "KEY VALUE".
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    // The value after `key` on the next line, or nothing.
+    std::optional<std::string_view> value(std::string_view key) {
+        auto line = next();
+        if (!line || !line->starts_with(key) || line->size() <= key.size() || (*line)[key.size()] != ' ')
+            return std::nullopt;
+        return line->substr(key.size() + 1);
+    }
+    std::optional<std::string_view> next() {
+        if (text_.empty()) return std::nullopt;
+        const size_t end = text_.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // every line ends with a line break
+        std::string_view line = text_.substr(0, end);
+        text_.remove_prefix(end + 1);
+        return line;
+    }
+    bool atEnd() const { return text_.empty(); }
+
+private:
+    std::string_view text_;
+};
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    while (!line.empty()) {
+        const size_t blank = line.find(' ');
+        out.push_back(line.substr(0, blank));
+        if (blank == std::string_view::npos) break;
+        line.remove_prefix(blank + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string replayText(const Replay& r) {
+    std::string body = fmt::format("{} {}\n", kMagic, kReplayFormatVersion);
+    body += fmt::format("simulation {}\nkind {}\nname {}\ndate {}\n", r.simulation, oneLine(r.kind), oneLine(r.name),
+                        oneLine(r.date));
+    body += fmt::format("seed {}\ndeck {}\n", r.inputs.seed, deckText(r.inputs.deck));
+    body += fmt::format("result {} {} {} {}\n", r.outcome.playerWon ? kWon : kLost, r.outcome.playerKills,
+                        r.outcome.computerKills, r.outcome.frames);
+    body += fmt::format("hash {:016x}\npointer {}\n", r.outcome.hash, r.inputs.pointer.size());
+    for (const PointerInput& p : r.inputs.pointer)
+        body += fmt::format("{} {} {} {}\n", p.down ? 'd' : 'u', p.frame, p.at.x, p.at.y);
+    return body + fmt::format("{} {:016x}\n", kCheckWord, checksum(body));
+}
+
+std::optional<Replay> parseReplay(const std::string& text, std::string& error) {
+    const std::string_view all(text);
+    const size_t checkAt = all.rfind(std::string(kCheckWord) + " ");
+    if (!all.starts_with(kMagic) || checkAt == std::string_view::npos || (checkAt > 0 && all[checkAt - 1] != '\n')) {
+        error = "it is not a replay, or its end is missing";
+        return std::nullopt;
+    }
+    uint64_t stored = 0;
+    std::string_view checkLine = all.substr(checkAt + kCheckWord.size() + 1);
+    if (!checkLine.ends_with('\n') || !number(checkLine.substr(0, checkLine.size() - 1), stored, 16) ||
+        stored != checksum(all.substr(0, checkAt))) {
+        error = "it is damaged (its checksum does not match)";
+        return std::nullopt;
+    }
+    auto bad = [&](const std::string& what) {
+        error = "it is damaged (" + what + ")";
+        return std::nullopt;
+    };
+    Lines lines(all.substr(0, checkAt));
+    Replay r;
+    int format = 0;
+    auto magic = lines.value(kMagic);
+    if (!magic || !number(*magic, format)) return bad("no version line");
+    if (format != kReplayFormatVersion)
+        return bad("its layout version " + std::to_string(format) + " is not " + std::to_string(kReplayFormatVersion));
+    auto simulation = lines.value("simulation");
+    if (!simulation || !number(*simulation, r.simulation)) return bad("no simulation version");
+    auto kind = lines.value("kind");
+    if (!kind) return bad("no kind");
+    r.kind = std::string(*kind);
+    auto name = lines.next();
+    if (!name || !name->starts_with("name")) return bad("no name");
+    r.name = std::string(name->substr(std::min<size_t>(name->size(), 5)));
+    auto date = lines.value("date");
+    if (!date) return bad("no date");
+    r.date = std::string(*date);
+    auto seed = lines.value("seed");
+    if (!seed || !number(*seed, r.inputs.seed)) return bad("no seed");
+    auto deckLine = lines.value("deck");
+    std::string deckError;
+    auto deck = deckLine ? parseBattleDeck(*deckLine, deckError) : std::nullopt;
+    if (!deck) return bad(deckLine ? deckError : "no deck");
+    r.inputs.deck = *deck;
+    auto result = lines.value("result");
+    const auto parts = result ? words(*result) : std::vector<std::string_view>{};
+    if (parts.size() != 4 || (parts[0] != kWon && parts[0] != kLost) || !number(parts[1], r.outcome.playerKills) ||
+        !number(parts[2], r.outcome.computerKills) || !number(parts[3], r.outcome.frames))
+        return bad("no result");
+    r.outcome.playerWon = parts[0] == kWon;
+    r.outcome.finished = true;
+    auto hash = lines.value("hash");
+    if (!hash || hash->size() != 16 || !number(*hash, r.outcome.hash, 16)) return bad("no state hash");
+    long count = 0;
+    auto pointer = lines.value("pointer");
+    if (!pointer || !number(*pointer, count) || count < 0 || count > kMaxFrames) return bad("no pointer count");
+    long lastFrame = 0;
+    for (long i = 0; i < count; ++i) {
+        auto line = lines.next();
+        const auto w = line ? words(*line) : std::vector<std::string_view>{};
+        PointerInput p;
+        if (w.size() != 4 || (w[0] != "d" && w[0] != "u") || !number(w[1], p.frame) || !number(w[2], p.at.x) ||
+            !number(w[3], p.at.y) || p.frame < lastFrame || p.frame > kMaxFrames || !std::isfinite(p.at.x) ||
+            !std::isfinite(p.at.y))
+            return bad("pointer event " + std::to_string(i + 1) + " is not one");
+        p.down = w[0] == "d";
+        lastFrame = p.frame;
+        r.inputs.pointer.push_back(p);
+    }
+    if (!lines.atEnd()) return bad("lines after the pointer events");
+    return r;
+}
+
+bool writeReplay(const std::filesystem::path& path, const Replay& replay, std::string& error) {
+    return platform::files::writeFileAtomically(path, replayText(replay), &error);
+}
+
+std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error) {
+    auto text = platform::files::readSaveFile(path, kMaxReplayBytes, error);
+    if (!text) return std::nullopt;
+    return parseReplay(*text, error);
+}
+
+std::string replayDateNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace app
