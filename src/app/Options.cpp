@@ -32,13 +32,15 @@ std::string usage() {
            "  --fps N             simulated frames per second in headless runs (default 60)\n"
            "  --scene NAME        scene to open (default \"Main Menu\")\n"
            "  --script FILE       drive the game with the commands in FILE (- for standard input)\n"
-           "  --log FILE          also write the log to FILE\n"
+           "  --log FILE          write the log to FILE (default: brambleguard.log in the data folder)\n"
+           "  --log debug         write the log to the terminal too\n"
            "  --size WxH          window size (default 1200x540)\n"
            "  --fullscreen        open the window full screen\n"
            "  --frames N          run N frames, then end\n"
            "  --screenshot FILE   write a PNG of the screen at the end (after the script or the frames)\n"
            "  --no-adverts        show no advert the player did not ask for (the schedule, the game over's)\n"
            "  --adverts           show them in a run on the simulated clock too (they are off there)\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
 
@@ -66,6 +68,8 @@ ParseResult parseOptions(int argc, char** argv) {
             o.adverts = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return r;
             if (o.dataDir.empty()) {

@@ -116,14 +116,14 @@ bool SettingsStore::open(const std::string& path) {
         rescued = salvage();
         closeFile();
         values_.clear();
-        log(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
+        warn(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
         if (!moveAside(path)) {
-            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
+            warn(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
             openError_ = fmt::format("{} is damaged ({}) and could not be moved aside", path, error);
             for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
             return false;
         }
-        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
+        warn(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
         result = openFile(path, error);
         if (result == OpenResult::Ok && !rescued.empty()) {
             beginBatch();
@@ -136,7 +136,7 @@ bool SettingsStore::open(const std::string& path) {
     if (result != OpenResult::Ok) {
         closeFile();
         values_.clear();
-        log(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
+        warn(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
         if (openError_.empty()) openError_ = fmt::format("{} cannot be used: {}", path, error);
         for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
         return false;
@@ -270,7 +270,7 @@ std::size_t SettingsStore::close() {
         // The last chance for what is pending, also after earlier failures.
         if (!pending_.empty()) commit();
         lost = pending_.size();
-        if (lost > 0) log(fmt::format("settings store: {} values could not be saved to {} and are lost", lost, path_));
+        if (lost > 0) warn(fmt::format("settings store: {} values could not be saved to {} and are lost", lost, path_));
     }
     closeFile();
     values_.clear();
@@ -420,7 +420,7 @@ void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t coun
     if (!ok) {
         // One line for a run of failures, not one a frame.
         if (!failing_) {
-            log(
+            warn(
                 fmt::format("settings store: could not save {} values to {} ({}); they are kept in memory and "
                             "saved as soon as the file takes writes again",
                             count, path_, why));
@@ -428,7 +428,7 @@ void SettingsStore::noteCommit(bool ok, const std::string& why, std::size_t coun
         failing_ = saveFailed_ = true;
         return;
     }
-    if (failing_) log(fmt::format("settings store: {} takes writes again; everything is saved", path_));
+    if (failing_) warn(fmt::format("settings store: {} takes writes again; everything is saved", path_));
     failing_ = false;
     ++commits_;
 }
