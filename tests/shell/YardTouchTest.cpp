@@ -32,8 +32,7 @@ TEST(YardByTouch, TheStickWalksAndTheStrikeButtonStrikes) {
     ASSERT_NE(v, nullptr);
     const glm::vec3 from = v->transform().position();
     // A finger held at the stick's upper edge pushes the fighter away from the camera.
-    const platform::ui::Rect r =
-        yard.game.find("YardStick")->getComponent<platform::ui::RectTransform>()->screenRect();
+    const platform::ui::Rect r = yard.game.find("YardStick")->getComponent<platform::ui::RectTransform>()->screenRect();
     const glm::vec2 centre = r.center();
     platform::Input::injectPointer(0, platform::Input::PointerEvent::Down, centre + glm::vec2(0.0f, r.size.y * 0.5f));
     yard.game.runtime->runFor(1.0);
