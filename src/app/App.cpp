@@ -52,6 +52,10 @@ constexpr int kStatusBadStart = 2;    // the command line or the set-up is wrong
 constexpr int kStatusDataFolder = 3;  // the data folder is in use by another copy, or cannot be written
 // 4, progress lost, is kStatusProgressLost of app/RunEnd.h.
 
+// --log debug: the log on the terminal too; the log of a run without --log FILE, in the data folder.
+constexpr const char* kDebugLog = "debug";
+constexpr const char* kLogFileName = "brambleguard.log";
+
 int failStart(const std::string& message, int status = kStatusBadStart) {
     std::fprintf(stderr, "brambleguard: %s\n", message.c_str());
     return status;
@@ -101,7 +105,14 @@ int run(int argc, char** argv) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
-    if (!o.logFile.empty() && !platform::logsink::openFile(o.logFile)) {
+    if (o.version) {
+        std::printf("brambleguard %s\n", BRAMBLEGUARD_VERSION);
+        return 0;
+    }
+    // The game's own lines go to the log file, not to the terminal, unless --log debug asks.
+    const bool debugLog = o.logFile == kDebugLog;
+    platform::logsink::setQuiet(!debugLog);
+    if (!o.logFile.empty() && !debugLog && !platform::logsink::openFile(o.logFile)) {
         return failStart("the log file '" + o.logFile + "' cannot be opened");
     }
 
@@ -117,7 +128,7 @@ int run(int argc, char** argv) {
 
     std::string error;
     const std::string dataDir = chooseDataDir(o, error);
-    if (dataDir.empty()) return failStart(error);
+    if (dataDir.empty()) return failStart(error, kStatusDataFolder);
     platform::files::setDataDir(dataDir);
 
     // One copy of the game per data folder, and only on a folder and a store that take writes:
@@ -140,6 +151,10 @@ int run(int argc, char** argv) {
             return failStart("the folder " + folder.string() + " cannot be made: " + ec.message(), kStatusDataFolder);
         if (!platform::files::folderTakesWrites(folder.string(), error)) return failStart(error, kStatusDataFolder);
     }
+    // Without a log file of its own, the run's log is kept in the data folder (this copy holds it).
+    if ((o.logFile.empty() || debugLog) &&
+        !platform::logsink::openFile((std::filesystem::path(dataDir) / kLogFileName).string(), /*fresh=*/true))
+        platform::warn("the log file in " + dataDir + " cannot be opened; the log goes nowhere");
     platform::SettingsStore store;
     store.open((std::filesystem::path(dataDir) / platform::kSettingsFileName).string());
     if (!store.ensureWritable(error)) return failStart("the progress cannot be saved: " + error, kStatusDataFolder);

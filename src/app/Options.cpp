@@ -32,7 +32,8 @@ std::string usage() {
            "  --fps N             simulated frames per second in headless runs (default 60)\n"
            "  --scene NAME        scene to open (default \"Main Menu\")\n"
            "  --script FILE       drive the game with the commands in FILE (- for standard input)\n"
-           "  --log FILE          also write the log to FILE\n"
+           "  --log FILE          write the log to FILE (default: brambleguard.log in the data folder)\n"
+           "  --log debug         write the log to the terminal too\n"
            "  --size WxH          window size (default 1200x540)\n"
            "  --fullscreen        open the window full screen\n"
            "  --frames N          run N frames, then end\n"
@@ -40,6 +41,7 @@ std::string usage() {
            "  --no-adverts        show no advert the player did not ask for (the schedule, the game over's)\n"
            "  --adverts           show them in a run on the simulated clock too (they are off there)\n"
            "  --stats             show the last frame's statistics in the window's top-left corner\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n"
            "brambleguard --tournament [--games N] [--jobs J] [--seed S] [--csv FILE] [--policy scripted|computer]\n"
            "             [--replays DIR] [DECK...]   play headless battles for each deck and table the win rates\n"
@@ -72,6 +74,8 @@ ParseResult parseOptions(int argc, char** argv) {
             o.stats = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return r;
             if (o.dataDir.empty()) {

@@ -12,8 +12,9 @@ struct Options {
     std::optional<uint64_t> seed;
     double fps = 60.0;  // simulated frames per second (headless)
     std::string scene = "Main Menu";
-    std::string script;  // file, or "-" for standard input; empty: none
-    std::string logFile;
+    std::string script;   // file, or "-" for standard input; empty: none
+    std::string logFile;  // "debug": the log on the terminal too
+    bool version = false;
     int width = 1200;
     int height = 540;
     bool fullscreen = false;

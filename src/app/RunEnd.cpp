@@ -26,7 +26,7 @@ int closeStore(platform::SettingsStore& store, int status) {
     if (const std::size_t values = store.close(); values > 0)
         lost.push_back(fmt::format("{} values were lost", values));
     for (const std::string& line : lost) {
-        platform::log("progress could not be saved: " + line);
+        platform::warn("progress could not be saved: " + line);
         status = kStatusProgressLost;
     }
     return status;

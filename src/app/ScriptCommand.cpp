@@ -20,6 +20,14 @@ std::string_view trim(std::string_view s) {
     return s.substr(a, b - a + 1);
 }
 
+// The part of `s` before its first blank that is followed by '#'.
+std::string_view withoutComment(std::string_view s) {
+    for (size_t at = s.find('#'); at != std::string_view::npos; at = s.find('#', at + 1)) {
+        if (at == 0 || kBlanks.find(s[at - 1]) != std::string_view::npos) return s.substr(0, at);
+    }
+    return s;
+}
+
 std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
     for (size_t at = s.find_first_not_of(kBlanks); at != std::string_view::npos;
@@ -183,7 +191,10 @@ ParsedLine parseScriptLine(std::string_view rawLine) {
     if (line.empty() || line[0] == '#') return parsed;
     const size_t blank = std::min(line.find_first_of(kBlanks), line.size());
     const std::string_view name = line.substr(0, blank);
-    const std::string_view rest = trim(line.substr(blank));
+    std::string_view rest = line.substr(blank);
+    // A blank and a # start a comment to the end of the line, but in the text `type` types.
+    if (name != "type") rest = withoutComment(rest);
+    rest = trim(rest);
 
     const Entry* entry = nullptr;
     for (const Entry& e : kCommands) {

@@ -107,6 +107,8 @@ platform::Routine FightManager::GameOver() {
             // The result is one event: the win and the gold are saved together or not at all.
             // (The batch ends before the routine waits, so it never spans two frames.)
             PlayerPrefs::Batch result;
+            // Every battle played to its result counts as one fought (the achievement "fight").
+            PlayerPrefs::SetInt(progression::kFightKey, PlayerPrefs::GetInt(progression::kFightKey) + 1);
             if (k1 > k2) {
                 PlayerPrefs::SetInt(progression::kWinsKey,
                                     platform::saturatingAdd(PlayerPrefs::GetInt(progression::kWinsKey), 1));

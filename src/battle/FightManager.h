@@ -1,7 +1,8 @@
 #pragma once
 // The battle controller: prepares the battle's profile entries when the battle starts, keeps the
 // kill score of both sides, shows reward effects for the player's kills, notices the end of the
-// battle, decides the winner, pays the gold reward and shows the result panel.
+// battle, decides the winner, pays the gold reward, counts the battle fought and shows the result
+// panel.
 #include <functional>
 #include <memory>
 #include <string>

@@ -115,7 +115,11 @@ void KingManager::ACollisionDetected(platform::GameObject& other) {
 void KingManager::progress(int damage) {
     if (!mainSlider) return;
     mainSlider->setValue(mainSlider->value() - static_cast<float>(damage));
-    if (mainSlider->value() <= 0.0f) dead = true;
+    if (mainSlider->value() > 0.0f || dead) return;
+    dead = true;
+    // The king falls and stays down (the battle ends at the next check).
+    drive::setBool(gameObject(), "Fallen", true);
+    drive::setTrigger(gameObject(), "Fall");
 }
 
 void KingManager::repetetiveOperations() {

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/EventSystem.h"
 
 namespace battle {
 
@@ -43,7 +44,7 @@ platform::Rigidbody* WalkingOrc::body() const { return gameObject().getComponent
 
 void WalkingOrc::FixedUpdate() {
     if (dead || !animator) return;
-    glm::vec3 direction(Input::getAxis("Horizontal"), 0.0f, Input::getAxis("Vertical"));
+    glm::vec3 direction(Input::getAxis("Horizontal") + stick.x, 0.0f, Input::getAxis("Vertical") + stick.y);
     const float length = glm::length(direction);
     if (length > 1.0f) direction /= length;
     const float move = isAttacking ? 0.0f : glm::dot(direction, direction);
@@ -73,11 +74,13 @@ void WalkingOrc::Update() {
         gamecam->transform().setPosition(at + glm::vec3(0.0f, camPosition.x, -camPosition.y));
     }
     if (platform::Time::timeScale() == 0.0f) return;  // a paused yard takes no strike, switch or fall
-    if (Input::getButtonDown("Fire1") || (Input::getButtonDown("Jump") && !isAttacking)) {
-        isAttacking = true;
-        if (animator) animator->SetTrigger("Attack");
-        activateTrails(true);
-        startCoroutine(stopAttack(1.0f));
+    // (a press on a control of the screen, the stick or a button, is no strike of the mouse)
+    const auto* events = platform::ui::EventSystem::current();
+    if (Input::getButtonDown("Fire1") && !(events && events->IsPointerOverGameObject())) {
+        isAttacking = false;  // the mouse button strikes again at once, as it always did
+        strike();
+    } else if (Input::getButtonDown("Jump")) {
+        strike();
     }
     if (animator) animator->SetBool("isAttacking", isAttacking);
     if (Input::getKeyDown("left") || Input::getKeyDown("right")) {
@@ -86,6 +89,14 @@ void WalkingOrc::Update() {
         startCoroutine(stopAttack(1.0f, false));
     }
     if (Input::getKeyDown("m")) startCoroutine(selfdestruct());
+}
+
+void WalkingOrc::strike() {
+    if (dead || isAttacking || platform::Time::timeScale() == 0.0f) return;
+    isAttacking = true;
+    if (animator) animator->SetTrigger("Attack");
+    activateTrails(true);
+    startCoroutine(stopAttack(1.0f));
 }
 
 platform::Routine WalkingOrc::stopAttack(float lenght, bool hideTrails) {

@@ -31,6 +31,12 @@ public:
     platform::Ref<platform::Animator> animator;
     bool isAttacking = false;
     bool dead = false;
+    // The on-screen stick's push (x right, y away from the camera), added to the axes.
+    glm::vec2 stick{0.0f};
+
+    // A strike (the space key, the first mouse button, the on-screen strike button); nothing
+    // while one is under way, while fallen, or while the yard is paused.
+    void strike();
 
     // Moves the choice by i fighters, wrapping round at both ends, and shows only that one.
     void setCharacter(int i);

@@ -48,7 +48,7 @@ void PlayerManager::Update() {
 void PlayerManager::getPlayerInfo() {
     if (PlayerPrefs::HasKey(kPlayerUserNameKey))
         set(username, platform::cleanUtf8(PlayerPrefs::GetString(kPlayerUserNameKey)));
-    if (PlayerPrefs::HasKey(kLevelKey)) set(level, "Level" + std::to_string(PlayerPrefs::GetInt(kLevelKey)));
+    if (PlayerPrefs::HasKey(kLevelKey)) set(level, "Level " + std::to_string(PlayerPrefs::GetInt(kLevelKey)));
     if (PlayerPrefs::HasKey(kGemsKey)) {
         const std::string n = std::to_string(PlayerPrefs::GetInt(kGemsKey));
         set(gems, n);

@@ -41,6 +41,7 @@ void WarGameManager::Start() {
 void WarGameManager::saveUserName() {
     if (userNameInputField) platform::PlayerPrefs::SetString(kPlayerUserNameKey, userNameInputField->text());
     printKey();
+    ProfileRefresh::derty = true;  // the profile shows the new name at once
 }
 
 // A name stored by an older game may hold broken bytes; they are not drawn.

@@ -45,12 +45,16 @@ void CubeMatchManager::turboSpeed() {
 }
 
 void CubeMatchManager::scoreHandler() {
+    // A coin met after the match has paid (at the end of the road, in the same step) counts no
+    // more: the count on screen stays what the result shows and pays.
+    if (paid_) return;
     scoreXp += 1;
     gold += 1;
     if (scoresTxt) scoresTxt->setText(std::to_string(gold));
 }
 
 void CubeMatchManager::finalResultHandler() {
+    if (paid_) return;  // the end of the road is met once
     if (goldEarned) goldEarned->setText(std::to_string(gold));
     if (pointsEarned) pointsEarned->setText(std::to_string(scoreXp));
     if (canvasResultFinal) canvasResultFinal->Show();

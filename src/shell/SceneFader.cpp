@@ -13,7 +13,8 @@ platform::Routine SceneFader::Fade(FadeDirection fadeDirection) {
     if (!out && fadeOutUIImage) fadeOutUIImage->setEnabled(true);
     while (out ? alpha >= 0.0f : alpha <= 1.0f) {
         if (fadeOutUIImage) fadeOutUIImage->color.a = alpha;
-        const float step = fadeSpeed > 0.0f ? platform::Time::deltaTime() / fadeSpeed : 1.0f;
+        // (the screen's own time: it clears also over a paused match)
+        const float step = fadeSpeed > 0.0f ? platform::Time::unscaledDeltaTime() / fadeSpeed : 1.0f;
         alpha += out ? -step : step;
         co_await platform::NextFrame{};
     }

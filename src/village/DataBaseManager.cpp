@@ -147,12 +147,12 @@ void DataBaseManager::EnsureGameDataFileExists() {
     }
     // Keep the broken file for whoever wants to look at it, then start from an empty village.
     if (auto aside = platform::files::keepAside(file)) {
-        platform::log("The village save file " + file.string() + " cannot be parsed (" + error + "); kept as " +
-                      aside->string());
+        platform::warn("The village save file " + file.string() + " cannot be parsed (" + error + "); kept as " +
+                       aside->string());
         SaveDataBase();
     } else {
-        platform::log("The village save file " + file.string() + " cannot be parsed (" + error +
-                      ") and cannot be moved aside; it is left as it is");
+        platform::warn("The village save file " + file.string() + " cannot be parsed (" + error +
+                       ") and cannot be moved aside; it is left as it is");
         // Nothing is written over it while it cannot be kept: the village then lives in memory.
         _writeBlocked = true;
     }

@@ -1,5 +1,6 @@
 #include "village_overlays/BaseItemSelectionUIScript.h"
 
+#include "platform/ui/Words.h"
 #include "village/BaseItemScript.h"
 #include "village_overlays/OverlayParts.h"
 #include "village_overlays/OverlayShapes.h"
@@ -24,7 +25,7 @@ void BaseItemSelectionUIScript::Awake() {
         village_overlays::DivideScale(part->get(), s);
     }
     for (const auto* label : {&NameLabel, &NameLabelShadow}) {
-        if (*label) (*label)->SetText(item->kindName());
+        if (*label) (*label)->SetText(platform::ui::spacedWords(item->kindName()));
     }
     for (const auto* label : {&LevelLabel, &LevelLabelShadow}) {
         if (*label) (*label)->SetText(kLevelText);

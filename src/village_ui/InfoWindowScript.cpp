@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Words.h"
 #include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
 #include "village_ui/WindowPictures.h"
@@ -53,7 +54,7 @@ void InfoWindowScript::Start() {
     const BaseItemScript* item = _baseItem.get();
     if (item == nullptr || item->itemData == nullptr) return;
     const ItemsCollection::ItemData& kind = *item->itemData;
-    if (Title) Title->setText(kind.name);
+    if (Title) Title->setText(platform::ui::spacedWords(kind.name));
     if (ThumbImage) ThumbImage->sprite = village_ui::pictures::use(kind.thumb);
     if (!InfoItem || !InfoPanel) return;
     for (const auto& [property, value] : Rows(kind)) {

@@ -48,6 +48,15 @@ TEST(ScriptCommand, GoodLinesGiveTheirCommandAndArguments) {
         {"stats", Kind::Stats, ""},
         {"screenshot out/a b.png", Kind::Screenshot, "out/a b.png"},
         {"quit", Kind::Quit, ""},
+        // A blank and a # end a line (but in the text typed); a # inside a word stays.
+        {"text UserName          # ok Aria", Kind::Text, "UserName"},
+        {"prefs PlayerUserName\t# ok string Aria", Kind::Prefs, "PlayerUserName"},
+        {"wait 3.5 # the splash", Kind::Wait, "", 3.5},
+        {"hash # fingerprint", Kind::Hash, ""},
+        {"press Card#1", Kind::Press, "Card#1"},
+        {"type Aria # the name", Kind::Type, "Aria # the name"},
+        {"set MusicVolume 40", Kind::Set, "MusicVolume", 40},
+        {"background", Kind::Background, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -218,6 +227,11 @@ TEST(ScriptCommand, BadLinesAreRefusedWithTheirReason) {
         {"stats now", "stats takes no arguments"},
         {"log now", "log takes no arguments"},
         {"quit now", "quit takes no arguments"},
+        {"background now", "background takes no arguments"},
+        {"press # a comment only", "press needs a control name"},
+        {"set MusicVolume", "set needs a slider's NAME and a VALUE from -100000 to 100000"},
+        {"set MusicVolume loud", "set needs a slider's NAME and a VALUE from -100000 to 100000"},
+        {"set MusicVolume 100001", "set needs a slider's NAME and a VALUE from -100000 to 100000"},
         {"press", "press needs a control name"},
         {"type", "type needs the text to type"},
         {"prefs", "prefs needs a key"},

@@ -194,13 +194,17 @@ TEST(BattleVerdict, TitleClipAndReasonFollowTheResultAndTheKingsThatFell) {
         bool won, redFell, blueFell;
         const char *title, *reason, *clip;
     };
-    for (const Case& c : {Case{true, false, false, "VICTORY", "Time ran out", "victory"},
-                          Case{false, false, false, "DEFEAT", "Time ran out", "defeat"},
-                          Case{true, true, false, "VICTORY", "The red king fell", "victory"},
-                          Case{false, true, false, "DEFEAT", "The red king fell", "defeat"},
-                          Case{false, false, true, "DEFEAT", "The blue king fell", "defeat"},
-                          Case{true, true, true, "VICTORY", "Both kings fell", "victory"}}) {
-        const scenes::battle::Verdict v = scenes::battle::verdictFor(c.won, c.redFell, c.blueFell);
+    // (the player's kills 83, the computer's 24, or the other way round when the player lost)
+    for (const Case& c :
+         {Case{true, false, false, "VICTORY", "Time ran out", "victory"},
+          Case{false, false, false, "DEFEAT", "Time ran out", "defeat"},
+          Case{true, true, false, "VICTORY", "The red king fell", "victory"},
+          Case{false, true, false, "DEFEAT", "The red king fell, but you lost on kills: 24 to 83", "defeat"},
+          Case{false, false, true, "DEFEAT", "The blue king fell", "defeat"},
+          Case{true, false, true, "VICTORY", "Your king fell, but you won on kills: 83 to 24", "victory"},
+          Case{true, true, true, "VICTORY", "Both kings fell", "victory"}}) {
+        const scenes::battle::Verdict v =
+            scenes::battle::verdictFor(c.won, c.redFell, c.blueFell, c.won ? 83 : 24, c.won ? 24 : 83);
         EXPECT_EQ(v.title, c.title);
         EXPECT_EQ(v.reason, c.reason);
         EXPECT_EQ(v.clip, c.clip);

@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/ValuePanel.h"
+#include "platform/ui/Words.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -132,3 +133,19 @@ TEST_F(WidgetsTest, ValuePanelCountsOneUnitAFrameAndEndsExactly) {
 }
 
 }  // namespace
+
+// Names kept in one word get their spaces back for the screen; names with spaces stay.
+TEST(SpacedWords, NamesGetTheirSpacesBack) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"GoldStorage", "Gold Storage"},
+                 {"HumanWarrior", "Human Warrior"},
+                 {"Level1", "Level 1"},
+                 {"TownCenter", "Town Center"},
+                 {"zombie Minion", "zombie Minion"},
+                 {"Wall", "Wall"},
+                 {"", ""},
+                 {"Card12Level", "Card 12 Level"}};
+    for (const auto& c : cases) EXPECT_EQ(platform::ui::spacedWords(c.name), c.shown) << c.name;
+}

@@ -181,7 +181,7 @@ TEST_F(ShowcaseTest, AnUpgradeBeforeAnyCardIsPickedChangesNothingButMarksTheProf
 TEST_F(ShowcaseTest, TheProfileShowsAFreshProfileAndFollowsAnUpgrade) {
     game.press("ProfileButton");
     EXPECT_EQ(text("username"), "No name yet") << "no name is shown before one is saved";
-    EXPECT_EQ(text("level"), "Level1");
+    EXPECT_EQ(text("level"), "Level 1");
     EXPECT_EQ(text("gems"), "15");
     EXPECT_EQ(text("gold"), "999");
     EXPECT_EQ(text("wins"), "0");

@@ -100,6 +100,21 @@ TEST(MatchPayout, ThreeCoinsAndTheEndOfTheRoad) {
     }
 }
 
+// A coin met in the same step as the end of the road (or later) counts no more: the coin count
+// on screen, the result and the payout agree.
+TEST_F(MatchTest, ACoinAfterTheEndOfTheRoadCountsNoMore) {
+    runner::CubeMatchManager* m = manager();
+    m->scoreHandler();
+    m->finalResultHandler();
+    const int gold = PlayerPrefs::GetInt("gold");
+    m->scoreHandler();
+    m->finalResultHandler();
+    EXPECT_EQ(m->gold, 6);
+    EXPECT_EQ(m->scoresTxt->text(), "6");
+    EXPECT_EQ(m->goldEarned->text(), "6");
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), gold);
+}
+
 TEST(MatchTurbo, TheTurboPaysFiveFromTheGaugeAndKeepsTheRiseOnlyAboveFive) {
     const struct {
         float gauge;

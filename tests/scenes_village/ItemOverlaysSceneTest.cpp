@@ -46,7 +46,7 @@ TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     ASSERT_NE(town, nullptr);
     manager.OnItemTap(CameraEvent{{}, town});
     game.runtime->step();
-    EXPECT_EQ(label(game, "NameLabel"), "TownCenter");
+    EXPECT_EQ(label(game, "NameLabel"), "Town Center");
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music", "tap_item"}));
 
     game.press("AttackButton");

@@ -63,9 +63,9 @@ TEST_F(SelectionOverlayTest, ArrowsAndLabelsKeepTheirScreenSizeAndTheGridCoversT
 TEST_F(SelectionOverlayTest, TheLabelsNameTheKindAtLevelOneAboveTheTopArrow) {
     BaseItemScript& mine = add(kGoldMine);
     BaseItemSelectionUIScript& overlay = select(mine);
-    for (const auto* label : {&overlay.NameLabel, &overlay.NameLabelShadow}) EXPECT_EQ((*label)->text(), "GoldMine");
+    for (const auto* label : {&overlay.NameLabel, &overlay.NameLabelShadow}) EXPECT_EQ((*label)->text(), "Gold Mine");
     for (const auto* label : {&overlay.LevelLabel, &overlay.LevelLabelShadow}) EXPECT_EQ((*label)->text(), "Level 1");
-    EXPECT_EQ(overlay.NameLabel->label()->text(), "GoldMine");
+    EXPECT_EQ(overlay.NameLabel->label()->text(), "Gold Mine");
 
     // Screen y grows upward: the level sits over the top arrow's tip, the name over the level.
     const float arrowTop = onScreen(*overlay.ArrowTop->getComponent<village_overlays::OverlayQuad>()).max.y;

@@ -15,11 +15,11 @@ std::map<std::string, LastSave>& held() {
 bool SaveFailures::note(bool ok, const std::function<std::string()>& failure,
                         const std::function<std::string()>& recovery) {
     if (!ok) {
-        if (!failing_) log(failure());
+        if (!failing_) warn(failure());
         failing_ = anyFailed_ = true;
         return false;
     }
-    if (failing_) log(recovery());
+    if (failing_) warn(recovery());
     failing_ = false;
     return true;
 }

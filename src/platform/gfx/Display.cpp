@@ -167,6 +167,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     gl::setContextSamples(samples);
+    Input::setTouchScreen(SDL_GetNumTouchDevices() > 0);
     glm::ivec2 px = d->size();
     platform::log("display: " + std::to_string(px.x) + "x" + std::to_string(px.y) + " " + glText(GL_VERSION) + " on " +
                   glText(GL_RENDERER) + " (" + d->driverName() + "), " + std::to_string(samples) + " samples a pixel");
@@ -250,6 +251,7 @@ void Display::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             bool down = e.type == SDL_FINGERDOWN;
+            if (down) Input::setTouchScreen(true);
             int id = fingerSlot(e.tfinger.touchId, e.tfinger.fingerId, down);
             if (id < 0) break;
             glm::ivec2 px = size();

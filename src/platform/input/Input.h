@@ -29,6 +29,11 @@ struct Touch {
 class Input {
 public:
     // --- what the game reads -------------------------------------------------------------------
+    // Whether the player plays by touch (the device has a touch screen, or a finger touched it):
+    // the screens show touch controls and hints, else those of the keyboard. Set by the window
+    // layer; false headless.
+    static bool touchScreen() { return touchScreen_; }
+    static void setTouchScreen(bool on) { touchScreen_ = on; }
     static int touchCount();
     static const Touch& getTouch(int index);
     static const std::vector<Touch>& touches();
@@ -74,6 +79,9 @@ public:
     static void beginFrame();
     // Forgets everything (between tests).
     static void reset();
+
+private:
+    static inline bool touchScreen_ = false;
 };
 
 }  // namespace platform

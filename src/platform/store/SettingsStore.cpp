@@ -139,14 +139,14 @@ bool SettingsStore::open(const std::string& path) {
         rescued = salvage();
         closeFile();
         values_.clear();
-        log(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
+        warn(fmt::format("settings store: {} is damaged or is not a settings file ({})", path, error));
         if (!moveAside(path)) {
-            log(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
+            warn(fmt::format("settings store: could not move {} aside; settings are kept in memory only", path));
             openError_ = fmt::format("{} is damaged ({}) and could not be moved aside", path, error);
             for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
             return false;
         }
-        log(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
+        warn(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
         result = openFile(path, error);
         if (result == OpenResult::Ok && !rescued.empty()) {
             beginBatch();
@@ -159,7 +159,7 @@ bool SettingsStore::open(const std::string& path) {
     if (result != OpenResult::Ok) {
         closeFile();
         values_.clear();
-        log(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
+        warn(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
         if (openError_.empty()) openError_ = fmt::format("{} cannot be used: {}", path, error);
         for (auto& [key, value] : rescued) values_.insert_or_assign(std::move(key), std::move(value));
         return false;
@@ -366,7 +366,7 @@ std::size_t SettingsStore::close() {
         // The last chance for what is pending, also after earlier failures.
         if (!pending_.empty()) commit();
         lost = pending_.size();
-        if (lost > 0) log(fmt::format("settings store: {} values could not be saved to {} and are lost", lost, path_));
+        if (lost > 0) warn(fmt::format("settings store: {} values could not be saved to {} and are lost", lost, path_));
     }
     closeFile();
     values_.clear();

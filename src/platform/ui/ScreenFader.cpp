@@ -37,7 +37,8 @@ bool ScreenFader::fade(const std::string& sceneName, glm::vec4 color, float spee
 
 void ScreenFader::Update() {
     if (done_) return;
-    const float step = speed * Time::deltaTime();
+    // (the screen's own time: a match paused under the clearing cover still sees it clear)
+    const float step = speed * Time::unscaledDeltaTime();
     if (!loaded_) {
         alpha_ = std::min(1.0f, alpha_ + step);
         if (alpha_ >= 1.0f) {

@@ -50,8 +50,13 @@ std::shared_ptr<const AnimatorController> makeKingController() {
     c->AddParameter("RoundKick", AnimatorParameterType::Trigger);
     c->AddParameter("Walk", AnimatorParameterType::Trigger);
     c->AddParameter("Idle", AnimatorParameterType::Bool);
+    c->AddParameter("Fall", AnimatorParameterType::Trigger);
+    c->AddParameter("Fallen", AnimatorParameterType::Bool);
 
     c->AddState("Idle", 1.5f, true);
+    // A king whose health ran out falls on his back and stays down.
+    auto& fallen = c->AddState("Fallen", 1.0f, false);
+    fallen.limbs.push_back({"Body", {{0.0f, {0.0f, 1.5f, 0.0f}, {0, 0, 0}}, {1.0f, {0.0f, 0.5f, 0.0f}, {-85, 0, 0}}}});
     auto& walk = c->AddState("Walk", 1.0f, true);
     walk.limbs.push_back({"Body",
                           {{0.0f, {0.0f, 1.5f, 0.0f}, {0, 0, 0}},
@@ -64,8 +69,10 @@ std::shared_ptr<const AnimatorController> makeKingController() {
                            {0.6f, {0.0f, 0.9f, 1.3f}, {0, 0, -70}},
                            {1.0f, {0.4f, 0.7f, 0.0f}, {0, 0, 0}}}});
 
-    c->AddTransition("", "RoundKick", {{"RoundKick", AnimatorConditionMode::If}});
-    c->AddTransition("", "Walk", {{"Walk", AnimatorConditionMode::If}});
+    c->AddTransition("", "Fallen", {{"Fall", AnimatorConditionMode::If}});
+    c->AddTransition("", "RoundKick",
+                     {{"RoundKick", AnimatorConditionMode::If}, {"Fallen", AnimatorConditionMode::IfNot}});
+    c->AddTransition("", "Walk", {{"Walk", AnimatorConditionMode::If}, {"Fallen", AnimatorConditionMode::IfNot}});
     c->AddTransition("RoundKick", "Idle", {}, 1.0f);
     c->AddTransition("Walk", "Idle", {}, 5.0f);
     c->defaultState = "Idle";

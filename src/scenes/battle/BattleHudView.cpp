@@ -1,5 +1,7 @@
 #include "scenes/battle/BattleHudView.h"
 #include "platform/core/Motion.h"
+#include "platform/store/PlayerPrefs.h"
+#include "progression/ProfileKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +85,9 @@ void BattleHudView::showVerdict(bool playerWon) {
         const ::battle::KingManager* k = king(red);
         return k && k->dead;
     };
-    const Verdict v = verdictFor(playerWon, fell(true), fell(false));
+    const Verdict v = verdictFor(playerWon, fell(true), fell(false),
+                                 platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key),
+                                 platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer2Key));
     if (resultTitle) {
         resultTitle->setText(v.title);
         resultTitle->color = playerWon ? platform::ui::rgb(0xE8B53A) : platform::ui::rgb(0xFF8A70);

@@ -11,12 +11,14 @@
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
+#include "platform/input/Input.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCatalogue.h"
 #include "runner/RunnerNames.h"
@@ -26,6 +28,7 @@
 #include "scenes/battle/BattleLook.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/menu/MenuWidgets.h"
 #include "scenes/viewer/YardKeeper.h"
 #include "shell/SceneManagement.h"
 
@@ -182,6 +185,28 @@ GameObject& buildMarcher(Scene& scene) {
     return *viewer;
 }
 
+// The stick (bottom left, over the previous-fighter button) and the strike button (bottom right).
+void buildTouchControls(GameObject& canvas, ::battle::WalkingOrc& viewer) {
+    const Ref<::battle::WalkingOrc> v(&viewer);
+    Image& ring =
+        makeImage(canvas, "YardStick", Placement{{0, 0}, {60, 240}, {320, 320}, {0, 0}}, rgba(0x2B3540B0), "", 160.0f);
+    auto* stick = ring.gameObject().addComponent<Joystick>();
+    stick->targetGraphic = &ring;
+    Image& knob = makeImage(ring.gameObject(), "YardStickKnob", Placement{{0.5f, 0.5f}, {0, 0}, {140, 140}},
+                            st::parchment(), "", 70.0f);
+    knob.raycastTarget = false;
+    stick->knob = knob.getComponent<RectTransform>();
+    stick->onMove = [v](glm::vec2 push) {
+        if (v) v->stick = push;
+    };
+    makeGoldButton(
+        canvas, "StrikeButton", Placement{{1, 0}, {-40, 240}, {260, 200}, {1, 0}}, "Strike",
+        [v] {
+            if (v) v->strike();
+        },
+        52);
+}
+
 void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, runner::gameContoller& controller) {
     GameObject& canvas = makeCanvas(scene, "YardCanvas", 10);
     const Ref<::battle::WalkingOrc> v(&viewer);
@@ -212,9 +237,14 @@ void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, ru
             if (v) v->setCharacter(1);
         },
         96);
+    // By touch: a stick to walk and a strike button, above the buttons that switch the fighter.
+    const bool touch = platform::Input::touchScreen();
+    if (touch) buildTouchControls(canvas, viewer);
     Image& hintBack = makeImage(canvas, "YardHintPanel", Placement{{0.5f, 0}, {0, 40}, {1080, 110}, {0.5f, 0}},
                                 st::panel(), "", 30.0f);
-    makeText(hintBack.gameObject(), "YardHint", Placement{}, "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls",
+    makeText(hintBack.gameObject(), "YardHint", Placement{},
+             touch ? "Stick walks  \xC2\xB7  Strike strikes  \xC2\xB7  \xE2\x97\x80 \xE2\x96\xB6 switch"
+                   : "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls",
              36, st::parchment())
         .getComponent<RectTransform>()
         ->stretch();

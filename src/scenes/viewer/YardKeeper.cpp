@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Words.h"
 
 namespace scenes {
 
@@ -35,7 +36,7 @@ void YardKeeper::Update() {
         lane.walkers = lane.send ? lane.send() : decltype(lane.walkers){};
     }
     if (viewer && fighterName && viewer->currentChar >= 0 && viewer->currentChar < static_cast<int>(names.size()))
-        fighterName->setText(names[static_cast<size_t>(viewer->currentChar)]);
+        fighterName->setText(platform::ui::spacedWords(names[static_cast<size_t>(viewer->currentChar)]));
 }
 
 }  // namespace scenes

@@ -98,6 +98,10 @@ else
   echo "skip read-only file and folder: the immutable flag cannot be set here (needs CAP_LINUX_IMMUTABLE)"
 fi
 
+# --- a file where the data folder should be
+touch "$work/a-file"
+expect_refused "a file given as the data folder" "$work/a-file" "the data folder '$work/a-file' cannot be used: "
+
 # --- a settings file locked by another program, at start and while playing
 if command -v sqlite3 >/dev/null; then
   hold_lock() {  # hold_lock FILE: another program takes the file's write lock and keeps it
