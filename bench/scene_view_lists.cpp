@@ -77,9 +77,8 @@ void BM_ReadTheEnabledLists(benchmark::State& state) {
     onHomeVillage(state, [&](Runtime& rt) {
         SceneView::gather(rt, drawables);
         benchmark::DoNotOptimize(drawables.meshes.data());
-        return drawables.cameras.size() + drawables.lights.size() + drawables.meshes.size() +
-               drawables.figures.size() + drawables.sprites.size() + drawables.particles.size() +
-               drawables.overlays.size();
+        return drawables.cameras.size() + drawables.lights.size() + drawables.meshes.size() + drawables.figures.size() +
+               drawables.sprites.size() + drawables.particles.size() + drawables.overlays.size();
     });
 }
 BENCHMARK(BM_ReadTheEnabledLists)->Unit(benchmark::kMicrosecond);
