@@ -27,6 +27,7 @@
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/BattleSounds.h"
 #include "scenes/battle/CastleFigure.h"
+#include "scenes/battle/FighterFigures.h"
 #include "scenes/battle/HealthBars.h"
 #include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SideMarks.h"
@@ -97,6 +98,34 @@ TEST(ArmedSpell, OnlyAPaidSpellWaitingForItsTapIsArmed) {
         caster->spellCardClicked = selected;
         caster->screenHit = releases;
         EXPECT_EQ(scenes::battle::armedSpell(*caster), armed) << selected << " " << releases;
+    }
+}
+
+// Every triangle of a figure, of every limb and layer.
+std::size_t trianglesOf(const scenes::battle::FigureKit& figure) {
+    std::size_t n = 0;
+    for (std::size_t limb = 0; limb < scenes::battle::kLimbCount; ++limb) {
+        for (std::size_t layer = 0; layer < scenes::battle::kLayerCount; ++layer)
+            n += figure.mesh(static_cast<scenes::battle::Limb>(limb), static_cast<scenes::battle::Layer>(layer))
+                     .triangleCount();
+    }
+    return n;
+}
+
+TEST(FighterFigures, BattleFiguresAreLightEnoughForTheFighterLimitAndCloseViewsFiner) {
+    // Every layer counted, both sides' marks included (a fighter shows one side's): 64 fighters
+    // at the limit fit in some 45,000 triangles beside the kings, castles and screen. Built as
+    // finely as a close view, they took three times as many.
+    constexpr std::size_t kBattleBudget = 1000;
+    std::vector<const progression::Fighter*> fighters(progression::kCardFighters.begin(),
+                                                      progression::kCardFighters.end());
+    fighters.insert(fighters.end(), progression::kComputerFighters.begin(), progression::kComputerFighters.end());
+    for (const progression::Fighter* f : fighters) {
+        const std::size_t battle = trianglesOf(scenes::battle::fighterFigure(f->look));
+        const std::size_t close =
+            trianglesOf(scenes::battle::fighterFigure(f->look, scenes::battle::FigureDetail::CloseUp));
+        EXPECT_LE(battle, kBattleBudget) << f->key;
+        EXPECT_GT(close, battle * 3 / 2) << f->key << ": a close view shows rounder shapes";
     }
 }
 

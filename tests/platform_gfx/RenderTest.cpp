@@ -283,6 +283,40 @@ TEST(Render, ParticlesAndTrailsAreDrawn) {
     }
 }
 
+TEST(Render, PicturesAndPlainColoursShareA2DDrawUpToItsTextures) {
+    REQUIRE_WINDOW();
+    Renderer& r = *win->renderer;
+    glm::ivec2 size = win->display->size();
+    // One-pixel pictures of five colours, drawn in turn with plain rectangles between them.
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const glm::vec4& c : colours) {
+        Image one(1, 1);
+        one.set(0, 0, c);
+        pictures.push_back(Texture::fromImage("one colour", one));
+    }
+    // texture pictures drawn, draw calls (the plain colour is one of a draw's textures)
+    const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 2}};
+    for (const auto& [count, calls] : cases) {
+        clearFrame(r, size);
+        const int before = r.stats().drawCalls;
+        Painter2D& p = r.painter();
+        for (int i = 0; i < count; ++i) {
+            const float x = 20.0f + 60.0f * static_cast<float>(i);
+            p.drawImage({x, 100, 40, 40}, pictures[static_cast<size_t>(i)]);
+            p.fillRect({x, 200, 40, 40}, {1, 1, 1, 1});
+        }
+        r.endFrame();
+        EXPECT_EQ(r.stats().drawCalls - before, calls) << count << " pictures";
+        Image img = win->display->capture();
+        for (int i = 0; i < count; ++i) {
+            const int x = 40 + 60 * i;
+            EXPECT_TRUE(near(img.at(x, 120), colours[i])) << "picture " << i << " of " << count;
+            EXPECT_TRUE(near(img.at(x, 220), {1, 1, 1, 1})) << "plain rectangle " << i << " of " << count;
+        }
+    }
+}
+
 TEST(Render, PicturesOfOneAtlasMergeAcrossQueuesAndKeepTheirOwnPart) {
     REQUIRE_WINDOW();
     Renderer& r = *win->renderer;

@@ -17,6 +17,8 @@ struct Vertex2D {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
     glm::vec4 color{1.0f};
+    // Which of its draw's textures the corner shows (set by the painter).
+    float texture = 0.0f;
 };
 
 // The whole texture.

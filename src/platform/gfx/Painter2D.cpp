@@ -58,6 +58,8 @@ bool Painter2D::init(FrameStats* stats) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, texture)));
     glBindVertexArray(0);
     return !gl::checkError("2d layer set-up");
 }
@@ -77,19 +79,28 @@ void Painter2D::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-std::vector<Vertex2D>& Painter2D::target(const std::shared_ptr<Texture>& texture) {
+int Painter2D::target(const std::shared_ptr<Texture>& texture) {
     const std::shared_ptr<Texture>& tex = texture ? texture : Texture::white();
     Rect clip = currentClip();
-    if (batches_.empty() || batches_.back().texture != tex || !(batches_.back().clip == clip)) {
-        batches_.push_back(Batch{tex, clip, vertices_.size(), 0});
+    if (!batches_.empty() && batches_.back().clip == clip) {
+        auto& textures = batches_.back().textures;
+        const auto at = std::find(textures.begin(), textures.end(), tex);
+        if (at != textures.end()) return static_cast<int>(at - textures.begin());
+        if (textures.size() < static_cast<size_t>(kTexturesPer2DDraw)) {
+            textures.push_back(tex);
+            return static_cast<int>(textures.size()) - 1;
+        }
     }
-    return vertices_;
+    batches_.push_back(Batch{{tex}, clip, vertices_.size(), 0});
+    return 0;
 }
 
 void Painter2D::drawTriangles(const Vertex2D* v, size_t count, const std::shared_ptr<Texture>& texture) {
     if (count == 0 || currentClip().empty()) return;
-    auto& out = target(texture);
-    out.insert(out.end(), v, v + count);
+    const auto slot = static_cast<float>(target(texture));
+    const size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), v, v + count);
+    for (size_t i = first; i < vertices_.size(); ++i) vertices_[i].texture = slot;
     batches_.back().count += count;
 }
 
@@ -165,7 +176,8 @@ void Painter2D::flush() {
     glViewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
     glUseProgram(gl_->program.id);
     glUniform2f(gl_->program.screen, screen_.x, screen_.y);
-    glUniform1i(gl_->program.tex, 0);
+    const GLint units[kTexturesPer2DDraw] = {0, 1, 2, 3};
+    glUniform1iv(gl_->program.tex, kTexturesPer2DDraw, units);
     glBindVertexArray(gl_->vao.id);
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo.id);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)), vertices_.data(),
@@ -177,7 +189,7 @@ void Painter2D::flush() {
         auto x0 = static_cast<GLint>(std::lround(b.clip.x)), y0 = static_cast<GLint>(std::lround(b.clip.y));
         auto x1 = static_cast<GLint>(std::lround(b.clip.right())), y1 = static_cast<GLint>(std::lround(b.clip.top()));
         glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-        b.texture->bind(0);
+        for (size_t unit = 0; unit < b.textures.size(); ++unit) b.textures[unit]->bind(static_cast<int>(unit));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         if (stats_) {
             stats_->drawCalls += 1;

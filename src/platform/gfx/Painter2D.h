@@ -1,8 +1,9 @@
 #pragma once
 // The 2D layer the user interface is drawn with: rectangles, images (whole, filled part-way or as
 // a radial dial), rounded buttons and text, in screen pixels with the origin at the bottom-left.
-// Everything is collected into one vertex stream and drawn in as few calls as possible: a new
-// call starts only when the texture or the clip rectangle changes. Clip rectangles (scroll views)
+// Everything is collected into one vertex stream and drawn in as few calls as possible: each call
+// shows up to kTexturesPer2DDraw textures (each corner names its own), and a new call starts only
+// when a texture does not fit in or the clip rectangle changes. Clip rectangles (scroll views)
 // nest: each one narrows the previous one.
 #include "platform/gfx/Geometry2D.h"
 #include "platform/gfx/Rect.h"
@@ -71,11 +72,12 @@ public:
 
 private:
     struct Batch {
-        std::shared_ptr<Texture> texture;
+        std::vector<std::shared_ptr<Texture>> textures;
         Rect clip;
         size_t first, count;
     };
-    std::vector<Vertex2D>& target(const std::shared_ptr<Texture>& texture);
+    // The number, in the open draw, of the texture (a new draw when it does not fit in).
+    int target(const std::shared_ptr<Texture>& texture);
 
     struct Gl;
     std::unique_ptr<Gl> gl_;

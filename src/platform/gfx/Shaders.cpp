@@ -90,12 +90,15 @@ const char* k2DVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aTexture;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vTexture;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTexture = int(aTexture + 0.5);
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -104,10 +107,18 @@ const char* k2DFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTex;
+flat in int vTexture;
+uniform sampler2D uTex[4];
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTex, vUv) * vColor;
+    // The slopes are taken before the choice, so each texture is filtered as if sampled alone.
+    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+    vec4 t;
+    if (vTexture == 0) t = textureGrad(uTex[0], vUv, dx, dy);
+    else if (vTexture == 1) t = textureGrad(uTex[1], vUv, dx, dy);
+    else if (vTexture == 2) t = textureGrad(uTex[2], vUv, dx, dy);
+    else t = textureGrad(uTex[3], vUv, dx, dy);
+    fragColor = t * vColor;
 }
 )";
 
@@ -145,7 +156,7 @@ bool Program2D::build() {
     id = gl::buildProgram(vs.c_str(), fs.c_str(), "2d");
     if (!id) return false;
     screen = glGetUniformLocation(id, "uScreen");
-    tex = glGetUniformLocation(id, "uTex");
+    tex = glGetUniformLocation(id, "uTex[0]");
     return true;
 }
 

@@ -30,10 +30,14 @@ struct MeshProgram {
     bool build(bool lit);
 };
 
-// The 2D program: screen-pixel positions, texture coordinates, colours.
+// How many textures one 2D draw can show (each vertex names one): plain colours, text and a few
+// pictures share a draw.
+inline constexpr int kTexturesPer2DDraw = 4;
+
+// The 2D program: screen-pixel positions, texture coordinates, colours, which texture.
 struct Program2D {
     uint32_t id = 0;
-    int screen = -1, tex = -1;
+    int screen = -1, tex = -1;  // tex: the first of kTexturesPer2DDraw samplers
     bool build();
 };
 

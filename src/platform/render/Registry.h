@@ -61,9 +61,10 @@ private:
         const Runtime* runtime;
         T* member;
     };
+    // Never destroyed, so a component that outlives the other statics still leaves it safely.
     static std::vector<Entry>& list() {
-        static std::vector<Entry> entries;
-        return entries;
+        static auto* entries = new std::vector<Entry>();
+        return *entries;
     }
     void unlist() {
         if (!runtime_) return;

@@ -42,6 +42,16 @@ gfx::Lighting lightingOf(const std::vector<Light*>& lights) {
 
 }  // namespace
 
+void SceneView::gather(const Runtime& runtime, Drawables& out) {
+    Camera::collect(runtime, out.cameras);
+    Light::collect(runtime, out.lights);
+    MeshRenderer::collect(runtime, out.meshes);
+    PosedMeshRenderer::collect(runtime, out.figures);
+    SpriteRenderer::collect(runtime, out.sprites);
+    ParticleEmitter::collect(runtime, out.particles);
+    ScreenOverlay::collect(runtime, out.overlays);
+}
+
 void SceneView::render() {
     const glm::ivec2 size = display_.size();
     Screen::setSize(size.x, size.y);
@@ -49,7 +59,7 @@ void SceneView::render() {
     renderer_.beginFrame(size);
 
     Drawables& drawables = drawables_;
-    Camera::collect(runtime_, drawables.cameras);
+    gather(runtime_, drawables);
     std::vector<Camera*>& cameras = drawables.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -61,14 +71,7 @@ void SceneView::render() {
         renderer_.beginCamera(gfx::CameraSetup{}, clear);
         renderer_.endCamera();
     }
-    if (!cameras.empty()) {
-        Light::collect(runtime_, drawables.lights);
-        renderer_.setLighting(lightingOf(drawables.lights));
-        MeshRenderer::collect(runtime_, drawables.meshes);
-        PosedMeshRenderer::collect(runtime_, drawables.figures);
-        SpriteRenderer::collect(runtime_, drawables.sprites);
-        ParticleEmitter::collect(runtime_, drawables.particles);
-    }
+    if (!cameras.empty()) renderer_.setLighting(lightingOf(drawables.lights));
     bool first = anyUnderUi;
     for (Camera* cam : cameras) {
         if (cam->overUi) continue;
@@ -76,7 +79,6 @@ void SceneView::render() {
         first = false;
     }
     if (const Camera* main = Camera::main()) {
-        ScreenOverlay::collect(runtime_, drawables.overlays);
         for (ScreenOverlay* overlay : drawables.overlays) overlay->paintOverlay(renderer_.painter(), *main);
     }
     paintUi(scene, renderer_.painter(), text_);

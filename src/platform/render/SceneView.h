@@ -32,7 +32,6 @@ public:
     void render() override;
     const gfx::FrameStats& stats() const { return renderer_.stats(); }
 
-private:
     // What the cameras of a frame draw, read once a frame from the lists of enabled components
     // (kept between frames, so gathering them allocates nothing).
     struct Drawables {
@@ -44,6 +43,10 @@ private:
         std::vector<ParticleEmitter*> particles;
         std::vector<ScreenOverlay*> overlays;
     };
+    // Reads what `runtime`'s scene draws now into `out`.
+    static void gather(const Runtime& runtime, Drawables& out);
+
+private:
     // One camera's view of the meshes, sprites and particles.
     void drawCamera(const Drawables& drawables, Camera& cam, bool clearColour);
 

@@ -179,7 +179,7 @@ GameObject& holder(GameObject& parent, const std::string& name, const glm::vec3&
 
 }  // namespace
 
-void dressFighter(GameObject& root, const progression::FighterLook& look) {
+void dressFighter(GameObject& root, const progression::FighterLook& look, FigureDetail detail) {
     std::array<GameObject*, kLimbCount> parts{&root};
     if (GameObject* body = child(root, "Body")) {
         parts[static_cast<std::size_t>(Limb::Body)] = &holder(*body, "BodyMesh", {0, 0, 0});
@@ -191,7 +191,7 @@ void dressFighter(GameObject& root, const progression::FighterLook& look) {
         parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*l, "LegMesh", {0, -0.22f, 0});
     if (GameObject* r = child(root, "LegR"))
         parts[static_cast<std::size_t>(Limb::LegR)] = &holder(*r, "LegMesh", {0, -0.22f, 0});
-    wear(root, fighterFigure(look), parts);
+    wear(root, fighterFigure(look, detail), parts);
 }
 
 void dressKing(GameObject& root, bool red) {

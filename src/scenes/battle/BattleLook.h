@@ -6,6 +6,7 @@
 #include <string>
 
 #include "progression/CardCatalogue.h"
+#include "scenes/battle/FigureKit.h"
 
 namespace platform {
 class GameObject;
@@ -15,7 +16,8 @@ namespace scenes::battle {
 
 // A fighter's figure (FighterFigures) on its body, head and limbs, with the side marks that it
 // shows once its side is known (SideMarks). Expects the children "Body", "ArmR", "LegL" and "LegR".
-void dressFighter(platform::GameObject& root, const progression::FighterLook& look);
+void dressFighter(platform::GameObject& root, const progression::FighterLook& look,
+                  FigureDetail detail = FigureDetail::Battle);
 // A king: a large crowned and robed figure in the side's colour and marks. Expects "Body" and
 // "KickLeg".
 void dressKing(platform::GameObject& root, bool red);

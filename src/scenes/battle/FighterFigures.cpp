@@ -271,8 +271,8 @@ void sideMarks(FigureKit& k, const vec3& head, float headSize, float ringRadius,
     k.flag(top, top + vec3(0.0f, -1.3f, 0.0f), top + vec3(0.0f, -0.55f, -1.9f), kPennant);
 }
 
-FigureKit makeFighter(const FighterLook& look) {
-    FigureKit k(kFighterLimbOrigins);
+FigureKit makeFighter(const FighterLook& look, FigureDetail detail) {
+    FigureKit k(kFighterLimbOrigins, detail);
     const Frame f = frameOf(look.family);
     if (look.family == Family::Skeleton)
         skeletonBody(k, f);
@@ -379,11 +379,11 @@ FigureKit makeKing() {
 
 }  // namespace
 
-const FigureKit& fighterFigure(const FighterLook& look) {
-    static std::map<std::tuple<Family, Role, Emblem>, FigureKit> made;
-    const auto key = std::make_tuple(look.family, look.role, look.emblem);
+const FigureKit& fighterFigure(const FighterLook& look, FigureDetail detail) {
+    static std::map<std::tuple<Family, Role, Emblem, FigureDetail>, FigureKit> made;
+    const auto key = std::make_tuple(look.family, look.role, look.emblem, detail);
     auto it = made.find(key);
-    if (it == made.end()) it = made.emplace(key, makeFighter(look)).first;
+    if (it == made.end()) it = made.emplace(key, makeFighter(look, detail)).first;
     return it->second;
 }
 

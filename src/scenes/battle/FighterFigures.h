@@ -37,8 +37,9 @@ inline constexpr std::array<glm::vec3, kLimbCount> kKingLimbOrigins{{
 inline constexpr float kFighterFigureHeight = 6.0f;
 inline constexpr float kKingFigureHeight = 9.0f;
 
-// One fighter's figure, by its look (made once per look, then shared).
-const FigureKit& fighterFigure(const progression::FighterLook& look);
+// One fighter's figure, by its look, built for the battle or a close view (made once per look
+// and detail, then shared).
+const FigureKit& fighterFigure(const progression::FighterLook& look, FigureDetail detail = FigureDetail::Battle);
 // The king's figure (both kings; the side shows in cloth and marks).
 const FigureKit& kingFigure();
 

@@ -1,6 +1,7 @@
 #include "scenes/battle/FigureKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -28,12 +29,13 @@ glm::mat4 upTo(const glm::vec3& direction) {
     return glm::rotate(glm::mat4(1.0f), std::acos(c), glm::normalize(glm::cross(up, direction)));
 }
 
-// The unit solids, made once, in three levels of detail. A fighter at the fighter limit stands
-// some 110 pixels tall on a phone (about 18 pixels a unit): a head or a chest keeps a round
-// outline, a hand or a buckle a few pixels wide needs few sides, an eye fewer still.
-enum class Detail { Large, Medium, Small };
+// The unit solids, made once. Close up, every round shape is built finely. In the battle, at
+// some 18 pixels a unit on a phone, by its size: a head or a chest keeps a round outline, a hand
+// or a buckle a few pixels wide needs few sides, an eye fewer still.
+enum class Detail { Fine, Large, Medium, Small };
 
-Detail detailOf(float radius) {
+Detail detailOf(float radius, FigureDetail figure) {
+    if (figure == FigureDetail::CloseUp) return Detail::Fine;
     if (radius >= 0.7f) return Detail::Large;
     return radius >= 0.25f ? Detail::Medium : Detail::Small;
 }
@@ -55,21 +57,19 @@ const gfx::MeshData& unitBox() {
     static const gfx::MeshData m = prim::box(glm::vec3(1.0f));
     return m;
 }
-const gfx::MeshData& unitBall(float radius) {
-    static const gfx::MeshData large = ball(8, 5), medium = ball(6, 4), small = ball(5, 3);
-    const Detail d = detailOf(radius);
-    return d == Detail::Large ? large : d == Detail::Medium ? medium : small;
+const gfx::MeshData& unitBall(Detail d) {
+    static const std::array<gfx::MeshData, 4> balls{ball(14, 9), ball(8, 5), ball(6, 4), ball(5, 3)};
+    return balls[static_cast<std::size_t>(d)];
 }
-const gfx::MeshData& unitRod(float radius) {
-    static const gfx::MeshData large = prim::cylinder(1.0f, 1.0f, 8), medium = prim::cylinder(1.0f, 1.0f, 5),
-                               small = prim::cylinder(1.0f, 1.0f, 4);
-    const Detail d = detailOf(radius);
-    return d == Detail::Large ? large : d == Detail::Medium ? medium : small;
+const gfx::MeshData& unitRod(Detail d) {
+    static const std::array<gfx::MeshData, 4> rods{prim::cylinder(1.0f, 1.0f, 10), prim::cylinder(1.0f, 1.0f, 8),
+                                                   prim::cylinder(1.0f, 1.0f, 5), prim::cylinder(1.0f, 1.0f, 4)};
+    return rods[static_cast<std::size_t>(d)];
 }
 // The sides of a cone, at most `asked`.
-int coneSides(float radius, int asked) {
-    const Detail d = detailOf(radius);
-    return std::min(asked, d == Detail::Large ? 10 : d == Detail::Medium ? 6 : 5);
+int coneSides(Detail d, int asked) {
+    static constexpr std::array<int, 4> most{64, 10, 6, 5};
+    return std::min(asked, most[static_cast<std::size_t>(d)]);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ FigureKit& FigureKit::box(const glm::vec3& at, const glm::vec3& size, const glm:
 
 FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const glm::vec4& colour,
                            const glm::vec3& degrees) {
-    add(unitBall(std::max({radii.x, radii.y, radii.z})),
+    add(unitBall(detailOf(std::max({radii.x, radii.y, radii.z}), detail_)),
         glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
     return *this;
 }
@@ -97,7 +97,7 @@ FigureKit& FigureKit::rod(const glm::vec3& from, const glm::vec3& to, float radi
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
     if (length <= 0.0f) return *this;
-    add(unitRod(radius),
+    add(unitRod(detailOf(radius, detail_)),
         glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
         colour);
@@ -121,7 +121,7 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
     const glm::vec3 d = tip - base;
     const float length = glm::length(d);
     if (length <= 0.0f) return *this;
-    add(prim::cone(1.0f, 1.0f, coneSides(radius, segments)),
+    add(prim::cone(1.0f, 1.0f, coneSides(detailOf(radius, detail_), segments)),
         glm::translate(glm::mat4(1.0f), (base + tip) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
         colour);
@@ -130,9 +130,9 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
 
 FigureKit& FigureKit::groundRing(float inner, float outer, float height, const glm::vec4& colour) {
     gfx::MeshData ring;
-    constexpr int kSegments = 20;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+    const int segments = detail_ == FigureDetail::CloseUp ? 40 : 20;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / segments;
         const glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));
         for (float r : {inner, outer}) {
             gfx::Vertex v;
@@ -141,7 +141,7 @@ FigureKit& FigureKit::groundRing(float inner, float outer, float height, const g
             ring.vertices.push_back(v);
         }
     }
-    for (uint32_t i = 0; i < kSegments; ++i) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
         const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
         ring.indices.insert(ring.indices.end(), {a, c, b, b, c, d});
     }

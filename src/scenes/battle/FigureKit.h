@@ -26,10 +26,15 @@ enum class Layer {
 };
 inline constexpr std::size_t kLayerCount = 4;
 
+// How finely round shapes are built: for the battle, where a fighter stands some 110 pixels tall
+// and a hand is a few pixels across, or for a close view such as the fighter yard's.
+enum class FigureDetail { Battle, CloseUp };
+
 class FigureKit {
 public:
     // Where each limb's origin stands on the figure at rest.
-    explicit FigureKit(const std::array<glm::vec3, kLimbCount>& origins) : origins_(origins) {}
+    explicit FigureKit(const std::array<glm::vec3, kLimbCount>& origins, FigureDetail detail = FigureDetail::Battle)
+        : origins_(origins), detail_(detail) {}
 
     // The limb and layer the next shapes go to.
     FigureKit& on(Limb limb, Layer layer = Layer::Fixed) {
@@ -70,6 +75,7 @@ private:
     void add(const platform::gfx::MeshData& shape, const glm::mat4& where, const glm::vec4& colour);
 
     std::array<glm::vec3, kLimbCount> origins_;
+    FigureDetail detail_;
     std::array<std::array<platform::gfx::MeshData, kLayerCount>, kLimbCount> meshes_{};
     Limb limb_ = Limb::Body;
     Layer layer_ = Layer::Fixed;

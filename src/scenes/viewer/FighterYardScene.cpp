@@ -87,7 +87,7 @@ GameObject& walker(Scene& scene, const std::string& name, const std::string& tag
     slider->setValue(100.0f);
     slider->interactable = false;
     bar.addComponent<::battle::Health>();
-    scenes::battle::dressFighter(o, f.look);
+    scenes::battle::dressFighter(o, f.look, scenes::battle::FigureDetail::CloseUp);
     return o;
 }
 
@@ -179,7 +179,7 @@ GameObject& buildMarcher(Scene& scene) {
         GameObject& trail = place(scene, "Trail", {0.0f, 0.0f, 0.3f}, 0.0f, &arm.transform());
         scenes::battle::dressEffect(trail, {1.0f, 0.85f, 0.4f, 0.8f}, 0.7f);
         trail.setActive(false);
-        scenes::battle::dressFighter(figure, fighterOf(key).look);
+        scenes::battle::dressFighter(figure, fighterOf(key).look, scenes::battle::FigureDetail::CloseUp);
         viewer->characters.emplace_back(&figure);
     }
     return *viewer;
