@@ -185,7 +185,10 @@ int run(int argc, char** argv) {
         dopt.height = o.height;
         dopt.fullscreen = o.fullscreen;
         dopt.vsync = o.script.empty() && !o.frames;
-        dopt.msaaSamples = platform::gfx::samplesOf(platform::gfx::storedRenderQuality());
+        // Battery mode draws without multisampling, whatever quality is chosen.
+        const bool batteryMode = shell::PlayerSettings::load().batteryMode;
+        dopt.msaaSamples = platform::gfx::samplesOf(batteryMode ? platform::gfx::RenderQuality::Off
+                                                                : platform::gfx::storedRenderQuality());
         display = platform::gfx::Display::open(dopt);
         if (!display) return failStart("no window could be opened (see the log above); --headless runs without one");
         platform::Screen::setSize(display->size().x, display->size().y);

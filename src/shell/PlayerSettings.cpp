@@ -36,8 +36,8 @@ void PlayerSettings::apply() const {
     platform::SoundSource::setVolumes(static_cast<float>(musicVolume) / 100.0f,
                                       static_cast<float>(soundVolume) / 100.0f);
     platform::Motion::setReduced(reducedMotion);
-    // Battery mode holds the frame rate at 30. (When the drawing gets a multisampling setting,
-    // battery mode lowers it here as well.)
+    // Battery mode holds the frame rate at 30; the window it opens at the next start draws without
+    // multisampling (a window keeps its samples for its life).
     frameCap_ = batteryMode ? kBatteryFrameRate : 0;
 }
 
