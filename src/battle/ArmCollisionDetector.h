@@ -1,12 +1,14 @@
 #pragma once
-// Sits on a fighter's striking limb and reports the limb's contacts to its fighter.
+// Sits on the striking limb of a fighter or of a king and reports the limb's contacts to the one
+// it belongs to.
 #include "platform/core/Component.h"
 
 namespace battle {
 
 class ArmCollisionDetector final : public platform::Component {
 public:
-    // The limb touched another object: the fighter it belongs to handles the contact.
+    // The limb touched another object: the fighter it belongs to handles the contact, or else the
+    // king (who ignores his own parts).
     void limbTouched(platform::GameObject& other);
 
 protected:

@@ -139,15 +139,9 @@ void KingManager::OnTriggerEnter(platform::Collider& other) { bodyTouched(other.
 
 void KingManager::OnTriggerExit(platform::Collider&) { bodyReleased(); }
 
-void KingArmCollisionDetector::OnCollisionEnter(const platform::Collision& collision) {
-    if (platform::GameObject* other = collision.gameObject()) limbTouched(*other);
-}
-
-void KingArmCollisionDetector::OnTriggerEnter(platform::Collider& other) { limbTouched(other.gameObject()); }
-
-void KingArmCollisionDetector::limbTouched(platform::GameObject& other) {
+void KingManager::limbTouched(platform::GameObject& other) {
     if (contains(toLower(other.name()), "barbarian")) return;
-    if (auto* king = gameObject().getComponentInParent<KingManager>()) king->ACollisionDetected(other);
+    ACollisionDetected(other);
 }
 
 }  // namespace battle

@@ -49,6 +49,9 @@ public:
     void ACollisionDetected(platform::GameObject& other);
     // The king's body began touching another object ("axe" objects are ignored).
     void bodyTouched(platform::GameObject& other);
+    // The king's kicking limb began touching another object (the king's own "barbarian" parts
+    // are ignored).
+    void limbTouched(platform::GameObject& other);
     // The king's body stopped touching another object.
     void bodyReleased();
 
@@ -60,17 +63,6 @@ protected:
     void OnCollisionExit(const platform::Collision& collision) override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
-};
-
-// Sits on a king's kicking limb and reports its first touches to the king, except of the king's
-// own "barbarian" parts.
-class KingArmCollisionDetector final : public platform::Component {
-public:
-    void limbTouched(platform::GameObject& other);
-
-protected:
-    void OnCollisionEnter(const platform::Collision& collision) override;
-    void OnTriggerEnter(platform::Collider& other) override;
 };
 
 }  // namespace battle

@@ -53,11 +53,13 @@ platform::Routine TrainingQueueTroopItemCtrl::ProgressRoutine(platform::Ref<Trai
 // The countdown reads the same real-time clock the barrack stamped its training with, so a window
 // opened halfway through shows the true time left. Its end removes nothing: the barrack, waiting
 // on the game clock, takes the trained troop off the queue itself and redraws the window. When
-// the real-time clock runs ahead of it (the game held while the calendar moves on) the card rests
+// the real-time clock runs ahead of it (the game held while real time moves on) the card rests
 // at "0m 0s" until then, and the troop in training stays in the queue.
 bool TrainingQueueTroopItemCtrl::ShowTimeLeft() {
     const double left = _finishTime - village::RealTimeNow();
-    const int whole = left > 0.0 ? static_cast<int>(left) : 0;
+    // (a refresh that lands on a whole second, to within a microsecond of summed frame times,
+    // shows that second)
+    const int whole = left > 0.0 ? static_cast<int>(left + 1e-6) : 0;
     if (TimeText) TimeText->setText(fmt::format("{}m {}s", whole / 60, whole % 60));
     return left > 0.0;
 }

@@ -3,6 +3,7 @@
 // at the check after a king's death.
 #include "BattleFixture.h"
 #include "BattleUnits.h"
+#include "battle/ArmCollisionDetector.h"
 #include "battle/FightManager.h"
 #include "battle/KingManager.h"
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Words, MissileWordTest,
 TEST_F(KingTest, LimbIgnoresTheKingsOwnBarbarianPartsAndTheBodyIgnoresAxes) {
     rt.step();
     GameObject& limb = object("Leg", "Untagged", &red->transform());
-    auto* detector = limb.addComponent<battle::KingArmCollisionDetector>();
+    auto* detector = limb.addComponent<battle::ArmCollisionDetector>();
     GameObject& ownPart = object("KingBarbarianArrowQuiver");
     detector->limbTouched(ownPart);
     EXPECT_EQ(red->mainSlider->value(), 1000.0f);

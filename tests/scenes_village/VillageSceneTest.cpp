@@ -2,6 +2,9 @@
 // the saved village loaded, and the overlays' buttons driving the scene manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -90,6 +93,50 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
     game.press("MenuButton");
     game.runtime->step();
     EXPECT_EQ(game.runtime->activeSceneName(), shell::kMainMenu);
+}
+
+// A tap in a raid deploys through the camera's ground test: one on the shore beyond the 44 x 44
+// grid lands on the nearest edge cell, one on the grid exactly where it was made.
+TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
+    HeadlessGame game(shell::kVillage);
+    game.runtime->runFor(1.0);
+    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    game.press("AttackButton");
+    game.runtime->runFor(1.0);
+    ASSERT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    struct Case {
+        glm::vec3 tapped;
+        glm::vec2 landed;  // x and z
+    };
+    const Case cases[] = {
+        {{-3.0f, 0.0f, 22.0f}, {0.0f, 22.0f}},   // off the left edge
+        {{46.0f, 0.0f, 25.0f}, {43.0f, 25.0f}},  // off the right edge
+        {{12.0f, 0.0f, 46.0f}, {12.0f, 43.0f}},  // off the far edge
+        {{21.5f, 0.0f, 9.25f}, {21.5f, 9.25f}},  // on the grid: where it was made
+    };
+    int expended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tapped.x << ", " << c.tapped.z);
+        const glm::vec3 screen = camera->WorldToScreenPoint(c.tapped);
+        ASSERT_GT(screen.x, 0.0f);
+        ASSERT_LT(screen.x, screenSize().x);
+        ASSERT_GT(screen.y, 0.0f);
+        ASSERT_LT(screen.y, screenSize().y);
+        const std::vector<BaseItemScript*> before = manager.GetAllItems();
+        game.tapAt({screen.x, screen.y});
+        std::vector<BaseItemScript*> added;
+        for (BaseItemScript* item : manager.GetAllItems()) {
+            if (std::find(before.begin(), before.end(), item) == before.end()) added.push_back(item);
+        }
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added.front()->kindName(), "SwordMan");
+        EXPECT_NEAR(added.front()->GetPosition().x, c.landed.x, 0.1f);
+        EXPECT_NEAR(added.front()->GetPosition().z, c.landed.y, 0.1f);
+        EXPECT_EQ(manager._swordManExpended, ++expended);
+    }
 }
 
 // The Train button is among the options of a barrack only; its window follows the stocks and

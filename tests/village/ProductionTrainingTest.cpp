@@ -29,7 +29,13 @@ public:
 
 class ProductionTrainingTest : public VillageFixture {
 protected:
-    // Moves the calendar on without any game time, then lets one frame see it.
+    // Real time runs on while the game is held (one frame takes it all, the game clock moves by
+    // at most one frame's bound), then one more frame sees it.
+    void holdGame(seconds by) {
+        runtime->simulatedClock()->advance(static_cast<double>(by.count()));
+        run(0.02);
+    }
+    // Moves only the device's calendar date, then lets one frame see it.
     void jumpDate(seconds by) {
         runtime->simulatedClock()->jumpDate(by);
         run(0.02);
@@ -57,12 +63,12 @@ TEST_F(ProductionTrainingTest, ACollectorIsReadyAfterOneWholeUnitAndPaysAHundred
         build();
         BaseItemScript& item = collector(kind);
         const int before = stock(product);
-        jumpDate(seconds(59));
+        holdGame(seconds(59));
         EXPECT_FALSE(item.Production->readyForCollection);
         item.Production->Collect();  // less than a unit: nothing happens
         EXPECT_EQ(stock(product), before);
 
-        jumpDate(seconds(1));
+        holdGame(seconds(1));
         EXPECT_TRUE(item.Production->readyForCollection);
         manager().OnItemTap(CameraEvent{{}, &item});
         EXPECT_EQ(stock(product), before + 100);
@@ -73,11 +79,11 @@ TEST_F(ProductionTrainingTest, ACollectorIsReadyAfterOneWholeUnitAndPaysAHundred
         EXPECT_FALSE(manager().selectedItem);
 
         // The period started again at the tap.
-        jumpDate(seconds(59));
+        holdGame(seconds(59));
         EXPECT_FALSE(item.Production->readyForCollection);
         item.Production->Collect();
         EXPECT_EQ(stock(product), before + 100);
-        jumpDate(seconds(1));
+        holdGame(seconds(1));
         EXPECT_TRUE(item.Production->readyForCollection);
     }
 }
@@ -86,12 +92,12 @@ TEST_F(ProductionTrainingTest, ADayOfWaitingStillPaysAHundredAndAFullStoreStillR
     build();
     BaseItemScript& mine = collector("GoldMine");
     manager().numberOfGoldInStorage = 450;
-    jumpDate(hours(24));
+    holdGame(hours(24));
     mine.Production->Collect();
     EXPECT_EQ(manager().numberOfGoldInStorage, 500);
     mine.Production->Collect();  // a new period has begun: nothing more
     EXPECT_EQ(manager().numberOfGoldInStorage, 500);
-    jumpDate(hours(24));
+    holdGame(hours(24));
     mine.Production->Collect();
     EXPECT_EQ(manager().numberOfGoldInStorage, 500);
     EXPECT_FALSE(mine.Production->readyForCollection);
@@ -100,11 +106,33 @@ TEST_F(ProductionTrainingTest, ADayOfWaitingStillPaysAHundredAndAFullStoreStillR
 TEST_F(ProductionTrainingTest, CollectorsStandStillInARaid) {
     build();
     manager().EnterAttackMode();
-    jumpDate(hours(1));
+    holdGame(hours(1));
     for (BaseItemScript* item : manager().GetAllItems()) {
         if (item->Production) {
             EXPECT_FALSE(item->Production->readyForCollection) << item->kindName();
         }
+    }
+}
+
+// The device's date is no clock of production: a day forward pays nothing early, a day back
+// stalls nothing, and the minute of real time still makes the collector ready.
+TEST_F(ProductionTrainingTest, MovingTheDeviceDateNeitherPaysNorStallsACollector) {
+    for (const hours by : {hours(24), hours(-24)}) {
+        SCOPED_TRACE(by.count());
+        runtime.reset();
+        runtime = std::make_unique<platform::Runtime>();
+        build();
+        BaseItemScript& mine = collector("GoldMine");
+        const int before = stock("gold");
+        holdGame(seconds(30));
+        jumpDate(by);
+        EXPECT_FALSE(mine.Production->readyForCollection);
+        mine.Production->Collect();
+        EXPECT_EQ(stock("gold"), before);
+        holdGame(seconds(30));
+        EXPECT_TRUE(mine.Production->readyForCollection);
+        mine.Production->Collect();
+        EXPECT_EQ(stock("gold"), before + 100);
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(EffectsTest, AnotherProductHasNoEffect) {
 
 TEST_F(EffectsTest, CollectingAReadyMineBurstsCoins) {
     BaseItemScript& mine = add(kGoldMine);
-    runtime->simulatedClock()->jumpDate(std::chrono::seconds(61));
+    runtime->simulatedClock()->advance(61.0);
     run(0.05);
     ASSERT_TRUE(mine.Production->readyForCollection);
     EXPECT_TRUE(ui(mine).collectNotificationUIInstance);

@@ -115,7 +115,7 @@ TEST_F(TrainingWindowTest, AWindowOpenedMidTrainingShowsTheTimeLeftOnceASecond) 
     EXPECT_TRUE(window.cards().empty());
 }
 
-// The calendar runs on while the game is held: the countdown ends first, rests at zero and takes
+// Real time runs on while the game is held: the countdown ends first, rests at zero and takes
 // nothing off the queue; the barrack still trains the troop when the game goes on.
 TEST_F(TrainingWindowTest, ACountdownEndingBeforeTheBarrackRemovesNoUntrainedTroop) {
     TrainTroopsWindowScript& window = open();
@@ -123,7 +123,7 @@ TEST_F(TrainingWindowTest, ACountdownEndingBeforeTheBarrackRemovesNoUntrainedTro
     window.AddToTrainingQueue(kSwordMan);
     window.AddToTrainingQueue(kArcher);
     const int swordMen = static_cast<int>(itemsNamed("SwordMan").size());
-    runtime->simulatedClock()->jumpDate(std::chrono::seconds(60));
+    runtime->simulatedClock()->advance(60.0);
     run(2.0);
     EXPECT_EQ(window.cards().front()->TimeText->text(), "0m 0s");
     EXPECT_EQ(training().trainingQueue, (std::vector<int>{kSwordMan, kArcher}));
@@ -131,6 +131,27 @@ TEST_F(TrainingWindowTest, ACountdownEndingBeforeTheBarrackRemovesNoUntrainedTro
     run(18.5);
     EXPECT_EQ(static_cast<int>(itemsNamed("SwordMan").size()), swordMen + 1);
     EXPECT_EQ(describe(window), std::vector<std::string>{"5492 1x 0 +"});
+}
+
+// The countdown runs on real time, not on the device's date: moving the date either way shows
+// the same time left, and the troop still comes out on time.
+TEST_F(TrainingWindowTest, MovingTheDeviceDateLeavesTheCountdownAlone) {
+    for (const std::chrono::hours by : {std::chrono::hours(24), std::chrono::hours(-24)}) {
+        SCOPED_TRACE(by.count());
+        runtime.reset();
+        runtime = std::make_unique<platform::Runtime>();
+        TrainTroopsWindowScript& window = open();
+        manager().numberOfElixirInStorage = 100;
+        window.AddToTrainingQueue(kSwordMan);
+        run(5.5);
+        EXPECT_EQ(window.cards().front()->TimeText->text(), "0m 15s");
+        runtime->simulatedClock()->jumpDate(by);
+        run(1.0);
+        EXPECT_EQ(window.cards().front()->TimeText->text(), "0m 14s");
+        EXPECT_EQ(training()._currentTrainingTroop, kSwordMan);
+        run(14.5);
+        EXPECT_TRUE(window.cards().empty());
+    }
 }
 
 TEST_F(TrainingWindowTest, TheStocksShowTheScenesResourcesAndClosingClearsTheInstance) {

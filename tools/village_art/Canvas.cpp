@@ -11,6 +11,8 @@
 
 namespace village_art {
 
+namespace raster = platform::gfx::raster;
+
 Paint Paint::Linear(glm::vec2 from, const glm::vec4& fromColour, glm::vec2 to, const glm::vec4& toColour) {
     Paint p;
     p.c0 = fromColour;
@@ -42,70 +44,42 @@ Canvas::Canvas(int width, int height, int samples)
       height_(height),
       samples_(samples),
       zoom_(gZoom),
-      sw_(width * samples * zoom_),
-      sh_(height * samples * zoom_),
-      px_(static_cast<size_t>(sw_) * static_cast<size_t>(sh_), glm::vec4(0.0f)) {}
+      scale_(static_cast<float>(samples * gZoom)),
+      raster_(width * samples * gZoom, height * samples * gZoom) {}
 
-glm::vec2 Canvas::toOutput(int sx, int sy) const {
-    const float k = 1.0f / static_cast<float>(samples_ * zoom_);
-    return {(static_cast<float>(sx) + 0.5f) * k, (static_cast<float>(sy) + 0.5f) * k};
-}
-
-void Canvas::blend(int sx, int sy, const glm::vec4& c) {
-    glm::vec4& d = px_[static_cast<size_t>(sy) * static_cast<size_t>(sw_) + static_cast<size_t>(sx)];
-    const float a = std::clamp(c.a, 0.0f, 1.0f);
-    d = glm::vec4(glm::vec3(c) * a, a) + d * (1.0f - a);
+// The raster works in samples: the shape's distance, measured in output pixels, is scaled to
+// samples, so that its soft edge is one sample wide.
+template <class Shape>
+void Canvas::fillShape(const Shape& sdf, glm::vec2 low, glm::vec2 high, const Paint& paint) {
+    const float k = scale_;
+    const glm::vec2 centre = (low + high) * 0.5f * k;
+    const float reach = std::max(high.x - low.x, high.y - low.y) * 0.5f * k + 2.0f;
+    const auto inSamples = [&](glm::vec2 p) { return sdf(p / k) * k; };
+    if (paint.gradient)
+        raster_.fill(
+            inSamples, [&](glm::vec2 p) { return paint.at(p / k); }, centre, reach);
+    else
+        raster_.fill(inSamples, paint.c0, centre, reach);
 }
 
 void Canvas::fillPolygon(std::initializer_list<glm::vec2> points, const Paint& paint) {
     fillPolygon(std::span<const glm::vec2>(points.begin(), points.size()), paint);
 }
 
-// Even-odd scan conversion at the sample grid: every sample whose centre lies inside is painted.
+// Even-odd: a point inside an odd number of the outline's loops is inside.
 void Canvas::fillPolygon(std::span<const glm::vec2> points, const Paint& paint) {
     if (points.size() < 3) return;
-    const float k = static_cast<float>(samples_ * zoom_);
-    float top = points[0].y, bottom = points[0].y;
+    glm::vec2 low = points[0], high = points[0];
     for (const auto& p : points) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+        low = glm::min(low, p);
+        high = glm::max(high, p);
     }
-    const int y0 = std::max(0, static_cast<int>(std::floor(top * k)));
-    const int y1 = std::min(sh_ - 1, static_cast<int>(std::ceil(bottom * k)));
-    std::vector<float> xs;
-    for (int sy = y0; sy <= y1; ++sy) {
-        const float y = (static_cast<float>(sy) + 0.5f) / k;
-        xs.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
-            const glm::vec2 a = points[i];
-            const glm::vec2 b = points[(i + 1) % points.size()];
-            if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) {
-                xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-            }
-        }
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const int sx0 = std::max(0, static_cast<int>(std::ceil(xs[i] * k - 0.5f)));
-            const int sx1 = std::min(sw_ - 1, static_cast<int>(std::ceil(xs[i + 1] * k - 0.5f)) - 1);
-            for (int sx = sx0; sx <= sx1; ++sx) blend(sx, sy, paint.at(toOutput(sx, sy)));
-        }
-    }
+    fillShape([&](glm::vec2 p) { return raster::polygon(p, points.data(), points.size()); }, low, high, paint);
 }
 
 void Canvas::fillEllipse(glm::vec2 c, glm::vec2 r, const Paint& paint) {
     if (r.x <= 0.0f || r.y <= 0.0f) return;
-    const float k = static_cast<float>(samples_ * zoom_);
-    const int x0 = std::max(0, static_cast<int>(std::floor((c.x - r.x) * k)));
-    const int x1 = std::min(sw_ - 1, static_cast<int>(std::ceil((c.x + r.x) * k)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((c.y - r.y) * k)));
-    const int y1 = std::min(sh_ - 1, static_cast<int>(std::ceil((c.y + r.y) * k)));
-    for (int sy = y0; sy <= y1; ++sy) {
-        for (int sx = x0; sx <= x1; ++sx) {
-            const glm::vec2 p = toOutput(sx, sy);
-            const glm::vec2 d = (p - c) / r;
-            if (glm::dot(d, d) <= 1.0f) blend(sx, sy, paint.at(p));
-        }
-    }
+    fillShape([&](glm::vec2 p) { return raster::ellipse(p, c, r); }, c - r, c + r, paint);
 }
 
 void Canvas::fillRect(glm::vec2 a, glm::vec2 b, const Paint& paint) {
@@ -114,27 +88,14 @@ void Canvas::fillRect(glm::vec2 a, glm::vec2 b, const Paint& paint) {
 
 void Canvas::fillRoundedRect(glm::vec2 a, glm::vec2 b, float radius, const Paint& paint) {
     const float r = std::min(radius, std::min(b.x - a.x, b.y - a.y) * 0.5f);
-    const glm::vec2 corners[4] = {{b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}, {a.x + r, a.y + r}};
-    std::vector<glm::vec2> pts;
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i <= 6; ++i) {
-            const float t = (static_cast<float>(k) - 1.0f + static_cast<float>(i) / 6.0f) * 1.5707963f;
-            pts.push_back(corners[k] + glm::vec2(std::cos(t), std::sin(t)) * r);
-        }
-    }
-    fillPolygon(pts, paint);
+    const glm::vec2 centre = (a + b) * 0.5f, half = (b - a) * 0.5f;
+    fillShape([&](glm::vec2 p) { return raster::box(p, centre, half, r); }, a, b, paint);
 }
 
 void Canvas::line(glm::vec2 a, glm::vec2 b, float width, const Paint& paint) {
     const float r = width * 0.5f;
-    const glm::vec2 d = b - a;
-    const float len = glm::length(d);
-    if (len > 1e-4f) {
-        const glm::vec2 n = glm::vec2(-d.y, d.x) / len * r;
-        fillPolygon({a + n, b + n, b - n, a - n}, paint);
-    }
-    fillCircle(a, r, paint);
-    fillCircle(b, r, paint);
+    fillShape([&](glm::vec2 p) { return raster::segment(p, a, b, r); }, glm::min(a, b) - glm::vec2(r),
+              glm::max(a, b) + glm::vec2(r), paint);
 }
 
 void Canvas::polyline(std::span<const glm::vec2> points, float width, const Paint& paint) {
@@ -185,38 +146,44 @@ struct SlidingMax {
 // The silhouette grown by `width` (a square neighbourhood, taken in two passes), minus what is
 // already drawn, is filled with the outline colour beneath the drawing.
 void Canvas::outline(const glm::vec4& colour, float width) {
-    const int rad = std::max(1, static_cast<int>(std::lround(width * static_cast<float>(samples_ * zoom_))));
-    std::vector<float> alpha(px_.size()), grown(px_.size());
-    for (size_t i = 0; i < px_.size(); ++i) alpha[i] = px_[i].a;
+    std::vector<glm::vec4>& px = raster_.pixels();
+    const int sw = raster_.width(), sh = raster_.height();
+    const int rad = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    std::vector<float> alpha(px.size()), grown(px.size());
+    for (size_t i = 0; i < px.size(); ++i) alpha[i] = px[i].a;
     SlidingMax max;
-    for (int y = 0; y < sh_; ++y) {
-        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(sw_);
-        max.run(&alpha[row], &grown[row], sw_, 1, rad);
+    for (int y = 0; y < sh; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(sw);
+        max.run(&alpha[row], &grown[row], sw, 1, rad);
     }
-    for (int x = 0; x < sw_; ++x)
-        max.run(&grown[static_cast<size_t>(x)], &alpha[static_cast<size_t>(x)], sh_, sw_, rad);
-    for (size_t i = 0; i < px_.size(); ++i) {
-        glm::vec4& d = px_[i];
-        const float under = std::min(alpha[i], 1.0f) * colour.a;
+    for (int x = 0; x < sw; ++x) max.run(&grown[static_cast<size_t>(x)], &alpha[static_cast<size_t>(x)], sh, sw, rad);
+    for (size_t i = 0; i < px.size(); ++i) {
+        glm::vec4& d = px[i];
         // The drawing stays on top: the outline shows only through what it leaves uncovered.
-        d = d + glm::vec4(glm::vec3(colour) * under, under) * (1.0f - d.a);
+        const float under = std::min(alpha[i], 1.0f) * colour.a * (1.0f - d.a);
+        const float outA = d.a + under;
+        if (outA <= 0.0f) continue;
+        d = glm::vec4((glm::vec3(d) * d.a + glm::vec3(colour) * under) / outA, outA);
     }
 }
 
 void Canvas::fade(float alpha) {
-    for (auto& p : px_) p *= alpha;
+    for (auto& p : raster_.pixels()) p.a *= alpha;
 }
 
 platform::gfx::Image Canvas::resolve() const {
+    const std::vector<glm::vec4>& px = raster_.pixels();
+    const int sw = raster_.width();
     const int ow = width_ * zoom_, oh = height_ * zoom_;
     platform::gfx::Image out(ow, oh);
     const float n = static_cast<float>(samples_ * samples_);
     for (int y = 0; y < oh; ++y) {
         for (int x = 0; x < ow; ++x) {
-            glm::vec4 sum(0.0f);
+            glm::vec4 sum(0.0f);  // premultiplied
             for (int j = 0; j < samples_; ++j) {
                 for (int i = 0; i < samples_; ++i) {
-                    sum += px_[static_cast<size_t>((y * samples_ + j) * sw_ + x * samples_ + i)];
+                    const glm::vec4& s = px[static_cast<size_t>((y * samples_ + j) * sw + x * samples_ + i)];
+                    sum += glm::vec4(glm::vec3(s) * s.a, s.a);
                 }
             }
             sum /= n;

@@ -1,8 +1,9 @@
 #pragma once
-// A raster canvas for the village's generated art: straight-alpha RGBA drawn at a few samples per
-// pixel in each direction, so that polygon, ellipse and line edges come out smooth when the
-// canvas is resolved to an image. Coordinates are output pixels, x to the right and y downward
-// from the top-left corner, as the picture is looked at.
+// A canvas for the village's generated art, on the engine's raster: straight-alpha RGBA drawn at
+// a few samples per pixel in each direction, each shape a signed distance filled with a soft edge,
+// so that polygon, ellipse and line edges come out smooth when the canvas is resolved to an
+// image. Coordinates are output pixels, x to the right and y downward from the top-left corner,
+// as the picture is looked at.
 #include <span>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/gfx/Image.h"
+#include "platform/gfx/Raster.h"
 
 namespace village_art {
 
@@ -75,16 +77,16 @@ public:
     platform::gfx::Image resolve() const;
 
 private:
-    void blend(int sx, int sy, const glm::vec4& colour);
-    glm::vec2 toOutput(int sx, int sy) const;
+    // Fills a shape given in output pixels over the box from `low` to `high` (output pixels).
+    template <class Shape>
+    void fillShape(const Shape& sdf, glm::vec2 low, glm::vec2 high, const Paint& paint);
 
     int width_;
     int height_;
     int samples_;
     int zoom_;
-    int sw_;
-    int sh_;
-    std::vector<glm::vec4> px_;  // premultiplied, sw_ × sh_, top row first
+    float scale_;                           // samples per output pixel in each direction
+    platform::gfx::raster::Raster raster_;  // sw × sh samples, top row first
 };
 
 }  // namespace village_art

@@ -15,15 +15,15 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/gfx/Raster.h"
 #include "platform/gfx/Texture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "progression/CardCatalogue.h"
-#include "scenes/art/Raster.h"
 
 namespace scenes {
 namespace {
 
-using namespace scenes::art;
+using namespace platform::gfx::raster;
 
 // --- the card -----------------------------------------------------------------------------------
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "platform/gfx/Raster.h"
 #include "platform/gfx/Texture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "progression/ProfileScreens.h"
-#include "scenes/art/Raster.h"
 
 namespace scenes {
 namespace {
 
-using namespace art;
+using namespace platform::gfx::raster;
 
 constexpr float S = static_cast<float>(kMoodArtSize);
 const vec2 kFace(S * 0.5f, S * 0.44f);

@@ -187,7 +187,7 @@ GameObject& buildKing(platform::Scene& scene, bool red, const glm::vec3& positio
     auto* foot = leg.addComponent<platform::SphereCollider>();
     foot->isTrigger = true;
     foot->radius = 0.5f;
-    leg.addComponent<::battle::KingArmCollisionDetector>();
+    leg.addComponent<::battle::ArmCollisionDetector>();
 
     auto* manager = king.addComponent<::battle::KingManager>();
     manager->mainSlider = &healthBar(king, "KingHealth", 4.2f, health);

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "battle/BattleNames.h"
+#include "platform/gfx/Raster.h"
 #include "platform/gfx/Texture.h"
 #include "platform/render/SpriteLibrary.h"
-#include "scenes/art/Raster.h"
 
 namespace scenes::battle {
 namespace {
 
-using namespace scenes::art;
+using namespace platform::gfx::raster;
 
 constexpr int kSize = 128;
 const vec2 kMid(64.0f, 64.0f);

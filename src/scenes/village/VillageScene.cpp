@@ -35,6 +35,10 @@ namespace {
 
 constexpr float kGroundSide = 44.0f;
 constexpr float kCentre = kGroundSide / 2.0f;
+// The side of the ground collider: the grid and the shore around it, wider than anything the
+// camera shows at its farthest zoom inside its bound, so that every tap on the screen finds the
+// ground (a raid tap on the shore lands on the grid's nearest edge).
+constexpr float kGroundColliderSide = 400.0f;
 
 // The one collider over the ground, which the camera's ray casts find tapped points on. Items and
 // the ground are static: the physics never needs to test them against each other.
@@ -45,7 +49,7 @@ void buildGround(Scene& scene) {
     GameObject& ground = scene.createObject("GroundCollider");
     ground.setLayer(groundLayer);
     auto* box = ground.addComponent<platform::BoxCollider>();
-    box->size = {kGroundSide, 0.1f, kGroundSide};
+    box->size = {kGroundColliderSide, 0.1f, kGroundColliderSide};
     box->center = {kCentre, -0.05f, kCentre};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The small painter behind the game's procedural pictures (card portraits, HUD icons): signed
-// distances of simple shapes in pixels (negative inside), and a raster that fills them with soft
-// one-pixel edges, plain or with a cartoon outline.
+// The one painter behind the game's procedural pictures (card portraits, HUD icons, the village's
+// generated art): signed distances of simple shapes in pixels (negative inside), and a raster of
+// straight-alpha colours that fills them with soft one-pixel edges, plain or with a cartoon
+// outline.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -14,7 +15,7 @@
 
 #include "platform/gfx/Image.h"
 
-namespace scenes::art {
+namespace platform::gfx::raster {
 
 using glm::vec2;
 using glm::vec3;
@@ -104,6 +105,13 @@ public:
                      });
     }
 
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // The colours, straight alpha, row by row from row 0 (for passes over the whole picture).
+    std::vector<vec4>& pixels() { return px_; }
+    const std::vector<vec4>& pixels() const { return px_; }
+
+    // The picture as bytes, row 0 of the raster as the image's row 0.
     platform::gfx::Image image() const {
         platform::gfx::Image img(w_, h_);
         for (size_t i = 0; i < px_.size(); ++i) {
@@ -169,4 +177,4 @@ private:
     std::vector<vec4> px_;
 };
 
-}  // namespace scenes::art
+}  // namespace platform::gfx::raster
