@@ -59,7 +59,8 @@ Mask wordMask(int width, int height, int baseline, float maxWidth) {
                 const int x = static_cast<int>(std::lround(pen)) + glyph.offset.x + col;
                 if (x < 0 || x >= width || top < 0 || top >= height) continue;
                 float& cell = m.v[static_cast<size_t>(top * width + x)];
-                cell = std::max(cell, static_cast<float>(glyph.alpha[static_cast<size_t>(row * glyph.width + col)]) / 255.0f);
+                cell = std::max(cell,
+                                static_cast<float>(glyph.alpha[static_cast<size_t>(row * glyph.width + col)]) / 255.0f);
             }
         }
         pen += set->advance(kName[i], true);
@@ -112,15 +113,20 @@ void sword(Canvas& c, vec2 hilt, vec2 tip) {
 }
 
 void crown(Canvas& c, vec2 m, float r) {
-    c.fillPolygon({{m.x - r, m.y + r * 0.5f}, {m.x - r * 1.1f, m.y - r * 0.6f}, {m.x - r * 0.5f, m.y - r * 0.05f},
-                   {m.x, m.y - r * 0.85f}, {m.x + r * 0.5f, m.y - r * 0.05f}, {m.x + r * 1.1f, m.y - r * 0.6f},
+    c.fillPolygon({{m.x - r, m.y + r * 0.5f},
+                   {m.x - r * 1.1f, m.y - r * 0.6f},
+                   {m.x - r * 0.5f, m.y - r * 0.05f},
+                   {m.x, m.y - r * 0.85f},
+                   {m.x + r * 0.5f, m.y - r * 0.05f},
+                   {m.x + r * 1.1f, m.y - r * 0.6f},
                    {m.x + r, m.y + r * 0.5f}},
                   Paint::Linear(m - vec2(0, r), shade(pal::gold, 1.25f), m + vec2(0, r * 0.5f), pal::goldDark));
     c.fillRect({m.x - r, m.y + r * 0.25f}, {m.x + r, m.y + r * 0.5f}, pal::goldDark);
     c.fillCircle({m.x, m.y + r * 0.05f}, r * 0.16f, pal::red);
     c.fillCircle({m.x - r * 0.55f, m.y + r * 0.15f}, r * 0.11f, pal::blue);
     c.fillCircle({m.x + r * 0.55f, m.y + r * 0.15f}, r * 0.11f, pal::blue);
-    for (float dx : {-1.1f, 0.0f, 1.1f}) c.fillCircle({m.x + r * dx, m.y - r * (dx == 0.0f ? 0.85f : 0.6f)}, r * 0.1f, pal::white);
+    for (float dx : {-1.1f, 0.0f, 1.1f})
+        c.fillCircle({m.x + r * dx, m.y - r * (dx == 0.0f ? 0.85f : 0.6f)}, r * 0.1f, pal::white);
 }
 
 Image logo(const Entry& e) {
@@ -148,7 +154,9 @@ Image logo(const Entry& e) {
     const vec4 shadow = withAlpha(rgb(12, 8, 6), 0.55f), dark = pal::outline, rimColour = rgb(120, 70, 20);
     const vec4 goldTop = rgb(255, 244, 170), goldMid = rgb(250, 200, 60), goldBottom = rgb(206, 118, 24);
     for (int top = 0; top < e.height; ++top) {
-        const float t = last > first ? std::clamp(static_cast<float>(top - first) / static_cast<float>(last - first), 0.0f, 1.0f) : 0.5f;
+        const float t = last > first
+                            ? std::clamp(static_cast<float>(top - first) / static_cast<float>(last - first), 0.0f, 1.0f)
+                            : 0.5f;
         const vec4 fill = t < 0.45f ? mix(goldTop, goldMid, t / 0.45f) : mix(goldMid, goldBottom, (t - 0.45f) / 0.55f);
         for (int x = 0; x < e.width; ++x) {
             over(img, x, top, shadow, edge.at(x, top - 10));
@@ -156,7 +164,9 @@ Image logo(const Entry& e) {
             over(img, x, top, rimColour, rim.at(x, top));
             over(img, x, top, fill, word.at(x, top));
             // A shine along the top of each letter.
-            if (t < 0.3f) over(img, x, top, withAlpha(pal::white, 0.5f * (1.0f - t / 0.3f)), word.at(x, top) * word.at(x, top - 6));
+            if (t < 0.3f)
+                over(img, x, top, withAlpha(pal::white, 0.5f * (1.0f - t / 0.3f)),
+                     word.at(x, top) * word.at(x, top - 6));
         }
     }
     return img;
@@ -182,8 +192,10 @@ Image battleIcon(const Entry& e) {
 Image villageIcon(const Entry& e) {
     Canvas c(e.width, e.height);
     const float s = static_cast<float>(e.width) / 128.0f;
-    c.fillRect(vec2(28, 58) * s, vec2(100, 112) * s, Paint::Linear(vec2(28, 0) * s, pal::woodLight, vec2(100, 0) * s, pal::wood));
-    c.fillPolygon({vec2(14, 64) * s, vec2(64, 16) * s, vec2(114, 64) * s}, Paint::Linear(vec2(0, 16) * s, shade(pal::roofRed, 1.2f), vec2(0, 64) * s, pal::roofRed));
+    c.fillRect(vec2(28, 58) * s, vec2(100, 112) * s,
+               Paint::Linear(vec2(28, 0) * s, pal::woodLight, vec2(100, 0) * s, pal::wood));
+    c.fillPolygon({vec2(14, 64) * s, vec2(64, 16) * s, vec2(114, 64) * s},
+                  Paint::Linear(vec2(0, 16) * s, shade(pal::roofRed, 1.2f), vec2(0, 64) * s, pal::roofRed));
     c.fillRoundedRect(vec2(54, 78) * s, vec2(76, 112) * s, 10.0f * s, pal::woodDark);
     c.fillRect(vec2(34, 70) * s, vec2(48, 84) * s, pal::fireLight);
     c.fillRect(vec2(82, 70) * s, vec2(96, 84) * s, pal::fireLight);
@@ -197,10 +209,12 @@ Image runnerIcon(const Entry& e) {
         const float y = 50.0f + 16.0f * static_cast<float>(i);
         c.line(vec2(10, y) * s, vec2(34 - 6.0f * static_cast<float>(i), y) * s, 7.0f * s, pal::white);
     }
-    c.fillPolygon({vec2(48, 24) * s, vec2(76, 24) * s, vec2(78, 78) * s, vec2(116, 90) * s, vec2(116, 108) * s, vec2(44, 108) * s},
+    c.fillPolygon({vec2(48, 24) * s, vec2(76, 24) * s, vec2(78, 78) * s, vec2(116, 90) * s, vec2(116, 108) * s,
+                   vec2(44, 108) * s},
                   Paint::Linear(vec2(44, 24) * s, pal::woodLight, vec2(116, 108) * s, pal::woodDark));
     c.fillRect(vec2(44, 100) * s, vec2(116, 110) * s, pal::iron);
-    c.fillPolygon({vec2(48, 34) * s, vec2(26, 20) * s, vec2(34, 40) * s, vec2(20, 44) * s, vec2(48, 52) * s}, pal::white);
+    c.fillPolygon({vec2(48, 34) * s, vec2(26, 20) * s, vec2(34, 40) * s, vec2(20, 44) * s, vec2(48, 52) * s},
+                  pal::white);
     return finishSprite(c, 3.0f);
 }
 
@@ -210,7 +224,8 @@ Image cardsIcon(const Entry& e) {
     auto card = [&](vec2 centre, float angle, const vec4& face) {
         const vec2 d{std::cos(angle), std::sin(angle)}, n{-d.y, d.x};
         const vec2 hw = d * 26.0f, hh = n * 38.0f;
-        c.fillPolygon({(centre - hw - hh) * s, (centre + hw - hh) * s, (centre + hw + hh) * s, (centre - hw + hh) * s}, pal::cloth);
+        c.fillPolygon({(centre - hw - hh) * s, (centre + hw - hh) * s, (centre + hw + hh) * s, (centre - hw + hh) * s},
+                      pal::cloth);
         c.fillPolygon({(centre - hw * 0.8f - hh * 0.85f) * s, (centre + hw * 0.8f - hh * 0.85f) * s,
                        (centre + hw * 0.8f + hh * 0.85f) * s, (centre - hw * 0.8f + hh * 0.85f) * s},
                       face);

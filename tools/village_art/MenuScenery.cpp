@@ -152,9 +152,10 @@ void roof(Canvas& c, float x0, float x1, float base, float apex, const Side& s) 
 void slitWindow(Canvas& c, vec2 centre, float width, float height) {
     c.fillRoundedRect(centre - vec2(width, height) * 0.5f, centre + vec2(width, height) * 0.5f, width * 0.5f,
                       pal::outline);
-    c.fillRoundedRect(centre - vec2(width, height) * 0.5f + vec2(4.0f), centre + vec2(width, height) * 0.5f - vec2(4.0f),
-                      width * 0.3f, Paint::Linear(centre - vec2(0, height * 0.5f), pal::fireLight,
-                                                  centre + vec2(0, height * 0.5f), pal::fire));
+    c.fillRoundedRect(
+        centre - vec2(width, height) * 0.5f + vec2(4.0f), centre + vec2(width, height) * 0.5f - vec2(4.0f),
+        width * 0.3f,
+        Paint::Linear(centre - vec2(0, height * 0.5f), pal::fireLight, centre + vec2(0, height * 0.5f), pal::fire));
 }
 
 void hangingBanner(Canvas& c, float x0, float x1, float top, float bottom, const Side& s) {
@@ -212,14 +213,17 @@ Image king(const Entry& e, const Side& s) {
     Canvas c(e.width, e.height, 3);
     const float w = fw(e), h = fh(e), m = w * 0.5f;
     // The cape behind, the robe, its ermine hem and front.
-    c.fillPolygon({{m - w * 0.3f, h * 0.42f}, {m + w * 0.3f, h * 0.42f}, {m + w * 0.42f, h * 0.96f}, {m - w * 0.42f, h * 0.96f}},
-                  s.dark);
-    c.fillPolygon({{m - w * 0.2f, h * 0.42f}, {m + w * 0.2f, h * 0.42f}, {m + w * 0.32f, h * 0.92f}, {m - w * 0.32f, h * 0.92f}},
-                  Paint::Linear({m - w * 0.3f, 0}, s.light, {m + w * 0.3f, 0}, s.colour));
+    c.fillPolygon(
+        {{m - w * 0.3f, h * 0.42f}, {m + w * 0.3f, h * 0.42f}, {m + w * 0.42f, h * 0.96f}, {m - w * 0.42f, h * 0.96f}},
+        s.dark);
+    c.fillPolygon(
+        {{m - w * 0.2f, h * 0.42f}, {m + w * 0.2f, h * 0.42f}, {m + w * 0.32f, h * 0.92f}, {m - w * 0.32f, h * 0.92f}},
+        Paint::Linear({m - w * 0.3f, 0}, s.light, {m + w * 0.3f, 0}, s.colour));
     c.fillRect({m - w * 0.34f, h * 0.88f}, {m + w * 0.34f, h * 0.95f}, pal::white);
     c.fillRect({m - w * 0.05f, h * 0.45f}, {m + w * 0.05f, h * 0.9f}, pal::white);
     Rng rng(17);
-    for (int i = 0; i < 7; ++i) c.fillCircle({m - w * 0.28f + w * 0.093f * static_cast<float>(i), h * 0.915f}, 3.0f, pal::outline);
+    for (int i = 0; i < 7; ++i)
+        c.fillCircle({m - w * 0.28f + w * 0.093f * static_cast<float>(i), h * 0.915f}, 3.0f, pal::outline);
     c.fillRect({m - w * 0.22f, h * 0.6f}, {m + w * 0.22f, h * 0.64f}, pal::goldDark);  // the belt
     // Boots.
     c.fillEllipse({m - w * 0.12f, h * 0.965f}, {w * 0.09f, h * 0.03f}, pal::woodDark);
@@ -233,7 +237,10 @@ Image king(const Entry& e, const Side& s) {
     const vec2 face{m, h * 0.3f};
     const float r = w * 0.17f;
     c.fillCircle(face, r, pal::skin);
-    c.fillPolygon({{face.x - r, face.y}, {face.x + r, face.y}, {face.x + r * 0.5f, face.y + r * 1.7f}, {face.x, face.y + r * 2.0f},
+    c.fillPolygon({{face.x - r, face.y},
+                   {face.x + r, face.y},
+                   {face.x + r * 0.5f, face.y + r * 1.7f},
+                   {face.x, face.y + r * 2.0f},
                    {face.x - r * 0.5f, face.y + r * 1.7f}},
                   rgb(236, 232, 222));
     c.fillEllipse({face.x, face.y + r * 0.35f}, {r * 0.5f, r * 0.18f}, rgb(214, 208, 196));  // moustache
@@ -244,10 +251,15 @@ Image king(const Entry& e, const Side& s) {
     c.fillCircle({face.x + r * 0.6f, face.y + r * 0.15f}, r * 0.14f, withAlpha(rgb(236, 120, 110), 0.6f));
     // The crown with its jewels.
     const float cy = face.y - r * 0.8f, cw = r * 1.1f;
-    c.fillPolygon({{face.x - cw, cy + r * 0.3f}, {face.x - cw, cy - r * 0.55f}, {face.x - cw * 0.5f, cy - r * 0.1f},
-                   {face.x, cy - r * 0.75f}, {face.x + cw * 0.5f, cy - r * 0.1f}, {face.x + cw, cy - r * 0.55f},
-                   {face.x + cw, cy + r * 0.3f}},
-                  Paint::Linear({face.x - cw, cy - r}, shade(pal::gold, 1.2f), {face.x + cw, cy + r * 0.3f}, pal::goldDark));
+    c.fillPolygon(
+        {{face.x - cw, cy + r * 0.3f},
+         {face.x - cw, cy - r * 0.55f},
+         {face.x - cw * 0.5f, cy - r * 0.1f},
+         {face.x, cy - r * 0.75f},
+         {face.x + cw * 0.5f, cy - r * 0.1f},
+         {face.x + cw, cy - r * 0.55f},
+         {face.x + cw, cy + r * 0.3f}},
+        Paint::Linear({face.x - cw, cy - r}, shade(pal::gold, 1.2f), {face.x + cw, cy + r * 0.3f}, pal::goldDark));
     c.fillCircle({face.x, cy + r * 0.02f}, r * 0.14f, s.colour);
     c.fillCircle({face.x - cw * 0.6f, cy + r * 0.08f}, r * 0.1f, pal::diamond);
     c.fillCircle({face.x + cw * 0.6f, cy + r * 0.08f}, r * 0.1f, pal::diamond);
@@ -274,8 +286,13 @@ Image flag(const Entry& e, const Side& s) {
     c.fillPolygon(pts, Paint::Linear({0, 0}, s.light, {w, h}, s.dark));
     const vec2 m{w * 0.36f, h * 0.46f};
     const float r = h * 0.2f;
-    c.fillPolygon({{m.x - r, m.y + r * 0.6f}, {m.x - r, m.y - r * 0.5f}, {m.x - r * 0.5f, m.y}, {m.x, m.y - r * 0.8f},
-                   {m.x + r * 0.5f, m.y}, {m.x + r, m.y - r * 0.5f}, {m.x + r, m.y + r * 0.6f}},
+    c.fillPolygon({{m.x - r, m.y + r * 0.6f},
+                   {m.x - r, m.y - r * 0.5f},
+                   {m.x - r * 0.5f, m.y},
+                   {m.x, m.y - r * 0.8f},
+                   {m.x + r * 0.5f, m.y},
+                   {m.x + r, m.y - r * 0.5f},
+                   {m.x + r, m.y + r * 0.6f}},
                   pal::gold);
     return finishSprite(c, 3.0f);
 }

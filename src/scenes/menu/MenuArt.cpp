@@ -59,9 +59,8 @@ void MenuLife::Update() {
                 break;
             }
             case Layer::Motion::Flutter:
-                rt.transform().setLocalScale(
-                    {1.0f + 0.06f * std::sin(t * 3.1f + layer.phase), 1.0f + 0.05f * std::sin(t * 4.7f + layer.phase),
-                     1.0f});
+                rt.transform().setLocalScale({1.0f + 0.06f * std::sin(t * 3.1f + layer.phase),
+                                              1.0f + 0.05f * std::sin(t * 4.7f + layer.phase), 1.0f});
                 break;
             case Layer::Motion::Breathe:
                 rt.transform().setLocalScale({1.0f, 1.0f + 0.02f * std::sin(t * 1.9f + layer.phase), 1.0f});
@@ -78,8 +77,9 @@ MenuLife& buildMenuKeyArt(GameObject& canvas, Image& background, const std::stri
 
     const float cloudRows[][3] = {{260.0f, 900.0f, 12.0f}, {1150.0f, 820.0f, 8.0f}, {1900.0f, 960.0f, 10.0f}};
     for (int i = 0; i < 3; ++i) {
-        Image& cloud = decoration(canvas, prefix + "Cloud" + std::to_string(i),
-                                  Placement{{0.0f, 0.0f}, {cloudRows[i][0], cloudRows[i][1]}, kCloudSize}, "menu/cloud.png");
+        Image& cloud =
+            decoration(canvas, prefix + "Cloud" + std::to_string(i),
+                       Placement{{0.0f, 0.0f}, {cloudRows[i][0], cloudRows[i][1]}, kCloudSize}, "menu/cloud.png");
         life->layers.push_back(layerOf(cloud, Motion::Drift, 0.0f, cloudRows[i][2]));
     }
 
@@ -98,12 +98,14 @@ MenuLife& buildMenuKeyArt(GameObject& canvas, Image& background, const std::stri
     for (const auto& c : castles) {
         const std::string colour = c.colour;
         const float x = c.side * kCastleSpread;
-        decoration(canvas, prefix + "Castle_" + colour, Placement{{0.5f, 0.0f}, {x, kCastleGround}, kCastleSize, {0.5f, 0.0f}},
+        decoration(canvas, prefix + "Castle_" + colour,
+                   Placement{{0.5f, 0.0f}, {x, kCastleGround}, kCastleSize, {0.5f, 0.0f}},
                    "menu/castle_" + colour + ".png");
         const glm::vec2 tip{x + (kFlagPoleTip.x - 0.5f) * kCastleSize.x,
                             kCastleGround + (1.0f - kFlagPoleTip.y) * kCastleSize.y};
-        Image& flag = decoration(canvas, prefix + "Flag_" + colour, Placement{{0.5f, 0.0f}, tip, kFlagSize, {0.03f, 0.95f}},
-                                 "menu/flag_" + colour + ".png");
+        Image& flag =
+            decoration(canvas, prefix + "Flag_" + colour, Placement{{0.5f, 0.0f}, tip, kFlagSize, {0.03f, 0.95f}},
+                       "menu/flag_" + colour + ".png");
         life->layers.push_back(layerOf(flag, Motion::Flutter, c.side));
         // The king stands on the meadow in front of his castle.
         Image& king = decoration(canvas, prefix + "King_" + colour,
@@ -142,13 +144,15 @@ void dressBigButton(Button& button, const std::string& icon, bool iconOnRight) {
 
     const float side = size.y * 0.7f, margin = 22.0f;
     decoration(face, face.name() + "Icon",
-               Placement{{iconOnRight ? 1.0f : 0.0f, 0.5f}, {iconOnRight ? -margin : margin, 0.0f}, {side, side},
+               Placement{{iconOnRight ? 1.0f : 0.0f, 0.5f},
+                         {iconOnRight ? -margin : margin, 0.0f},
+                         {side, side},
                          {iconOnRight ? 1.0f : 0.0f, 0.5f}},
                "menu/icon_" + icon + ".png");
     if (Transform* caption = face.transform().Find(face.name() + "Text")) {
         const float room = side + margin;
         caption->gameObject().getComponent<RectTransform>()->stretch(iconOnRight ? 0.0f : room, 0.0f,
-                                                                      iconOnRight ? room : 0.0f, 0.0f);
+                                                                     iconOnRight ? room : 0.0f, 0.0f);
     }
 }
 
