@@ -23,8 +23,8 @@ private:
     uint64_t state_ = 0x5EEDF1E1Dull;
 };
 
-constexpr vec4 kGrasses[] = {{0.39f, 0.56f, 0.29f, 1.0f}, {0.33f, 0.49f, 0.26f, 1.0f}, {0.41f, 0.55f, 0.28f, 1.0f},
-                             {0.35f, 0.53f, 0.27f, 1.0f}};
+constexpr vec4 kGrasses[] = {
+    {0.39f, 0.56f, 0.29f, 1.0f}, {0.33f, 0.49f, 0.26f, 1.0f}, {0.41f, 0.55f, 0.28f, 1.0f}, {0.35f, 0.53f, 0.27f, 1.0f}};
 constexpr vec4 kStones[] = {{0.62f, 0.6f, 0.56f, 1.0f}, {0.52f, 0.5f, 0.48f, 1.0f}, {0.7f, 0.68f, 0.62f, 1.0f}};
 constexpr vec4 kFlowers[] = {{0.95f, 0.95f, 0.9f, 1.0f}, {0.98f, 0.82f, 0.2f, 1.0f}, {0.92f, 0.45f, 0.6f, 1.0f}};
 constexpr vec4 kLeaves[] = {{0.2f, 0.42f, 0.2f, 1.0f}, {0.26f, 0.5f, 0.22f, 1.0f}, {0.18f, 0.36f, 0.22f, 1.0f}};
@@ -51,11 +51,12 @@ FigureKit fieldKit(float length, float width, float walkHalfWidth) {
     k.on(Limb::Root);
     Dice d;
     const float halfL = length * 0.5f, halfW = width * 0.5f;
-    // Mottled meadow: flat patches of several greens on both sides of the road.
-    for (int i = 0; i < 220; ++i) {
+    // Mottled meadow: soft flat patches of several greens on both sides of the road.
+    for (int i = 0; i < 160; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
-        const vec3 at{d.range(-halfL, halfL), 0.004f, side * d.range(kRoadHalfWidth + 1.2f, halfW)};
-        k.box(at, {d.range(3.0f, 7.0f), 0.006f, d.range(1.8f, 3.6f)}, kGrasses[d.pick(4)], {0.0f, d.range(0.0f, 180.0f), 0.0f});
+        const vec3 at{d.range(-halfL, halfL), 0.0f, side * d.range(kRoadHalfWidth + 2.0f, halfW)};
+        k.ball(at, {d.range(1.8f, 4.0f), 0.008f, d.range(1.0f, 2.0f)}, kGrasses[d.pick(4)],
+               {0.0f, d.range(-25.0f, 25.0f), 0.0f});
     }
     // The road: two ruts, pebbles, and stones along both edges.
     for (float z : {-1.2f, 1.2f}) k.box({0.0f, 0.014f, z}, {length - 10.0f, 0.006f, 0.55f}, kRut);
