@@ -11,7 +11,7 @@ namespace {
 
 std::vector<village_art::Entry> entries() {
     std::vector<village_art::Entry> out;
-    for (const char* name : {"VillageTextures.json", "VillageArt.json"}) {
+    for (const char* name : {"VillageTextures.json", "VillageArt.json", "MenuArt.json"}) {
         std::string error;
         auto list = village_art::ReadManifest(std::string(BRAMBLEGUARD_ASSET_DIR) + "/data/" + name, error);
         if (list) out.insert(out.end(), list->begin(), list->end());

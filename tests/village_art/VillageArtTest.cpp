@@ -21,7 +21,7 @@ using village_art::Entry;
 
 std::vector<Entry> allEntries() {
     std::vector<Entry> out;
-    for (const char* name : {"VillageTextures.json", "VillageArt.json"}) {
+    for (const char* name : {"VillageTextures.json", "VillageArt.json", "MenuArt.json"}) {
         std::string error;
         auto list = village_art::ReadManifest(std::string(BRAMBLEGUARD_ASSET_DIR) + "/data/" + name, error);
         EXPECT_TRUE(list.has_value()) << error;

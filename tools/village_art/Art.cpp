@@ -19,6 +19,8 @@ const PainterTable& Painters() {
         AddIcons(t);
         AddParticles(t);
         AddThumbs(t);
+        AddMenuScenery(t);
+        AddMenuLogo(t);
         return t;
     }();
     return table;

@@ -12,7 +12,7 @@
 
 namespace village_art {
 
-// One line of a texture manifest (assets/data/VillageTextures.json, VillageArt.json).
+// One line of a texture manifest (assets/data/VillageTextures.json, VillageArt.json, MenuArt.json).
 struct Entry {
     std::string path;
     int width = 0;
@@ -44,5 +44,8 @@ void AddInterface(PainterTable& t);
 void AddIcons(PainterTable& t);
 void AddParticles(PainterTable& t);
 void AddThumbs(PainterTable& t);
+// The menu's key art (sky, land, castles, kings, flags, cloud) and its logo and button icons.
+void AddMenuScenery(PainterTable& t);
+void AddMenuLogo(PainterTable& t);
 
 }  // namespace village_art

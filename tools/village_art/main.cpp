@@ -1,5 +1,5 @@
 // The village's art generator: paints every picture listed in the texture manifests
-// (VillageTextures.json, VillageArt.json in the given data folder) into the given assets folder,
+// (VillageTextures.json, VillageArt.json, MenuArt.json in the given data folder) into the given assets folder,
 // at the size and sheet layout each entry gives. Nothing is random but from fixed seeds, so every
 // run writes the same files.
 //
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path data = argv[1], out = argv[2];
     std::vector<village_art::Entry> entries;
-    for (const char* name : {"VillageTextures.json", "VillageArt.json"}) {
+    for (const char* name : {"VillageTextures.json", "VillageArt.json", "MenuArt.json"}) {
         std::string error;
         auto list = village_art::ReadManifest((data / name).string(), error);
         if (!list) {

@@ -11,6 +11,7 @@
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/battle/ArenaField.h"
 #include "scenes/battle/CastleFigure.h"
 #include "scenes/battle/FighterFigures.h"
 #include "scenes/battle/SideMarks.h"
@@ -225,8 +226,16 @@ void dressEffect(GameObject& root, const glm::vec4& color, float size) {
 
 void dressArena(GameObject& ground, float width, float depth) {
     part(ground, "Floor", boxMesh(), litMaterial({0.36f, 0.52f, 0.28f, 1.0f}), {0, -0.5f, 0}, {width, 1.0f, depth});
-    part(ground, "Lane", boxMesh(), litMaterial({0.55f, 0.47f, 0.33f, 1.0f}), {0, -0.49f, 0},
-         {width - 8.0f, 1.0f, 6.0f});
+    part(ground, "Lane", boxMesh(), litMaterial({0.62f, 0.52f, 0.36f, 1.0f}), {0, -0.49f, 0},
+         {width - 8.0f, 1.0f, kRoadHalfWidth * 2.0f});
+    // The grass, the road's stones and the props, drawn by the ground object itself (its tree keeps
+    // its two parts).
+    // (The fighters' ground ends 6 short of each long edge.)
+    static const auto field =
+        gfx::Mesh::create(fieldKit(width, depth, depth * 0.5f - 6.0f).mesh(Limb::Root, Layer::Fixed));
+    auto* renderer = ground.addComponent<platform::MeshRenderer>();
+    renderer->mesh = field;
+    renderer->sharedMaterial = figureMaterial();
 }
 
 void dressCastle(GameObject& castle, bool red) {

@@ -2,7 +2,8 @@
 // The health of every unit shown over it: a bar above each living fighter (its health slider) and
 // a larger one above each king (its main slider), painted on the screen at the unit's projected
 // point so that it keeps its size however far the camera is, filled and coloured by the health
-// left: green when whole, yellow at half, red near the end.
+// left: green when whole, yellow at half, red near the end. Each bar is edged in its side's colour
+// (the player's blue, the computer's red), so health also tells the side.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 

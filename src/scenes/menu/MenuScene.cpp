@@ -10,6 +10,7 @@
 #include "progression/WarGameManager.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/menu/DeckScreens.h"
+#include "scenes/menu/MenuArt.h"
 #include "scenes/menu/MenuBack.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/PrizePanel.h"
@@ -35,14 +36,17 @@ namespace {
 
 constexpr float kTopBarHeight = 130.0f;
 
-// The splash: title and the filling bar.
+// The splash: the key art with the logo over it, the tagline and the filling bar on plates.
 GameObject& buildSplash(Scene& scene, Slider*& bar) {
     GameObject& canvas = makeCanvas(scene, "CanvasSplash", 10);
-    makeImage(canvas, "SplashBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
-    makeImage(canvas, "SplashGlow", Placement{{0.5f, 0.55f}, {0, 0}, {1500, 560}}, st::moss(), "", 280.0f);
-    makeText(canvas, "SplashTitle", Placement{{0.5f, 0.62f}, {0, 0}, {1600, 200}}, "BRAMBLEGUARD", 150, st::gold());
+    Image& back = makeImage(canvas, "SplashBackground", Placement{}, st::night());
+    back.getComponent<RectTransform>()->stretch();
+    buildMenuKeyArt(canvas, back, "Splash");
+    makeLogo(canvas, "SplashTitle", Placement{{0.5f, 0.62f}, {0, 60}, {1100, 316}});
+    makeImage(canvas, "SplashTaglinePlate", Placement{{0.5f, 0.47f}, {0, 0}, {960, 84}}, st::panel(), "", 42.0f);
     makeText(canvas, "SplashTagline", Placement{{0.5f, 0.47f}, {0, 0}, {1400, 80}}, "Two kings. Five cards. One crown.",
              48, st::parchment());
+    makeImage(canvas, "SplashBarPlate", Placement{{0.5f, 0.2f}, {0, 30}, {1100, 170}}, st::panel(), "", 36.0f);
     bar = &makeSlider(canvas, "mainSlider", Placement{{0.5f, 0.2f}, {0, 0}, {1000, 40}}, 0.0f, 100.0f, rgba(0x00000080),
                       st::gold());
     bar->interactable = false;
@@ -76,18 +80,10 @@ void buildMenuScene(Scene& scene) {
 
     // --- the menu canvas ---------------------------------------------------------------------
     GameObject& menu = makeCanvas(scene, "CanvasMenu", 0);
-    makeImage(menu, "MenuBackground", Placement{}, st::night()).getComponent<RectTransform>()->stretch();
-    // Rolling hills behind the buttons: the tops of three great circles.
-    const struct {
-        float x, top, diameter;
-        unsigned colour;
-    } hills[] = {{0.12f, 470, 2000, 0x1F3A29}, {0.62f, 400, 2400, 0x24412F}, {1.02f, 330, 1800, 0x2C5238}};
-    for (int i = 0; i < 3; ++i) {
-        const auto& h = hills[i];
-        makeImage(menu, "MenuHill" + std::to_string(i),
-                  Placement{{h.x, 0.0f}, {0, h.top - h.diameter * 0.5f}, {h.diameter, h.diameter}}, rgb(h.colour), "",
-                  h.diameter * 0.5f);
-    }
+    Image& menuBack = makeImage(menu, "MenuBackground", Placement{}, st::night());
+    menuBack.getComponent<RectTransform>()->stretch();
+    // The key art behind the buttons: the two castles and their kings under a dusk sky.
+    buildMenuKeyArt(menu, menuBack, "Menu");
 
     // Top bar: the player's name, the field to change it and its save button.
     GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, kTopBarHeight}, {0.5f, 1.0f}});
@@ -116,7 +112,7 @@ void buildMenuScene(Scene& scene) {
     // The home window: title and the big choices, in rows from the top.
     GameObject& homeObj = home.gameObject();
     auto at = [](float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; };
-    makeText(homeObj, "MenuTitle", at(0, 800, 1600, 150), "BRAMBLEGUARD", 116, st::gold());
+    makeLogo(homeObj, "MenuTitle", at(0, 815, 940, 270));
     Button& battle = makeButton(
         homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
         [wmRef] {
@@ -124,18 +120,28 @@ void buildMenuScene(Scene& scene) {
         },
         64);
     battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
-    makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(), [] {
-        if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
-    });
-    makeButton(homeObj, "RunnerButton", at(320, 430, 600, st::kButtonHeight), "Lane Runner", st::sky(), [] {
-        if (shell::SceneManagement::instance) shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
-    });
-    makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(), [wmRef] {
-        if (wmRef) wmRef->OpenWindow(2);
-    });
-    makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(), [wmRef] {
-        if (wmRef) wmRef->OpenWindow(3);
-    });
+    dressBigButton(battle, "battle", true);
+    dressBigButton(makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(),
+                              [] {
+                                  if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
+                              }),
+                   "village");
+    dressBigButton(makeButton(homeObj, "RunnerButton", at(320, 430, 600, st::kButtonHeight), "Lane Runner", st::sky(),
+                              [] {
+                                  if (shell::SceneManagement::instance)
+                                      shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
+                              }),
+                   "runner");
+    dressBigButton(makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(),
+                              [wmRef] {
+                                  if (wmRef) wmRef->OpenWindow(2);
+                              }),
+                   "cards");
+    dressBigButton(makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(),
+                              [wmRef] {
+                                  if (wmRef) wmRef->OpenWindow(3);
+                              }),
+                   "profile");
     Button& cont =
         makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();

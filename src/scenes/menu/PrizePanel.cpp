@@ -12,6 +12,7 @@
 #include "progression/DailyRewards.h"
 #include "progression/GoldCounter.h"
 #include "scenes/menu/MenuStyle.h"
+#include "village_ui/WindowPictures.h"
 
 namespace scenes {
 
@@ -44,7 +45,9 @@ void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent*
         .raycastTarget = false;
 
     // The gold balance.
-    makeImage(column, "MenuGoldCoin", Placement{{0.0f, 1.0f}, {52, -50}, {56, 56}}, st::gold(), "", 28.0f);
+    makeImage(column, "MenuGoldCoin", Placement{{0.0f, 1.0f}, {50, -50}, {72, 72}}, rgb(0xFFFFFF),
+              village_ui::pictures::use(village_ui::pictures::kGold))
+        .raycastTarget = false;
     Text& goldText = makeText(column, "MenuGoldText", Placement{{0.0f, 1.0f}, {92, -50}, {190, 70}, {0.0f, 0.5f}}, "",
                               48, st::gold(), Text::Align::MiddleLeft);
     goldText.bold = true;
