@@ -332,7 +332,8 @@ export class Browser {
 /**
  * A scripted visit: script lines sent to the game as its --script, interleaved with actions
  * (async functions of the tab) that run once the answer of the line before them is printed.
- * A line is a string, or [NAME, line] to keep its answer under NAME.
+ * A line is a string, or [NAME, line] to keep its answer under NAME; an action is a function,
+ * or { act, pause } to give it another number of frames of pause.
  *
  * The page runs one script line at each browser frame (a `wait` runs all its game frames in
  * that one), so the game's clock does not wait for the harness. Each action is therefore
@@ -347,10 +348,17 @@ export class Visit {
   }
 
   /** The script the game is given. */
+  // The action of a step and its frames of pause, or null for a line.
+  #action(step) {
+    if (typeof step === 'function') return { act: step, pause: this.pause };
+    return step.act ? step : null;
+  }
+
   get script() {
     const lines = [];
     for (const step of this.steps) {
-      if (typeof step === 'function') lines.push(...Array(this.pause).fill('frames 1'));
+      const action = this.#action(step);
+      if (action) lines.push(...Array(action.pause).fill('frames 1'));
       else lines.push(Array.isArray(step) ? step[1] : step);
     }
     return lines.join('\n') + '\n';
@@ -364,11 +372,12 @@ export class Visit {
     const named = {};
     let count = 0;
     for (const step of this.steps) {
-      if (typeof step === 'function') {
-        await step(tab, named);
+      const action = this.#action(step);
+      if (action) {
+        await action.act(tab, named);
         const printed = tab.finalAnswers().length;
-        assert.ok(printed < count + this.pause, `an action outlasted its ${this.pause} frames of pause (${step})`);
-        count += this.pause;
+        assert.ok(printed < count + action.pause, `an action outlasted its ${action.pause} frames of pause (${action.act})`);
+        count += action.pause;
         continue;
       }
       const command = (Array.isArray(step) ? step[1] : step).replace(/#.*/, '').trim();
