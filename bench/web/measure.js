@@ -197,7 +197,8 @@ async function measureBattleFrames() {
           else window.__frames.push([now, performance.now() - start]);
         });
     };
-    const tab = await browser.open(undefined, { onNewDocument: timeFrames });
+    // No unasked advert covers the battle (the interstitial would from 45 seconds on).
+    const tab = await browser.open(undefined, { onNewDocument: timeFrames, query: 'no-adverts' });
     const page = tab.page;
     const tapAt = (place) => tab.tap(place.x, place.y);
     const realSeconds = (s) => page.evaluate((ms) => new Promise((done) => setTimeout(done, ms)), s * 1000);
