@@ -71,12 +71,23 @@ foreach(t ${targets})
       continue()  # a file of a nested library (platform/core inside platform) is checked there
     endif()
     if(NOT t MATCHES "^platform")
-      # Game code reaches SDL, OpenGL, OpenAL, Bullet, Recast/Detour and SQLite only through the engine.
-      file(STRINGS ${f} backends REGEX "^[ \t]*#[ \t]*include[ \t]*<(SDL|epoxy/|GL|AL/|bt|Bullet|Detour|Recast|sqlite3)")
+      # Game code reaches SDL, OpenGL, OpenAL, Bullet, Recast/Detour, SQLite and the browser
+      # (emscripten) only through the engine.
+      file(STRINGS ${f} backends
+           REGEX "^[ \t]*#[ \t]*include[ \t]*<(SDL|epoxy/|GL|AL/|bt|Bullet|Detour|Recast|sqlite3|emscripten)")
       foreach(inc ${backends})
         message("src/${rel}: game code includes an engine backend directly: ${inc}")
         math(EXPR broken "${broken} + 1")
       endforeach()
+      # The same game code runs on the desktop, in a phone's browser and on a phone: it never asks
+      # which one it is on (the engine's platform layer does, and the executable's entry point).
+      if(NOT t STREQUAL "app")
+        file(STRINGS ${f} platformChecks REGEX "__EMSCRIPTEN__|__ANDROID__|_WIN32|__APPLE__|__linux__")
+        foreach(line ${platformChecks})
+          message("src/${rel}: game code asks which platform it runs on: ${line}")
+          math(EXPR broken "${broken} + 1")
+        endforeach()
+      endif()
     endif()
     file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(inc ${includes})

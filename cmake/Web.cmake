@@ -3,10 +3,25 @@
 # packages into a cache and hands its folders in as CMAKE_FIND_ROOT_PATH; emscripten brings
 # OpenGL ES 3 (WebGL 2), OpenAL and the browser's file systems.
 
+# A new set of library folders (a library rebuilt by a changed recipe): forget what was found in
+# the old ones.
+if(NOT "${CMAKE_FIND_ROOT_PATH}" STREQUAL "${BRAMBLEGUARD_WEB_DEPS_SEEN}")
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(v ${cached})
+    if(NOT v STREQUAL "CMAKE_FIND_ROOT_PATH" AND ("${${v}}" MATCHES "brambleguard-web/" OR "${${v}}" MATCHES "-NOTFOUND$"))
+      unset(${v} CACHE)
+    endif()
+  endforeach()
+  set(BRAMBLEGUARD_WEB_DEPS_SEEN "${CMAKE_FIND_ROOT_PATH}" CACHE INTERNAL "The library folders last searched")
+endif()
+
 # What the browser's C++ library lacks, in headers of ours (see src/platform/web/compat).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 # A routine that hands over to another does so as a tail call (browsers have them since 2023).
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+# A broken save file or catalogue is an exception caught where it is read: catching is on in the
+# code as in the link (emscripten's default ignores every catch).
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
 add_link_options(-mtail-call)
 
 find_package(SQLite3 REQUIRED)

@@ -41,9 +41,12 @@ add_custom_command(TARGET brambleguard POST_BUILD ${web_copies}
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   VERBATIM)
 
-# Headless under Node: the assets inside the module, scripts from standard input.
+# Headless under Node: the assets inside the module, scripts from standard input, for example
+#   node build/web/brambleguard-node.js --headless --seed 7 --script - < tests/e2e/battle.script
 add_executable(brambleguard_node ${CMAKE_SOURCE_DIR}/src/app/main/main.cpp)
 target_link_libraries(brambleguard_node PRIVATE app)
 string(REPLACE "--preload-file" "--embed-file" node_assets "${web_assets}")
-target_link_options(brambleguard_node PRIVATE ${web_link_options} ${node_assets} -sENVIRONMENT=node)
-set_target_properties(brambleguard_node PROPERTIES OUTPUT_NAME brambleguard-node SUFFIX ".js")
+target_link_options(brambleguard_node PRIVATE ${web_link_options} ${node_assets} -sENVIRONMENT=node
+  "SHELL:--pre-js ${web_page_dir}/node-pre.js")
+set_target_properties(brambleguard_node PROPERTIES OUTPUT_NAME brambleguard-node SUFFIX ".js"
+  LINK_DEPENDS ${web_page_dir}/node-pre.js)

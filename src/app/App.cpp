@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
@@ -40,9 +39,9 @@ namespace app {
 namespace {
 
 // Exit statuses beyond 0 (done) and 1 (a script line failed); the README lists them.
-constexpr int kStatusBadStart = 2;      // the command line or the set-up is wrong
-constexpr int kStatusDataFolder = 3;    // the data folder is in use by another copy, or cannot be written
-constexpr int kStatusProgressLost = 4;  // values written while running could not be saved
+constexpr int kStatusBadStart = 2;    // the command line or the set-up is wrong
+constexpr int kStatusDataFolder = 3;  // the data folder is in use by another copy, or cannot be written
+// 4, progress lost, is kStatusProgressLost of app/RunEnd.h.
 
 int failStart(const std::string& message, int status = kStatusBadStart) {
     std::fprintf(stderr, "brambleguard: %s\n", message.c_str());
@@ -227,22 +226,12 @@ int run(int argc, char** argv) {
         } else {
             while (!runtime.quitRequested()) stepFrame();
         }
-        if (!o.screenshot.empty()) {
-            const std::string err = screenshot(o.screenshot);
-            if (!err.empty()) {
-                platform::log(err);
-                status = status ? status : 1;
-            }
-        }
+        status = takeFinalScreenshot(o, screenshot, status);
         runtime.shutdown();
         platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();
-    if (const std::size_t lost = store.close(); lost > 0) {
-        platform::log(fmt::format("progress could not be saved: {} values were lost", lost));
-        status = kStatusProgressLost;
-    }
-    return status;
+    return closeStore(store, status);
 }
 
 }  // namespace app

@@ -1,23 +1,18 @@
 #ifdef __EMSCRIPTEN__
 #include "app/PageRun.h"
 
-#include <fmt/format.h>
-
 #include <iostream>
 #include <istream>
 #include <utility>
 
+#include "app/RunEnd.h"
 #include "platform/ads/AdvertService.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/web/Page.h"
 
 namespace app {
-namespace {
-constexpr int kStatusProgressLost = 4;  // the exit status of a run whose progress was not all saved
-}  // namespace
 
 PageRun::PageRun(platform::Runtime& runtime, platform::SettingsStore& store, const Options& options,
                  std::istream& script, StepFrame stepFrame, Screenshot screenshot, Drawing drawing)
@@ -70,23 +65,13 @@ bool PageRun::frame() {
 }
 
 void PageRun::end() {
-    int status = scriptOk_ ? 0 : 1;
-    if (!options_.screenshot.empty()) {
-        const std::string err = screenshot_(options_.screenshot);
-        if (!err.empty()) {
-            platform::log(err);
-            status = status ? status : 1;
-        }
-    }
+    const int status = takeFinalScreenshot(options_, screenshot_, scriptOk_ ? 0 : 1);
     runtime_.shutdown();
     platform::ads::AdvertService::use(nullptr);
     platform::audio::AudioSystem::close();
-    if (const std::size_t lost = store_.close(); lost > 0) {
-        platform::web::showMessage(fmt::format("progress could not be saved: {} values were lost", lost));
-        status = kStatusProgressLost;
-    }
+    const int ended = closeStore(store_, status);
     std::cout.flush();
-    platform::web::runEnded(status);
+    platform::web::runEnded(ended);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ratio>
 
 namespace progression {
 namespace {
@@ -29,10 +30,14 @@ std::optional<Moment> unpackMoment(int64_t packed) {
     const auto ticks = static_cast<int64_t>(static_cast<uint64_t>(packed) & kTickBits);
     if (ticks > kMaxTicks) return std::nullopt;
     const Ticks sinceUnix(ticks - kTicksToUnixEpoch);
-    // (the clock's own unit, nanoseconds, reaches only the years 1678 to 2262)
+    // A clock counting in nanoseconds reaches only the years 1678 to 2262. One counting in units
+    // as long as a tick or longer (microseconds, as in the C++ library of phones and browsers)
+    // holds every date of years 1 to 9999, and its limit in ticks would not fit in 64 bits.
     using Clock = std::chrono::system_clock;
-    const auto limit = std::chrono::duration_cast<Ticks>(Clock::duration::max());
-    if (sinceUnix > limit || sinceUnix < -limit) return std::nullopt;
+    if constexpr (std::ratio_less_v<Clock::period, Ticks::period>) {
+        const auto limit = std::chrono::duration_cast<Ticks>(Clock::duration::max());
+        if (sinceUnix > limit || sinceUnix < -limit) return std::nullopt;
+    }
     return Moment(std::chrono::duration_cast<Clock::duration>(sinceUnix));
 }
 

@@ -19,6 +19,7 @@
   var fill = document.getElementById('loading-fill');
   var loadingText = document.getElementById('loading-text');
   var messageBox = document.getElementById('message');
+  var messageText = document.getElementById('message-text');
   var started = false;
   var lastError = '';  // the game's last complaint on standard error, shown if it cannot start
 
@@ -32,7 +33,7 @@
   // A message over the game: whole-screen when the game cannot go on, a banner when it can.
   function showMessage(text, banner) {
     console.error('brambleguard: ' + text);
-    messageBox.textContent = text;
+    messageText.textContent = text;
     messageBox.className = banner ? 'shown banner' : 'shown';
     if (!banner) document.getElementById('loading').className = 'gone';
   }
@@ -126,6 +127,41 @@
   window.addEventListener('error', function (event) { fail(event.error || event.message); });
   window.addEventListener('unhandledrejection', function (event) { fail(event.reason); });
 
+  // The bar follows the two big downloads together: the game's code and its assets.
+  var downloads = {};
+  function downloaded(what, loaded, total) {
+    downloads[what] = { loaded: loaded, total: total };
+    var sum = 0;
+    var all = 0;
+    Object.keys(downloads).forEach(function (k) { sum += downloads[k].loaded; all += downloads[k].total; });
+    if (all > 0) setProgress(0.02 + 0.86 * Math.min(1, sum / all), 'Loading the game');
+  }
+  function fetchCounted(url) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(MISSING_FILE + ' (' + url + ': ' + response.status + ')');
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader || total === 0) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var parts = [];
+      var loaded = 0;
+      function next() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(loaded);
+            var at = 0;
+            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+            return bytes.buffer;
+          }
+          parts.push(step.value);
+          loaded += step.value.length;
+          downloaded('code', loaded, Math.max(total, loaded));
+          return next();
+        });
+      }
+      return next();
+    });
+  }
+
   function startGame(scriptPath, scriptText) {
     window.Module = {
       page: page,
@@ -137,8 +173,15 @@
       },
       setStatus: function (text) {
         var m = /\((\d+)\/(\d+)\)/.exec(text || '');
-        if (m && Number(m[2]) > 0) setProgress(0.85 * Number(m[1]) / Number(m[2]), 'Loading the game');
+        if (m && Number(m[2]) > 0) downloaded('data', Number(m[1]), Number(m[2]));
         else if (/Running/.test(text || '')) setProgress(0.95, 'Starting');
+      },
+      instantiateWasm: function (imports, done) {
+        fetchCounted('brambleguard.wasm').then(function (bytes) {
+          setProgress(0.9, 'Starting');
+          return WebAssembly.instantiate(bytes, imports);
+        }).then(function (result) { done(result.instance, result.module); }).catch(fail);
+        return {};
       },
       onAbort: fail,
       preRun: [function () {

@@ -13,11 +13,13 @@ if (typeof window !== 'undefined' && Module.page) {
     var again = false;
     var timer = null;
     var failed = false;
+    var failuresInARow = 0;
     var saves = 0;
 
     function describe(err) {
       var name = err && (err.name || (err.target && err.target.error && err.target.error.name));
       if (name === 'QuotaExceededError') return 'the browser\'s storage for this game is full';
+      if (err && err.stack) console.warn(err.stack);
       return 'the browser refused to store it' + (name ? ' (' + name + ')' : err ? ' (' + err + ')' : '');
     }
 
@@ -31,12 +33,19 @@ if (typeof window !== 'undefined' && Module.page) {
       FS.syncfs(false, function (err) {
         syncing = false;
         if (err) {
-          failed = true;
-          page.storageFailed('the game could not be saved: ' + describe(err) + '; it tries again at the next change');
+          // A file the game removed while the copy was under way fails it once; the copy is made
+          // again at once, and only a second failure in a row is the storage's.
+          ++failuresInARow;
+          if (failuresInARow === 1) again = true;
+          else {
+            failed = true;
+            page.storageFailed('the game could not be saved: ' + describe(err) + '; it tries again at the next change');
+          }
         } else {
           ++saves;
           if (failed) console.log('brambleguard: the game is saved again');
           failed = false;
+          failuresInARow = 0;
           page.storageSaved();
         }
         if (again) {
