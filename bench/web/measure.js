@@ -102,11 +102,9 @@ async function measureBattleSpeed() {
   if (!existsSync(native)) throw new Error('build/release/brambleguard is missing (scripts/build release)');
   const nativeSpeed = battleSpeed([native]);
   print('battle_native_sim_seconds_per_second', nativeSpeed.toFixed(0));
-  // Node 20's fetch cannot read a file path, where this emscripten looks for the .wasm first;
-  // without fetch it reads the file.
   const nodeBuild = path.join(webRoot, 'brambleguard-node.js');
   if (existsSync(nodeBuild)) {
-    const nodeSpeed = battleSpeed([process.execPath, '--no-experimental-fetch', nodeBuild]);
+    const nodeSpeed = battleSpeed([process.execPath, nodeBuild]);
     print('battle_wasm_node_sim_seconds_per_second', nodeSpeed.toFixed(0));
     print('battle_wasm_node_to_native_ratio', (nodeSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
   } else {
