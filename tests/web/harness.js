@@ -57,15 +57,18 @@ export class GameTab {
     this.urlFor = urlFor;
     this.consoleLines = [];
     this.answers = [];
+    this.printed = [];
     this.pageErrors = [];
     this.waiters = [];
-    page.on('console', (message) => this.#onConsole(message.text()));
+    page.on('console', (message) => this.#onConsole(message.text(), message.type()));
     page.on('pageerror', (error) => this.pageErrors.push(String(error)));
   }
 
-  #onConsole(text) {
+  #onConsole(text, type) {
     for (const line of text.split('\n')) {
       this.consoleLines.push(line);
+      // The game's standard output (console.log), less the page's own notes.
+      if (type === 'log' && !line.startsWith('brambleguard: ')) this.printed.push(line);
       if (isScriptLine(line)) this.answers.push(line);
     }
     this.waiters = this.waiters.filter((waiter) => !waiter.check());
@@ -204,6 +207,7 @@ export class GameTab {
   async reload(scriptName) {
     this.consoleLines = [];
     this.answers = [];
+    this.printed = [];
     await this.page.goto(this.urlFor(scriptName), { waitUntil: 'load' });
   }
 
@@ -309,15 +313,16 @@ export class Browser {
   /**
    * A new phone tab at the game's page, driven by the harness script NAME when given;
    * `onNewDocument` (a function) runs in the page before any of its own scripts; `query`
-   * adds options to the address (see `url`).
+   * adds options to the address (see `url`); `scriptUrl` names a script elsewhere on the
+   * server in place of a harness script (tests/e2e/NAME.script).
    */
-  async open(scriptName, { onNewDocument, query } = {}) {
+  async open(scriptName, { onNewDocument, query, scriptUrl } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(phone);
     if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument);
     const session = await page.createCDPSession();
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 10 });
-    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : undefined, query));
+    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : scriptUrl, query));
     await page.goto(tab.urlFor(scriptName), { waitUntil: 'load' });
     return tab;
   }
