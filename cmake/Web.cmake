@@ -3,6 +3,11 @@
 # packages into a cache and hands its folders in as CMAKE_FIND_ROOT_PATH; emscripten brings
 # OpenGL ES 3 (WebGL 2), OpenAL and the browser's file systems.
 
+if(NOT CMAKE_FIND_ROOT_PATH MATCHES "brambleguard-web/")
+  message(FATAL_ERROR "the browser build's libraries are not given: scripts/web builds them and configures "
+                      "this build; by hand, export BRAMBLEGUARD_WEB_DEPS=\"$(scripts/web-deps | paste -sd ';')\" first")
+endif()
+
 # A new set of library folders (a library rebuilt by a changed recipe): forget what was found in
 # the old ones.
 if(NOT "${CMAKE_FIND_ROOT_PATH}" STREQUAL "${BRAMBLEGUARD_WEB_DEPS_SEEN}")

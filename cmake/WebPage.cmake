@@ -28,18 +28,32 @@ target_link_options(brambleguard PRIVATE ${web_link_options} ${web_assets} -sENV
   -sINVOKE_RUN=0 "SHELL:--pre-js ${web_page_dir}/pre.js")
 set_target_properties(brambleguard PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_page_dir}/pre.js)
 
-# The page's files beside the game; the service worker's cache is named after a digest of the
-# game's files, so that a new build replaces the old one on the players' phones.
+# The page's files beside the game, copied whenever they change, with the e2e scripts (for
+# ?script=tests/e2e/...); the service worker's cache is named after a digest of the game's files,
+# so that a new build replaces the old one on the players' phones.
 set(web_page_files index.html loader.js page.css manifest.webmanifest icon.svg icon-512.png)
+file(GLOB web_scripts RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.script)
 set(web_copies)
 foreach(f ${web_page_files})
-  list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_page_dir}/${f} ${CMAKE_BINARY_DIR}/${f})
+  list(APPEND web_copies ${web_page_dir}/${f}|${CMAKE_BINARY_DIR}/${f})
 endforeach()
-add_custom_command(TARGET brambleguard POST_BUILD ${web_copies}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tests/e2e ${CMAKE_BINARY_DIR}/tests/e2e
+foreach(f ${web_scripts})
+  list(APPEND web_copies ${CMAKE_SOURCE_DIR}/${f}|${CMAKE_BINARY_DIR}/${f})
+endforeach()
+set(web_outputs)
+foreach(copy ${web_copies})
+  string(REPLACE "|" ";" ends "${copy}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to} DEPENDS ${from} VERBATIM)
+  list(APPEND web_outputs ${to})
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR} -DTEMPLATE=${web_page_dir}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  DEPENDS brambleguard ${web_outputs} ${web_page_dir}/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
 
 # Headless under Node: the assets inside the module, scripts from standard input, for example
 #   node build/web/brambleguard-node.js --headless --seed 7 --script - < tests/e2e/battle.script

@@ -9,6 +9,7 @@
   var NO_WEBGL2 = 'this browser cannot draw the game: it has no WebGL 2';
   var OUT_OF_MEMORY = 'the game ran out of memory; close other tabs or apps and reload the page';
   var MISSING_FILE = 'a file of the game could not be loaded';
+  var TOO_OLD = 'this browser is too old for the game: update it, or open the game in another one';
   var ENDED = 'the game has ended; reload the page to play again';
 
   var params = new URLSearchParams(location.search);
@@ -121,6 +122,7 @@
   function fail(what) {
     var text = String(what && what.message ? what.message : what);
     if (/OOM|out of memory|Cannot enlarge memory|Aborted\(OOM\)/i.test(text)) showMessage(OUT_OF_MEMORY, false);
+    else if (/CompileError|tail.call|invalid opcode/i.test(text)) showMessage(TOO_OLD + ' (' + text + ')', false);
     else if (/NetworkError|404|fetch|Not Found|failed to load/i.test(text)) showMessage(MISSING_FILE + ' (' + text + ')', false);
     else showMessage('the game stopped: ' + text, false);
   }
