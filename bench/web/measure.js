@@ -1,6 +1,6 @@
 // The web build's figures, printed one a line as "name: value unit":
 //  - the headless battle's speed (simulated seconds per wall-clock second) natively and as
-//    WebAssembly in the headless browser (the page's ?headless run), with their ratio;
+//    WebAssembly in Node and in the headless browser (the page's ?headless run), with ratios;
 //  - the bytes a first visit downloads, as served and as gzip and brotli would send them;
 //  - the time from navigation to the first frame of the menu in the headless browser, on a
 //    first visit and on a visit with the service worker's cache;
@@ -8,7 +8,7 @@
 // Usage: node bench/web/measure.js [--only NAME[,NAME...]] (names: battle-speed, download,
 // first-frame, battle-frames).
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -37,27 +37,34 @@ const battleLead = [
 ];
 const battleWait = 440;
 
-// Wall-clock seconds of a native headless run of `lines`, the best of three.
-function nativeSeconds(native, lines) {
+// Wall-clock seconds of a headless run of `lines` (given on standard input) by `command`, the
+// best of three; each run keeps its data in a fresh folder.
+function runSeconds(command, lines) {
   const dir = mkdtempSync(path.join(tmpdir(), 'bramble-measure-'));
   try {
-    const script = path.join(dir, 'battle.script');
-    writeFileSync(script, lines.join('\n') + '\n');
     let best = Infinity;
     for (let run = 0; run < 3; run++) {
-      rmSync(path.join(dir, 'data'), { recursive: true, force: true });
+      const dataDir = path.join(dir, `data${run}`);
       const start = process.hrtime.bigint();
-      const result = spawnSync(native, ['--headless', '--data-dir', path.join(dir, 'data'), '--script', script], {
+      const result = spawnSync(command[0], [...command.slice(1), '--headless', '--data-dir', dataDir, '--script', '-'], {
+        input: lines.join('\n') + '\n',
         encoding: 'utf8',
         maxBuffer: 64 << 20,
       });
       best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e9);
-      if (result.status !== 0) throw new Error(`the native run failed (${result.status}): ${result.stderr.slice(-400)}`);
+      if (result.status !== 0) throw new Error(`${command.join(' ')} failed (${result.status}): ${result.stderr.slice(-400)}`);
     }
     return best;
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+}
+
+// Game seconds per wall-clock second of the long wait run by `command`: a run with it less a
+// run without it, so that the start-up and the way into the battle do not count.
+function battleSpeed(command) {
+  const wait = runSeconds(command, [...battleLead, `wait ${battleWait}`]) - runSeconds(command, battleLead);
+  return battleWait / wait;
 }
 
 // Wall-clock milliseconds of the long wait in the page run headless (?headless), from the
@@ -93,12 +100,19 @@ async function pageWaitMs() {
 async function measureBattleSpeed() {
   const native = path.join(repoRoot, 'build', 'release', 'brambleguard');
   if (!existsSync(native)) throw new Error('build/release/brambleguard is missing (scripts/build release)');
-  const nativeWait = nativeSeconds(native, [...battleLead, `wait ${battleWait}`]) - nativeSeconds(native, battleLead);
-  const nativeSpeed = battleWait / nativeWait;
+  const nativeSpeed = battleSpeed([native]);
   print('battle_native_sim_seconds_per_second', nativeSpeed.toFixed(0));
+  const nodeBuild = path.join(webRoot, 'brambleguard-node.js');
+  if (existsSync(nodeBuild)) {
+    const nodeSpeed = battleSpeed([process.execPath, nodeBuild]);
+    print('battle_wasm_node_sim_seconds_per_second', nodeSpeed.toFixed(0));
+    print('battle_wasm_node_to_native_ratio', (nodeSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
+  } else {
+    print('battle_wasm_node', `not measured (no ${path.relative(repoRoot, nodeBuild)})`);
+  }
   const pageSpeed = battleWait / ((await pageWaitMs()) / 1000);
   print('battle_wasm_browser_sim_seconds_per_second', pageSpeed.toFixed(0));
-  print('battle_wasm_to_native_ratio', (pageSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
+  print('battle_wasm_browser_to_native_ratio', (pageSpeed / nativeSpeed).toFixed(2), '(goal >= 0.5)');
 }
 
 // Every response of a first visit (the page, the game, its data, what the service worker
@@ -181,7 +195,8 @@ async function measureBattleFrames() {
           else window.__frames.push([now, performance.now() - start]);
         });
     };
-    const tab = await browser.open(undefined, { onNewDocument: timeFrames });
+    // No unasked advert covers the battle (the interstitial would from 45 seconds on).
+    const tab = await browser.open(undefined, { onNewDocument: timeFrames, query: 'no-adverts' });
     const page = tab.page;
     const tapAt = (place) => tab.tap(place.x, place.y);
     const realSeconds = (s) => page.evaluate((ms) => new Promise((done) => setTimeout(done, ms)), s * 1000);

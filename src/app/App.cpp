@@ -241,7 +241,20 @@ int run(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         if (platform::web::inPage()) {
             // The page's frames drive the run from here on; this call does not return.
-            PageRun page(runtime, store, o, scriptFile, stepFrame, screenshot);
+            PageRun::Drawing drawing;
+            if (view) {
+                drawing.drawEachFrame = [&](bool on) {
+                    if (on)
+                        runtime.addSystem(view.get());
+                    else
+                        runtime.removeSystem(view.get());
+                };
+                drawing.drawNow = [&] {
+                    view->render();
+                    display->present();
+                };
+            }
+            PageRun page(runtime, store, o, scriptFile, stepFrame, screenshot, drawing);
             page.start();
         }
 #endif

@@ -15,19 +15,26 @@
 namespace app {
 
 PageRun::PageRun(platform::Runtime& runtime, platform::SettingsStore& store, const Options& options,
-                 std::istream& script, StepFrame stepFrame, Screenshot screenshot)
+                 std::istream& script, StepFrame stepFrame, Screenshot screenshot, Drawing drawing)
     : runtime_(runtime),
       store_(store),
       options_(options),
       script_(script),
       stepFrame_(std::move(stepFrame)),
-      screenshot_(std::move(screenshot)) {}
+      screenshot_(std::move(screenshot)),
+      drawing_(std::move(drawing)) {}
 
 void PageRun::start() {
     if (!options_.script.empty()) {
         ScriptDriver::Hooks hooks;
         hooks.stepFrame = stepFrame_;
-        hooks.screenshot = screenshot_;
+        // The frame a screenshot waits for is drawn.
+        hooks.screenshot = [this](const std::string& path) {
+            if (drawing_.drawEachFrame) drawing_.drawEachFrame(true);
+            std::string error = screenshot_(path);
+            if (drawing_.drawEachFrame) drawing_.drawEachFrame(false);
+            return error;
+        };
         driver_ = std::make_unique<ScriptDriver>(runtime_, std::cout, hooks);
     }
     platform::web::runFrames([this] { return frame(); }, [this] { end(); });
@@ -39,10 +46,14 @@ bool PageRun::frame() {
     bool more = true;
     if (driver_) {
         std::string line;
-        if (std::getline(script_, line))
+        if (std::getline(script_, line)) {
+            if (drawing_.drawEachFrame) drawing_.drawEachFrame(false);
             scriptOk_ = driver_->execute(line) && scriptOk_;
-        else
+            if (drawing_.drawEachFrame) drawing_.drawEachFrame(true);
+            if (drawing_.drawNow) drawing_.drawNow();
+        } else {
             more = false;
+        }
     } else if (options_.frames && frames_ >= *options_.frames) {
         more = false;
     } else {

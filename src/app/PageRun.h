@@ -22,11 +22,19 @@ class PageRun {
 public:
     using StepFrame = std::function<void()>;
     using Screenshot = std::function<std::string(const std::string& path)>;
+    // How a script line's frames are drawn: a line may run many frames of the simulated clock
+    // in one browser frame, of which only the last can be seen, so they run without drawing
+    // (drawEachFrame(false)) and the screen is drawn once after the line (drawNow). Empty
+    // without a window.
+    struct Drawing {
+        std::function<void(bool on)> drawEachFrame;
+        std::function<void()> drawNow;
+    };
 
     // The run of these options, on this runtime and store; `script` is read when options.script
     // names one. Each must outlive the run (they do: start() does not return).
     PageRun(platform::Runtime& runtime, platform::SettingsStore& store, const Options& options, std::istream& script,
-            StepFrame stepFrame, Screenshot screenshot);
+            StepFrame stepFrame, Screenshot screenshot, Drawing drawing);
 
     // Hands the run to the page's frames; does not return.
     void start();
@@ -41,6 +49,7 @@ private:
     std::istream& script_;
     StepFrame stepFrame_;
     Screenshot screenshot_;
+    Drawing drawing_;
 
     std::unique_ptr<ScriptDriver> driver_;
     bool scriptOk_ = true;

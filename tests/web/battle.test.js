@@ -28,12 +28,13 @@ const battleVisit = new Visit([
   ['dialAfter', 'text TextIndicator'],
   'wait 26',
   shoot('battle'),
-  tap(battle.lightning),
-  'wait 0.5',
+  ['lockedBefore', 'active LightningStrikeLock'],
+  // An armed spell waits about a second for the field: the taps follow each other quickly.
+  { act: tap(battle.lightning), pause: 16 },
   ['armed', 'active SpellHint'],
-  tap(battle.field),
-  'wait 0.5',
+  { act: tap(battle.field), pause: 16 },
   ['armedAfterField', 'active SpellHint'],
+  ['lockedAfter', 'active LightningStrikeLock'], // the spell bar paid for it
   tap(battle.cards[3]),
   'wait 2',
   tap(battle.cards[4]),
@@ -79,7 +80,11 @@ describe('a battle played with touches', () => {
     assert.equal(a.scene, 'ok Battle Arena2');
     const dial = (answer) => Number(answer.slice(3));
     assert.ok(dial(a.dialAfter) < dial(a.dialBefore), `the card is paid from the dial: ${a.dialBefore} -> ${a.dialAfter}`);
-    assert.deepEqual([a.armed, a.armedAfterField], ['ok true', 'ok false'], 'the spell arms and is cast on the field');
+    assert.deepEqual(
+      [a.lockedBefore, a.armed, a.armedAfterField, a.lockedAfter],
+      ['ok false', 'ok true', 'ok false', 'ok true'],
+      'the spell arms, is cast on the field and paid',
+    );
     assert.equal(a.result, 'ok true', 'the result shows');
     const won = a.title === 'ok VICTORY';
     assert.ok(won || a.title === 'ok DEFEAT', a.title);

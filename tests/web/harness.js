@@ -57,15 +57,18 @@ export class GameTab {
     this.urlFor = urlFor;
     this.consoleLines = [];
     this.answers = [];
+    this.printed = [];
     this.pageErrors = [];
     this.waiters = [];
-    page.on('console', (message) => this.#onConsole(message.text()));
+    page.on('console', (message) => this.#onConsole(message.text(), message.type()));
     page.on('pageerror', (error) => this.pageErrors.push(String(error)));
   }
 
-  #onConsole(text) {
+  #onConsole(text, type) {
     for (const line of text.split('\n')) {
       this.consoleLines.push(line);
+      // The game's standard output (console.log), less the page's own notes.
+      if (type === 'log' && !line.startsWith('brambleguard: ')) this.printed.push(line);
       if (isScriptLine(line)) this.answers.push(line);
     }
     this.waiters = this.waiters.filter((waiter) => !waiter.check());
@@ -204,6 +207,7 @@ export class GameTab {
   async reload(scriptName) {
     this.consoleLines = [];
     this.answers = [];
+    this.printed = [];
     await this.page.goto(this.urlFor(scriptName), { waitUntil: 'load' });
   }
 
@@ -309,15 +313,16 @@ export class Browser {
   /**
    * A new phone tab at the game's page, driven by the harness script NAME when given;
    * `onNewDocument` (a function) runs in the page before any of its own scripts; `query`
-   * adds options to the address (see `url`).
+   * adds options to the address (see `url`); `scriptUrl` names a script elsewhere on the
+   * server in place of a harness script (tests/e2e/NAME.script).
    */
-  async open(scriptName, { onNewDocument, query } = {}) {
+  async open(scriptName, { onNewDocument, query, scriptUrl } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(phone);
     if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument);
     const session = await page.createCDPSession();
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 10 });
-    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : undefined, query));
+    const tab = new GameTab(page, session, (name) => this.url(name ? `harness/${name}` : scriptUrl, query));
     await page.goto(tab.urlFor(scriptName), { waitUntil: 'load' });
     return tab;
   }
@@ -332,7 +337,8 @@ export class Browser {
 /**
  * A scripted visit: script lines sent to the game as its --script, interleaved with actions
  * (async functions of the tab) that run once the answer of the line before them is printed.
- * A line is a string, or [NAME, line] to keep its answer under NAME.
+ * A line is a string, or [NAME, line] to keep its answer under NAME; an action is a function,
+ * or { act, pause } to give it another number of frames of pause.
  *
  * The page runs one script line at each browser frame (a `wait` runs all its game frames in
  * that one), so the game's clock does not wait for the harness. Each action is therefore
@@ -347,10 +353,17 @@ export class Visit {
   }
 
   /** The script the game is given. */
+  // The action of a step and its frames of pause, or null for a line.
+  #action(step) {
+    if (typeof step === 'function') return { act: step, pause: this.pause };
+    return step.act ? step : null;
+  }
+
   get script() {
     const lines = [];
     for (const step of this.steps) {
-      if (typeof step === 'function') lines.push(...Array(this.pause).fill('frames 1'));
+      const action = this.#action(step);
+      if (action) lines.push(...Array(action.pause).fill('frames 1'));
       else lines.push(Array.isArray(step) ? step[1] : step);
     }
     return lines.join('\n') + '\n';
@@ -364,11 +377,12 @@ export class Visit {
     const named = {};
     let count = 0;
     for (const step of this.steps) {
-      if (typeof step === 'function') {
-        await step(tab, named);
+      const action = this.#action(step);
+      if (action) {
+        await action.act(tab, named);
         const printed = tab.finalAnswers().length;
-        assert.ok(printed < count + this.pause, `an action outlasted its ${this.pause} frames of pause (${step})`);
-        count += this.pause;
+        assert.ok(printed < count + action.pause, `an action outlasted its ${action.pause} frames of pause (${action.act})`);
+        count += action.pause;
         continue;
       }
       const command = (Array.isArray(step) ? step[1] : step).replace(/#.*/, '').trim();
