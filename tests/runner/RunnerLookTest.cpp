@@ -46,7 +46,7 @@ TEST(RunnerLook, ObstaclesKeepTheLookOfWoodAndStoneUnderTheSpawnersGreen) {
         const auto* first = o->getComponent<platform::MeshRenderer>();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->sharedMaterial->color, glm::vec4(0, 1, 0, 1));  // the spawner's colour stays
-        EXPECT_GE(shareNotGreen(*o), 0.3f);  // a flat green cube has none
+        EXPECT_GE(shareNotGreen(*o), 0.3f);                              // a flat green cube has none
     }
     EXPECT_GE(seen, 2);
 }
@@ -69,7 +69,8 @@ TEST(RunnerLook, TheEndCardIsSolidHidesTheRunningScreenAndTellsTheDistance) {
     ASSERT_TRUE(g.shown("canvasResultFinal"));
     GameObject* card = g.game.find("canvasResultFinal");
     EXPECT_EQ(card->getComponent<platform::ui::Image>()->color.a, 1.0f);
-    for (const char* running : {"CoinsPanel", "DistancePanel", "LeftButton", "RightButton", "TurboButton", "TurboGauge"})
+    for (const char* running :
+         {"CoinsPanel", "DistancePanel", "LeftButton", "RightButton", "TurboButton", "TurboGauge"})
         EXPECT_FALSE(g.game.active(running)) << running;
     const std::string shown = g.game.find("distanceTxt")->getComponent<platform::ui::Text>()->text();
     EXPECT_NE(shown, distance);  // the runner got further since

@@ -110,15 +110,15 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     makeText(resultObj, "resultTitle", Placement{{0.5f, 1}, {0, -100}, {940, 120}}, "End of the road!", 84, st::gold());
     makeText(resultObj, "goldLabel", Placement{{0.5f, 1}, {-170, -250}, {300, 90}}, "Gold", 48, st::parchment(),
              Text::Align::MiddleRight);
-    manager->goldEarned = &makeText(resultObj, "goldEarned", Placement{{0.5f, 1}, {110, -250}, {240, 90}}, "0", 72,
+    manager->goldEarned = &makeText(resultObj, "goldEarned", Placement{{0.5f, 1}, {190, -250}, {400, 90}}, "0", 72,
                                     st::gold(), Text::Align::MiddleLeft);
     makeText(resultObj, "pointsLabel", Placement{{0.5f, 1}, {-170, -350}, {300, 90}}, "Points", 48, st::parchment(),
              Text::Align::MiddleRight);
-    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {110, -350}, {240, 90}}, "0", 72,
+    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {190, -350}, {400, 90}}, "0", 72,
                                       st::gold(), Text::Align::MiddleLeft);
     makeText(resultObj, "distanceLabel", Placement{{0.5f, 1}, {-170, -450}, {300, 90}}, "Distance", 48, st::parchment(),
              Text::Align::MiddleRight);
-    Text& distanceOnCard = makeText(resultObj, "distanceRun", Placement{{0.5f, 1}, {110, -450}, {240, 90}}, "0 m", 72,
+    Text& distanceOnCard = makeText(resultObj, "distanceRun", Placement{{0.5f, 1}, {190, -450}, {400, 90}}, "0 m", 72,
                                     st::gold(), Text::Align::MiddleLeft);
     manager->canvasResultFinal = &result;
 
