@@ -32,7 +32,9 @@ void ArrowFlight::Update() {
 // On the arc at the flight's share done, turned along the way it goes there.
 void ArrowFlight::place() {
     const float t = duration > 0.0f ? std::clamp(elapsed_ / duration, 0.0f, 1.0f) : 1.0f;
-    const auto at = [this](float s) { return glm::mix(from, to, s) + glm::vec3(0.0f, 4.0f * rise * s * (1.0f - s), 0.0f); };
+    const auto at = [this](float s) {
+        return glm::mix(from, to, s) + glm::vec3(0.0f, 4.0f * rise * s * (1.0f - s), 0.0f);
+    };
     const glm::vec3 here = at(t);
     const glm::vec3 ahead = at(std::min(t + 0.05f, 1.0f)) - at(std::max(t - 0.05f, 0.0f));
     transform().setPosition(here);
