@@ -231,6 +231,7 @@ std::vector<glm::vec3> BaseItemScript::GetOuterCells() const {
 void BaseItemScript::OnReceiveHit(const BaseItemScript& enemy) {
     if (isDestroyed || !itemData) return;
     if (UI) UI->ShowEnergyBarUI(true);
+    if (Particles) Particles->ShowHit(enemy);
     healthPoints -= enemy.itemData ? enemy.itemData->configuration.hitPoints : 0.0f;
     const float full = itemData->configuration.healthPoints;
     if (UI) UI->SetEnergyBarProgress(full > 0.0f ? healthPoints / full : 0.0f);

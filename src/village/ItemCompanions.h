@@ -54,6 +54,8 @@ public:
     virtual void SetData(BaseItemScript& /*item*/) {}
     // The cloud of a fallen building, at its centre.
     virtual void ShowDestructionParticle() {}
+    // A hit from `attacker` lands on the item: the flash where it lands (and the arrow, from a bow).
+    virtual void ShowHit(const BaseItemScript& /*attacker*/) {}
     // The burst of coins or elixir drops of a collection, at the item's centre.
     virtual void ShowCollectionParticle(const std::string& /*product*/) {}
 };

@@ -58,13 +58,15 @@ void emitter(GameObject& root, const std::string& name, const ParticleSettings& 
 }
 
 ParticleSettings smoke() {
-    ParticleSettings s = burst(20, tint(kSmokePicture, {0.5f, 0.48f, 0.45f, 0.9f}));
+    // A low, thin cloud that is gone in about a second: it marks the fall without hiding the
+    // troops that fight on around it.
+    ParticleSettings s = burst(14, tint(kSmokePicture, {0.5f, 0.48f, 0.45f, 0.55f}));
     s.shape = platform::gfx::EmitShape::Sphere;
-    s.shapeRadius = 0.7f;
-    s.startLifetime = {1.0f, 1.8f};
-    s.startSpeed = {0.5f, 1.4f};
-    s.startSize = {1.3f, 2.1f};
-    s.sizeOverLifetime = {0.8f, 2.4f};
+    s.shapeRadius = 0.6f;
+    s.startLifetime = {0.7f, 1.1f};
+    s.startSpeed = {0.4f, 1.0f};
+    s.startSize = {0.8f, 1.2f};
+    s.sizeOverLifetime = {0.8f, 1.5f};
     s.startRotation = {0.0f, 360.0f};
     s.rotationSpeed = {-40.0f, 40.0f};
     s.gravityModifier = -0.04f;
@@ -116,6 +118,30 @@ platform::PrefabRef DestructionParticleTemplate() {
         static const auto debrisMaterial = effectMaterial(kDebrisPicture);
         emitter(root, "Smoke", smoke(), smokeMaterial);
         emitter(root, "Debris", debris(), debrisMaterial);
+    });
+    return made;
+}
+
+platform::PrefabRef HitFlashTemplate() {
+    static const platform::PrefabRef made = effect("HitFlash", [](GameObject& root) {
+        static const auto material = effectMaterial("");
+        ParticleSettings spot = burst(1, {1.0f, 0.97f, 0.8f, 0.95f});
+        spot.shape = platform::gfx::EmitShape::Point;
+        spot.startLifetime = {0.14f, 0.16f};
+        spot.startSpeed = {0.0f, 0.0f};
+        spot.startSize = {1.3f, 1.5f};
+        spot.sizeOverLifetime = {0.6f, 1.2f};
+        spot.seed = 13;
+        emitter(root, "Flash", spot, material);
+        ParticleSettings sparks = burst(8, {1.0f, 0.82f, 0.3f, 1.0f});
+        sparks.shape = platform::gfx::EmitShape::Sphere;
+        sparks.shapeRadius = 0.2f;
+        sparks.startLifetime = {0.2f, 0.32f};
+        sparks.startSpeed = {2.5f, 4.5f};
+        sparks.startSize = {0.2f, 0.32f};
+        sparks.gravityModifier = 0.6f;
+        sparks.seed = 17;
+        emitter(root, "Sparks", sparks, material);
     });
     return made;
 }

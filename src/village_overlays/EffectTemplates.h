@@ -12,6 +12,8 @@ inline constexpr const char* kCoinPicture = "village/particles/coin.png";
 inline constexpr const char* kDropPicture = "village/particles/drop.png";
 
 platform::PrefabRef DestructionParticleTemplate();
+// The flash of a hit: a bright spot and a few sparks, gone in a third of a second.
+platform::PrefabRef HitFlashTemplate();
 platform::PrefabRef GoldCollectionParticleTemplate();
 platform::PrefabRef ElixirCollectionParticleTemplate();
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "village/BaseItemScript.h"
+#include "village_overlays/ArrowFlight.h"
 #include "village_overlays/EffectTemplates.h"
 #include "village_overlays/OverlayTemplates.h"
 #include "village_overlays/ParticlesScript.h"
@@ -33,6 +34,8 @@ void DressItem(platform::GameObject& root) {
     ui->BaseItemCollectNotificationUI = CollectNotificationUITemplate();
     auto* particles = root.addComponent<ParticlesScript>();
     particles->DestructionParticle = DestructionParticleTemplate();
+    particles->HitFlash = HitFlashTemplate();
+    particles->Arrow = ArrowTemplate();
     particles->GoldCollectionParticle = GoldCollectionParticleTemplate();
     particles->ElixirCollectionParticle = ElixirCollectionParticleTemplate();
     if (auto* item = root.getComponent<BaseItemScript>()) {

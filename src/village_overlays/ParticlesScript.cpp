@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 #include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
+#include "village_overlays/ArrowFlight.h"
 
 void ParticlesScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 
@@ -13,6 +15,21 @@ void ParticlesScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 void ParticlesScript::ShowDestructionParticle() {
     const BaseItemScript* item = _baseItem.get();
     Spawn(DestructionParticle, item ? std::max(item->GetSize().x / 3.0f, 0.5f) : 1.0f);
+}
+
+void ParticlesScript::ShowHit(const BaseItemScript& attacker) {
+    const BaseItemScript* item = _baseItem.get();
+    if (!item) return;
+    Spawn(HitFlash, item->isCharacter() ? 0.6f : 1.0f);
+    const std::string& kind = attacker.kindName();
+    if (!Arrow || (kind != "Archer" && kind != "ArcherTower")) return;
+    if (platform::GameObject* arrow = scene().instantiate(Arrow, nullptr)) {
+        auto* flight = arrow->getComponent<village_overlays::ArrowFlight>();
+        // From the bow, held about a troop's shoulder high, to the middle of what it hits.
+        flight->from = attacker.GetCenterPosition() + glm::vec3(0.0f, 1.2f, 0.0f);
+        flight->to = item->GetCenterPosition() + glm::vec3(0.0f, 0.6f, 0.0f);
+        arrow->setActive(true);
+    }
 }
 
 void ParticlesScript::ShowCollectionParticle(const std::string& type) {

@@ -1,5 +1,6 @@
 #include "village_sprites/BaseItemRendererScript.h"
 
+#include <cmath>
 #include <random>
 
 #include "platform/core/GameObject.h"
@@ -17,16 +18,19 @@ namespace {
 constexpr float kPixelToUnit = 0.0055234376f;
 // A picture at scale 100 is as wide as the diagonal of a 4-cell footprint, 4 x sqrt(2).
 constexpr float kFootprintDiagonal = 5.6568f;
-// Troops stand up to this far off their point.
-constexpr float kRandomOffset = 0.3f;
+// Troops are drawn this much larger than their pictures are authored, so a soldier stands well
+// over 60 pixels tall on a phone's 1080-pixel-high screen at the raid's view.
+constexpr float kTroopScale = 1.45f;
+// Troops stand up to this far off their point, spread over a disc, so a squad sent on one spot
+// lands as a crowd rather than one stack.
+constexpr float kSpreadRadius = 1.1f;
 
 // The offsets come from a generator of the drawing's own, so that the simulation's random sequence
 // (and with it every walk and placement) is the same whether the items are drawn or not.
-float offsetDraw() {
+float unitDraw() {
     static std::mt19937 generator(20261224u);
-    const float unit = static_cast<float>(generator() - std::mt19937::min()) /
-                       static_cast<float>(std::mt19937::max() - std::mt19937::min());
-    return -kRandomOffset + 2.0f * kRandomOffset * unit;
+    return static_cast<float>(generator() - std::mt19937::min()) /
+           static_cast<float>(std::mt19937::max() - std::mt19937::min());
 }
 
 bool mirroredFacing(Common::Direction d) {
@@ -70,8 +74,11 @@ void BaseItemRendererScript::UpdateRenderQuads() {
 
 void BaseItemRendererScript::RandomizeRenderQuadsContainerPosition() {
     if (!RenderQuadsContainer) return;
-    const float x = offsetDraw();
-    const float z = offsetDraw();
+    // Even over the disc: the radius grows with the square root of a uniform draw.
+    const float radius = kSpreadRadius * std::sqrt(unitDraw());
+    const float angle = 6.2831853f * unitDraw();
+    const float x = radius * std::cos(angle);
+    const float z = radius * std::sin(angle);
     platform::Transform& t = RenderQuadsContainer->transform();
     t.setLocalPosition(t.localPosition() + glm::vec3(x, 0.0f, z));
 }
@@ -96,11 +103,12 @@ void BaseItemRendererScript::AddRenderQuad(const SpriteCollection::TextureData* 
     const float columnsPerRow = textureData->numberOfRows != 0 ? static_cast<float>(textureData->numberOfColumns) /
                                                                      static_cast<float>(textureData->numberOfRows)
                                                                : 1.0f;
+    const float grow = BaseItem && BaseItem->isCharacter() ? kTroopScale : 1.0f;
     platform::Transform& t = quad->transform();
-    t.setLocalPosition(
-        {textureData->offsetX * kPixelToUnit * 4.0f / g, textureData->offsetY * kPixelToUnit * 4.0f / g, 0.0f});
+    t.setLocalPosition({textureData->offsetX * kPixelToUnit * 4.0f / g * grow,
+                        textureData->offsetY * kPixelToUnit * 4.0f / g * grow, 0.0f});
     t.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    const float s = textureData->scale * kFootprintDiagonal / 100.0f / g;
+    const float s = textureData->scale * kFootprintDiagonal / 100.0f / g * grow;
     t.setLocalScale({s, s * aspect * columnsPerRow, 1.0f});
 
     quad->SetData(*textureData, layer);

@@ -48,6 +48,10 @@ void ItemOptionsWindowScript::Awake() {
 
 namespace {
 
+// The plates of the selected building's name and level labels, on the overlay canvas.
+constexpr const char* kNamePlateName = "NameLabelShadowPlate";
+constexpr const char* kLevelPlateName = "LevelLabelShadowPlate";
+
 bool overlaps(const platform::ui::Rect& a, const platform::ui::Rect& b) {
     return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
            b.min.y < a.min.y + a.size.y;
@@ -93,6 +97,12 @@ void ItemOptionsWindowScript::PlaceRow() {
     const glm::vec2 at = glm::vec2(screen) / canvas->scaleFactor();
     std::vector<platform::ui::Rect> keepClear;
     if (GameOverlayWindowScript::instance) keepClear = GameOverlayWindowScript::instance->KeepClearRects();
+    // The selected building's name and level, on their plates over it, stay in sight.
+    for (const auto& obj : scene().objects()) {
+        if (!obj->activeInHierarchy()) continue;
+        if (obj->name() != kNamePlateName && obj->name() != kLevelPlateName) continue;
+        if (const auto* plate = obj->getComponent<platform::ui::RectTransform>()) keepClear.push_back(plate->rect());
+    }
     if (auto* layout = OptionsRow->getComponent<platform::ui::LayoutGroup>()) layout->layout();
     // The captions hang under the buttons and stand out a little at the row's ends.
     const glm::vec2 withCaptions = row->sizeDelta + glm::vec2(60.0f, 110.0f);

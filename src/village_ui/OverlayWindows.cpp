@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "village/BaseItemScript.h"
 #include "village/SceneManagerCBT.h"
 #include "village_ui/BuilderCount.h"
 #include "village_ui/UIManager.h"
@@ -90,6 +91,9 @@ void AttackOverlayWindowScript::Update() {
     };
     light(SwordManFrame, SwordManTick, chosen == 0);
     light(ArcherFrame, ArcherTick, chosen == 1);
+    const bool troopsLeft = !manager || manager->_swordManExpended < manager->_swordManCount ||
+                            manager->_archerExpended < manager->_archerCount;
+    if (Hint && Hint->activeSelf() != troopsLeft) Hint->setActive(troopsLeft);
 }
 
 void AttackOverlayWindowScript::OnClickNextButton() {
@@ -117,12 +121,27 @@ void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerE
         ResultText->setText(victory ? "<color=#FFF800FF>Victory</color>" : "<color=#FF0000FF>Defeat</color>");
     if (SwordManCounter) SwordManCounter->setText(std::to_string(swordManExpended));
     if (ArcherCounter) ArcherCounter->setText(std::to_string(archerExpended));
+    if (DestroyedText) DestroyedText->setText(std::to_string(DestroyedPercent()) + "% destroyed");
     if (victory) return;
     for (const platform::Ref<platform::ui::Image>* star : {&StarLeft, &StarCentre, &StarRight}) {
         if (!*star) continue;
         (*star)->color = {0.0f, 0.0f, 0.0f, 1.0f};
         (*star)->overrideSprite = village_ui::pictures::use(village_ui::pictures::kStarEmpty);
     }
+}
+
+// The buildings that fell, of those a victory needs (walls and troops do not count), in whole
+// percent rounded down, so that only a village that fell whole reads 100.
+int ResultWindowScript::DestroyedPercent() {
+    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (!manager) return 0;
+    int buildings = 0, fallen = 0;
+    for (const BaseItemScript* item : manager->GetAllItems()) {
+        if (item->isCharacter() || item->kindName() == "Wall") continue;
+        ++buildings;
+        if (item->isDestroyed) ++fallen;
+    }
+    return buildings == 0 ? 0 : fallen * 100 / buildings;
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {

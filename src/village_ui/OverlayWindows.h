@@ -48,6 +48,8 @@ public:
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
     platform::Ref<platform::ui::Image> SwordManFrame, ArcherFrame;  // lit while chosen
     platform::Ref<platform::GameObject> SwordManTick, ArcherTick;   // shown while chosen
+    // The hint to tap the ground, shown while a troop is left to send.
+    platform::Ref<platform::GameObject> Hint;
 
     void OnClickNextButton();
     void OnClickHomeGoButton();
@@ -67,8 +69,12 @@ public:
     platform::Ref<platform::ui::Text> ResultText;
     platform::Ref<platform::ui::Image> StarLeft, StarCentre, StarRight;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
+    // How much of the village fell, as "65% destroyed".
+    platform::Ref<platform::ui::Text> DestroyedText;
 
     void SetData(bool victory, int swordManExpended, int archerExpended);
+    // The share of the village's buildings fallen, 0 to 100.
+    static int DestroyedPercent();
     void OnClickReturnHomeButton();
 
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -228,9 +229,49 @@ TEST(ItemOptionsRow, EveryBuildingsOptionsStayOnTheScreenAndOffTheHomeOverlay) {
             EXPECT_LE(row.min.y + row.size.y, screen.size.y) << item->kindName();
             for (const Rect& clear : GameOverlayWindowScript::instance->KeepClearRects())
                 EXPECT_FALSE(overlaps(row, clear)) << item->kindName();
+            // Nor over the building's own name and level.
+            for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
+                const platform::GameObject* plate = v.game.scene().find(label);
+                ASSERT_NE(plate, nullptr) << item->kindName() << " " << label;
+                EXPECT_FALSE(overlaps(row, plate->getComponent<platform::ui::RectTransform>()->rect()))
+                    << item->kindName() << " " << label;
+            }
             ++checked;
         }
         EXPECT_GT(checked, 5);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The view panned so that a building stands low on the screen, where its options must go over
+// it: the row goes over it and still leaves its name and level in sight.
+TEST(ItemOptionsRow, OverABuildingLowOnTheScreenTheRowLeavesItsNameAndLevelInSight) {
+    Village v;
+    platform::Screen::setSize(2400, 1080);
+    v.game.runtime->step();
+    BaseItemScript* item = v.first("TownCenter");
+    ASSERT_NE(item, nullptr);
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // How far the building moves on the screen for one unit of the view's up.
+    const float y0 = camera->WorldToScreenPoint(item->GetCenterPosition()).y;
+    camera->transform().setPosition(camera->transform().position() + camera->transform().up());
+    const float perUnit = y0 - camera->WorldToScreenPoint(item->GetCenterPosition()).y;
+    ASSERT_GT(perUnit, 1.0f);
+    const float y1 = y0 - perUnit;
+    camera->transform().setPosition(camera->transform().position() +
+                                    camera->transform().up() * ((y1 - 170.0f) / perUnit));
+    v.manager->OnItemTap(CameraEvent{item->GetCenterPosition(), item});
+    v.game.runtime->runFor(0.4);
+    ASSERT_LT(camera->WorldToScreenPoint(item->GetCenterPosition()).y, 260.0f) << "the view stayed where it was put";
+    const Rect row = ItemOptionsWindowScript::instance->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
+    for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
+        const platform::GameObject* plate = v.game.scene().find(label);
+        ASSERT_NE(plate, nullptr) << label;
+        EXPECT_FALSE(overlaps(row, plate->getComponent<platform::ui::RectTransform>()->rect())) << label;
     }
 }
 

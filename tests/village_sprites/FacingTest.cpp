@@ -1,4 +1,6 @@
 // Which picture each facing shows, and which items are mirrored for it.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "SpritesFixture.h"
@@ -100,16 +102,19 @@ TEST_F(SpritesFixture, UnitsStandALittleOffTheirPointAndBuildingsExactlyOnIt) {
     buildDrawn();
     const glm::vec3 anchor = itemsNamed("Barrack").front()->Container->transform().localPosition();
     int moved = 0;
+    float widest = 0.0f;
     for (BaseItemScript* item : manager().GetAllItems()) {
         const glm::vec3 offset = item->Container->transform().localPosition() - anchor;
         if (!item->isCharacter()) {
             EXPECT_EQ(offset, glm::vec3(0.0f)) << item->kindName();
             continue;
         }
-        EXPECT_LE(std::abs(offset.x), 0.3f + 1e-5f);
-        EXPECT_LE(std::abs(offset.z), 0.3f + 1e-5f);
+        // Within a disc of 1.1 around the point, so a squad sent on one spot lands as a crowd.
+        EXPECT_LE(std::hypot(offset.x, offset.z), 1.1f + 1e-5f);
         EXPECT_FLOAT_EQ(offset.y, 0.0f);
         moved += offset != glm::vec3(0.0f);
+        widest = std::max(widest, std::hypot(offset.x, offset.z));
     }
     EXPECT_GT(moved, 10) << "the twenty troops of the camps";
+    EXPECT_GT(widest, 0.6f) << "spread wider than one stack";
 }

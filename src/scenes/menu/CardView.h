@@ -7,6 +7,11 @@
 
 namespace scenes {
 
+// The least size of a card's name (units of a 1080-unit-high screen), and the narrowest card that
+// carries one: below it the name would not fit at that size.
+inline constexpr int kLeastCaptionSize = 20;
+inline constexpr float kSmallestNamedCard = 120.0f;
+
 struct CardView {
     platform::ui::Image* image = nullptr;
     platform::ui::Text* level = nullptr;

@@ -21,6 +21,30 @@ namespace st = style;
 namespace {
 
 constexpr float kMargin = 40.0f;
+// The end-of-road card is solid, so the road behind it does not show through its figures.
+const glm::vec4 kCardFace = rgb(0x14241B);
+// The plate under the turbo gauge's word, solid so the word reads over a bright sky.
+const glm::vec4 kPlateFace = rgb(0x0E1A14);
+
+// The running screen (coins, distance, lanes, turbo) steps aside while the end-of-road card is
+// up, so the card is the one thing the player reads; the card then tells the distance the
+// screen showed last.
+class HudUnderCard final : public Component {
+public:
+    Ref<GameObject> hud;
+    Ref<GameObject> card;
+    Ref<Text> distanceShown;
+    Ref<Text> distanceOnCard;
+
+protected:
+    void LateUpdate() override {
+        if (!hud || !card) return;
+        const bool covered = card->activeSelf();
+        if (hud->activeSelf() != covered) return;
+        if (covered && distanceShown && distanceOnCard) distanceOnCard->setText(distanceShown->text());
+        hud->setActive(!covered);
+    }
+};
 
 Placement corner(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return Placement{anchor, offset, size, anchor}; }
 
@@ -32,8 +56,8 @@ void leaveTo(const Ref<runner::CubeMatchManager>& manager, std::function<void()>
     go();
 }
 
-PanelController& panel(GameObject& canvas, const std::string& name, glm::vec2 size) {
-    Image& face = makeImage(canvas, name, Placement{{0.5f, 0.5f}, {0, -50}, size}, st::panel(), "", 36.0f);
+PanelController& panel(GameObject& canvas, const std::string& name, glm::vec2 size, glm::vec4 color) {
+    Image& face = makeImage(canvas, name, Placement{{0.5f, 0.5f}, {0, -50}, size}, color, "", 36.0f);
     auto* controller = face.gameObject().addComponent<PanelController>();
     face.gameObject().setActive(false);
     return *controller;
@@ -47,10 +71,11 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     const Ref<runner::gameContoller> controller(parts.controller);
     const Ref<SoundSource> turboSound(parts.turboSound);
     GameObject& canvas = makeCanvas(scene, "RunnerCanvas", 10);
+    GameObject& hud = makeStretched(canvas, "RunningHud");
 
     // --- the top: coins, distance and speed, pause -------------------------------------------------
     Image& coinsBack =
-        makeImage(canvas, "CoinsPanel", corner({0, 1}, {kMargin, -kMargin}, {330, 120}), st::panel(), "", 30.0f);
+        makeImage(hud, "CoinsPanel", corner({0, 1}, {kMargin, -kMargin}, {330, 120}), st::panel(), "", 30.0f);
     makeImage(coinsBack.gameObject(), "CoinIcon", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, st::gold(), "", 40.0f);
     makeText(coinsBack.gameObject(), "CoinIconMark", Placement{{0, 0.5f}, {70, 0}, {80, 80}}, "$", 48, st::ink());
     Text& score = makeText(coinsBack.gameObject(), "scoresTxt", Placement{{0, 0.5f}, {130, 0}, {180, 100}, {0, 0.5f}},
@@ -58,14 +83,14 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     manager->scoresTxt = &score;
 
     Image& distBack =
-        makeImage(canvas, "DistancePanel", corner({0.5f, 1}, {0, -kMargin}, {440, 170}), st::panel(), "", 30.0f);
+        makeImage(hud, "DistancePanel", corner({0.5f, 1}, {0, -kMargin}, {440, 170}), st::panel(), "", 30.0f);
     parts.distance = &makeText(distBack.gameObject(), "distanceTxt", Placement{{0.5f, 1}, {0, -60}, {420, 90}}, "0 m",
                                60, st::parchment());
     parts.speed =
         &makeText(distBack.gameObject(), "speedTxt", Placement{{0.5f, 0}, {0, 40}, {420, 60}}, "3 m/s", 36, st::gold());
 
     // --- the pause panel (also after too many bumps) and the result panel ---------------------------
-    PanelController& pause = panel(canvas, "canvasResult", {920, 620});
+    PanelController& pause = panel(canvas, "canvasResult", {920, 620}, st::panel());
     GameObject& pauseObj = pause.gameObject();
     parts.pauseTitle =
         &makeText(pauseObj, "pauseTitle", Placement{{0.5f, 1}, {0, -100}, {860, 110}}, "Paused", 76, st::gold());
@@ -80,17 +105,21 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         52);
     manager->canvasResult = &pause;
 
-    PanelController& result = panel(canvas, "canvasResultFinal", {1000, 720});
+    PanelController& result = panel(canvas, "canvasResultFinal", {1000, 800}, kCardFace);
     GameObject& resultObj = result.gameObject();
     makeText(resultObj, "resultTitle", Placement{{0.5f, 1}, {0, -100}, {940, 120}}, "End of the road!", 84, st::gold());
     makeText(resultObj, "goldLabel", Placement{{0.5f, 1}, {-170, -250}, {300, 90}}, "Gold", 48, st::parchment(),
              Text::Align::MiddleRight);
-    manager->goldEarned = &makeText(resultObj, "goldEarned", Placement{{0.5f, 1}, {110, -250}, {240, 90}}, "0", 72,
+    manager->goldEarned = &makeText(resultObj, "goldEarned", Placement{{0.5f, 1}, {190, -250}, {400, 90}}, "0", 72,
                                     st::gold(), Text::Align::MiddleLeft);
     makeText(resultObj, "pointsLabel", Placement{{0.5f, 1}, {-170, -350}, {300, 90}}, "Points", 48, st::parchment(),
              Text::Align::MiddleRight);
-    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {110, -350}, {240, 90}}, "0", 72,
+    manager->pointsEarned = &makeText(resultObj, "pointsEarned", Placement{{0.5f, 1}, {190, -350}, {400, 90}}, "0", 72,
                                       st::gold(), Text::Align::MiddleLeft);
+    makeText(resultObj, "distanceLabel", Placement{{0.5f, 1}, {-170, -450}, {300, 90}}, "Distance", 48, st::parchment(),
+             Text::Align::MiddleRight);
+    Text& distanceOnCard = makeText(resultObj, "distanceRun", Placement{{0.5f, 1}, {190, -450}, {400, 90}}, "0 m", 72,
+                                    st::gold(), Text::Align::MiddleLeft);
     manager->canvasResultFinal = &result;
 
     // Both panels offer a new run and the way back to the menu.
@@ -130,13 +159,13 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
     // --- the bottom: lanes and turbo ----------------------------------------------------------------
     const glm::vec4 laneFace = rgba(0x2B3540E0);
     makeButton(
-        canvas, "LeftButton", corner({0, 0}, {kMargin, kMargin}, {330, 230}), "\xE2\x97\x80", laneFace,
+        hud, "LeftButton", corner({0, 0}, {kMargin, kMargin}, {330, 230}), "\xE2\x97\x80", laneFace,
         [player] {
             if (player) player->DirectionSetter("left");
         },
         120);
     makeButton(
-        canvas, "RightButton", corner({1, 0}, {-kMargin, kMargin}, {330, 230}), "\xE2\x96\xB6", laneFace,
+        hud, "RightButton", corner({1, 0}, {-kMargin, kMargin}, {330, 230}), "\xE2\x96\xB6", laneFace,
         [player] {
             if (player) player->DirectionSetter("right");
         },
@@ -146,18 +175,26 @@ void buildRunnerHud(Scene& scene, RunnerHudParts& parts) {
         manager->turboSpeed();
         if (turboSound) turboSound->Play();
     };
-    makeGoldButton(canvas, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo,
-                   56);
-    Image& gaugeBack = makeImage(canvas, "TurboGauge", corner({1, 0}, {-kMargin, kMargin + 400}, {330, 44}),
-                                 rgba(0x0E1A14D8), "", 22.0f);
+    makeGoldButton(hud, "TurboButton", corner({1, 0}, {-kMargin, kMargin + 250}, {330, 130}), "TURBO", parts.turbo, 56);
+    Image& gaugeBack =
+        makeImage(hud, "TurboGauge", corner({1, 0}, {-kMargin, kMargin + 400}, {330, 44}), rgba(0x0E1A14D8), "", 22.0f);
     Image& gaugeFill = makeImage(gaugeBack.gameObject(), "TurboGaugeFill", Placement{}, st::ember(), "", 22.0f);
     gaugeFill.getComponent<RectTransform>()->stretch(4, 4, 4, 4);
     gaugeFill.type = Image::Type::Filled;
     gaugeFill.fillMethod = Image::FillMethod::Horizontal;
     gaugeFill.raycastTarget = false;
-    makeText(canvas, "TurboGaugeLabel", corner({1, 0}, {-kMargin - 340, kMargin + 396}, {200, 52}), "turbo", 34,
-             st::parchment(), Text::Align::MiddleRight);
+    Image& plate = makeImage(hud, "TurboGaugePlate", corner({1, 0}, {-kMargin - 344, kMargin + 392}, {170, 60}),
+                             kPlateFace, "", 18.0f);
+    plate.raycastTarget = false;
+    makeText(plate.gameObject(), "TurboGaugeLabel", Placement{}, "turbo", 34, st::parchment())
+        .getComponent<RectTransform>()
+        ->stretch(8, 4, 8, 4);
     if (manager->progressBar) manager->progressBar->LoadingBar = &gaugeFill;
+    auto* under = canvas.addComponent<HudUnderCard>();
+    under->hud = Ref<GameObject>(&hud);
+    under->card = Ref<GameObject>(&resultObj);
+    under->distanceShown = Ref<Text>(parts.distance);
+    under->distanceOnCard = Ref<Text>(&distanceOnCard);
 
     // --- the cover of the fades, above everything ---------------------------------------------------
     GameObject& cover = makeCanvas(scene, "DarknessCanvas", 100);

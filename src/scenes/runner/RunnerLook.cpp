@@ -140,32 +140,81 @@ void dressRunner(GameObject& figure) {
                    m.append(prim::box({0.22f, 0.8f, 0.26f}), at({0.17f, 0.45f, -0.15f}, glm::vec3(1.0f), 0, 25), boot);
                    m.append(prim::box({0.18f, 0.7f, 0.2f}), at({-0.52f, 1.45f, -0.12f}, glm::vec3(1.0f), 0, 30), tunic);
                    m.append(prim::box({0.18f, 0.7f, 0.2f}), at({0.52f, 1.45f, 0.12f}, glm::vec3(1.0f), 0, -30), tunic);
-                   // A round shield on the back.
-                   m.append(prim::cylinder(0.45f, 0.08f, 16), at({0, 1.45f, -0.42f}, glm::vec3(1.0f), 0, 90), steel);
+                   // The round shield on the back: a blue face with a gold rim, a white cross and a
+                   // steel boss, so it reads as a shield from behind, where the camera sees it.
+                   const glm::vec4 gold = hex(0xE8B53A);
+                   m.append(prim::cylinder(0.5f, 0.08f, 20), at({0, 1.45f, -0.44f}, glm::vec3(1.0f), 0, 90), gold);
+                   m.append(prim::cylinder(0.42f, 0.1f, 20), at({0, 1.45f, -0.46f}, glm::vec3(1.0f), 0, 90),
+                            hex(0x1F4FA8));
+                   m.append(prim::box({0.12f, 0.72f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0xF4E9D0));
+                   m.append(prim::box({0.72f, 0.12f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0xF4E9D0));
+                   m.append(prim::sphere(0.13f, 10, 8), at({0, 1.45f, -0.53f}, {1.0f, 1.0f, 0.6f}), steel);
                    return m;
                }),
         painted());
 }
 
+namespace {
+
+// The part of an obstacle that grows: the spawner tints the obstacle's first material, so this
+// mesh is painted in greys that the tint turns into dark leaves and thorns.
+gfx::MeshData brambleMesh(bool rock) {
+    gfx::MeshData m;
+    const glm::vec4 leaf = hex(0x807870), thorn = hex(0x505050), light = hex(0x989090);
+    if (rock) {
+        // Moss over the top of the stone, and two thorny shoots rising from it.
+        m.append(prim::sphere(0.9f, 10, 7), at({0.1f, 1.85f, 0.1f}, {1.0f, 0.35f, 1.0f}), leaf);
+        for (float z : {-0.55f, 0.55f}) {
+            m.append(prim::cone(0.22f, 1.0f, 8), at({0, 2.3f, z}, glm::vec3(1.0f), 0, z * 30.0f), thorn);
+            m.append(prim::sphere(0.22f, 8, 6), at({-0.1f, 2.0f, z * 1.2f}), light);
+        }
+        return m;
+    }
+    // A tangle of bramble over the lid of the crate: leaf clumps and thorns.
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.7f + 0.28f * static_cast<float>(i);
+        const float z = 0.6f * std::sin(static_cast<float>(i) * 2.1f);
+        m.append(prim::sphere(0.38f, 8, 6), at({x, 2.05f, z}, {1.0f, 0.55f, 1.0f}), i % 2 ? leaf : light);
+        m.append(prim::cone(0.09f, 0.45f, 6), at({x, 2.3f, -z}, glm::vec3(1.0f), 0, 0), thorn);
+    }
+    return m;
+}
+
+// The part of an obstacle that keeps its own colours: a wooden crate bound in iron, or a stone.
+gfx::MeshData obstacleMesh(bool rock) {
+    gfx::MeshData m;
+    if (rock) {
+        const glm::vec4 stone = hex(0x8C8A86), dark = hex(0x66625E), lichen = hex(0xB8B090);
+        m.append(prim::sphere(1.15f, 14, 10), at({0, 0.95f, 0}, {0.95f, 0.85f, 1.0f}), stone);
+        m.append(prim::sphere(0.7f, 10, 8), at({-0.35f, 0.55f, 0.65f}, {1.0f, 0.8f, 1.0f}), dark);
+        m.append(prim::sphere(0.6f, 10, 8), at({-0.4f, 0.5f, -0.7f}, {1.0f, 0.8f, 1.0f}), dark);
+        m.append(prim::sphere(0.25f, 8, 6), at({-1.0f, 1.2f, 0.3f}, {0.4f, 1.0f, 1.0f}), lichen);
+        return m;
+    }
+    const glm::vec4 plank = hex(0xA0703E), edge = hex(0x5E3C1E), iron = hex(0x3E4248), rivet = hex(0xC8C0B0);
+    m.append(prim::box({1.9f, 1.9f, 1.9f}), at({0, 0.95f, 0}), plank);
+    // Dark seams between the planks on the side facing the runner and on the sides.
+    for (float y : {0.5f, 1.0f, 1.5f}) {
+        m.append(prim::box({0.04f, 0.05f, 1.92f}), at({-0.96f, y, 0}), edge);
+        m.append(prim::box({1.92f, 0.05f, 0.04f}), at({0, y, -0.96f}), edge);
+        m.append(prim::box({1.92f, 0.05f, 0.04f}), at({0, y, 0.96f}), edge);
+    }
+    // Corner posts, iron bands and the diagonal brace of a crate.
+    for (float x : {-0.95f, 0.95f}) {
+        for (float z : {-0.95f, 0.95f}) m.append(prim::box({0.22f, 2.0f, 0.22f}), at({x, 1.0f, z}), edge);
+    }
+    for (float y : {0.25f, 1.7f}) m.append(prim::box({2.02f, 0.16f, 2.02f}), at({0, y, 0}), iron);
+    m.append(prim::box({0.06f, 2.2f, 0.2f}), at({-0.98f, 0.95f, 0}, glm::vec3(1.0f), 0, 42), edge);
+    for (float z : {-0.7f, 0.7f}) m.append(prim::sphere(0.07f, 6, 4), at({-1.02f, 1.7f, z}), rivet);
+    return m;
+}
+
+}  // namespace
+
 void dressCube(GameObject& cube, bool horned) {
-    show(cube,
-         cached(horned ? "cube1" : "cube0",
-                [horned] {
-                    gfx::MeshData m;
-                    m.append(prim::box({2.0f, 2.0f, 2.0f}), at({0, 1.0f, 0}), glm::vec4(1.0f));
-                    // Eyes look down the road at the runner (the cube's -x).
-                    for (float z : {-0.45f, 0.45f}) {
-                        m.append(prim::sphere(0.3f, 10, 8), at({-1.0f, 1.35f, z}, {0.4f, 1.0f, 1.0f}), hex(0xFFFFFF));
-                        m.append(prim::sphere(0.14f, 8, 6), at({-1.12f, 1.32f, z}, {0.4f, 1.0f, 1.0f}), hex(0x101010));
-                    }
-                    m.append(prim::box({0.12f, 0.12f, 1.0f}), at({-1.02f, 0.7f, 0}), hex(0x103010));
-                    if (horned) {
-                        for (float z : {-0.6f, 0.6f})
-                            m.append(prim::cone(0.25f, 0.7f, 8), at({0, 2.3f, z}), hex(0xF0E6C8));
-                    }
-                    return m;
-                }),
-         painted());
+    // The bramble first: it is the material the spawner colours.
+    show(cube, cached(horned ? "bramble1" : "bramble0", [horned] { return brambleMesh(horned); }), painted());
+    show(cube, cached(horned ? "cube1" : "cube0", [horned] { return obstacleMesh(horned); }), painted());
 }
 
 void dressCoin(GameObject& coin) {

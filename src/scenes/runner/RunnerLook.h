@@ -18,7 +18,8 @@ inline constexpr float kRoadWidth = 12.0f;
 void dressTile(platform::GameObject& tile, int variant);
 // The runner: a small knight in blue with a white sash, facing down the road.
 void dressRunner(platform::GameObject& figure);
-// An enemy cube with eyes and little horns (its colour is its material's).
+// An obstacle on the road: a wooden crate under brambles, or (horned) a stone with thorny shoots.
+// Its first renderer draws the growth, whose colour the spawner sets on its material.
 void dressCube(platform::GameObject& cube, bool horned);
 // A gold coin standing on its edge.
 void dressCoin(platform::GameObject& coin);

@@ -85,10 +85,10 @@ namespace {
 
 // A unit's card of the raid overlay: its picture, its name, the troops left on a badge and a
 // tick while it is the one a tap sends.
-Button& unitCard(GameObject& root, const std::string& name, float x, const std::string& caption,
+Button& unitCard(GameObject& root, const std::string& name, float y, const std::string& caption,
                  const std::string& thumb, Ref<Text>& counter, Ref<Image>& frame, Ref<GameObject>& tick,
                  std::function<void()> onClick) {
-    Button& card = iconButton(root, name, Placement{{0.5f, 0}, {x, kM}, {250, 280}, {0.5f, 0}}, "", "", look::stone(),
+    Button& card = iconButton(root, name, Placement{{1, 0}, {-kM, y}, {250, 280}, {1, 0}}, "", "", look::stone(),
                               look::parchment(), std::move(onClick));
     GameObject& obj = card.gameObject();
     frame = obj.getComponent<Image>();
@@ -127,17 +127,20 @@ PrefabRef makeAttackOverlayWindow() {
                    look::gold(), look::ink(), [w] {
                        if (w) w->OnClickNextButton();
                    });
-        unitCard(root, "SwordManButton", -145, "Sword men", kSwordManThumb, window->SwordManCounter,
+        // The unit cards stand in a column over the next button, at the screen's right edge, where
+        // the village never reaches: they hide no building a player wants to tap beside.
+        unitCard(root, "SwordManButton", kM + 220 + 30 + 280 + 20, "Sword men", kSwordManThumb, window->SwordManCounter,
                  window->SwordManFrame, window->SwordManTick, [w] {
                      if (w) w->OnClickSwordManButton();
                  });
-        unitCard(root, "ArcherButton", 145, "Archers", kArcherThumb, window->ArcherCounter, window->ArcherFrame,
-                 window->ArcherTick, [w] {
+        unitCard(root, "ArcherButton", kM + 220 + 30, "Archers", kArcherThumb, window->ArcherCounter,
+                 window->ArcherFrame, window->ArcherTick, [w] {
                      if (w) w->OnClickArcherButton();
                  });
         Image& hint = plate(root, "RaidHint", Placement{{0.5f, 1}, {0, -kM}, {860, 90}, {0.5f, 1}}, look::plate());
         label(hint.gameObject(), "RaidHintText", Placement{{0.5f, 0.5f}, {0, 0}, {820, 90}},
               "Tap the ground to send the chosen troops", 32);
+        window->Hint = &hint.gameObject();
     });
 }
 
@@ -177,7 +180,7 @@ Ref<Image> resultStar(GameObject& box, const std::string& name, glm::vec2 at, fl
 // The troops of one kind sent on the raid: the picture, the kind, the number.
 Ref<Text> sentChip(GameObject& box, const std::string& counter, float x, const std::string& thumb,
                    const std::string& caption) {
-    Image& back = plate(box, counter + "Chip", Placement{{0.5f, 0.5f}, {x, -120}, {440, 110}}, look::well());
+    Image& back = plate(box, counter + "Chip", Placement{{0.5f, 0.5f}, {x, -130}, {440, 110}}, look::well());
     GameObject& obj = back.gameObject();
     Image& face = plate(obj, counter + "PictureBack", Placement{{0, 0.5f}, {12, 0}, {90, 90}, {0, 0.5f}},
                         look::pictureBack(), 12.0f);
@@ -197,17 +200,21 @@ PrefabRef makeResultWindow() {
         const Ref<ResultWindowScript> w(window);
         village_ui::widgets::dimmer(root);
         Image& panel =
-            plate(root, "ResultPanel", Placement{{0.5f, 0.5f}, {0, 0}, {1100, 900}}, look::resultPanel(), 30.0f);
+            plate(root, "ResultPanel", Placement{{0.5f, 0.5f}, {0, 0}, {1100, 980}}, look::resultPanel(), 30.0f);
         GameObject& box = panel.gameObject();
-        window->StarLeft = resultStar(box, "StarLeft", {-230, 270}, 150);
-        window->StarCentre = resultStar(box, "StarCentre", {0, 300}, 190);
-        window->StarRight = resultStar(box, "StarRight", {230, 270}, 150);
+        window->StarLeft = resultStar(box, "StarLeft", {-230, 325}, 150);
+        window->StarCentre = resultStar(box, "StarCentre", {0, 355}, 190);
+        window->StarRight = resultStar(box, "StarRight", {230, 325}, 150);
         window->ResultText =
-            &label(box, "ResultText", Placement{{0.5f, 0.5f}, {0, 90}, {900, 150}}, "", 110, look::parchment(), true);
-        label(box, "TroopsSentLabel", Placement{{0.5f, 0.5f}, {0, -30}, {600, 50}}, "Troops sent", 34);
+            &label(box, "ResultText", Placement{{0.5f, 0.5f}, {0, 155}, {900, 150}}, "", 110, look::parchment(), true);
+        // How much fell, under the word and the stars that tell the outcome.
+        Image& share = plate(box, "DestroyedPlate", Placement{{0.5f, 0.5f}, {0, 38}, {520, 72}}, look::well(), 36.0f);
+        window->DestroyedText =
+            &span(label(share.gameObject(), "DestroyedText", {}, "", 44, look::title(), true), {0, 0}, {1, 1});
+        label(box, "TroopsSentLabel", Placement{{0.5f, 0.5f}, {0, -40}, {600, 50}}, "Troops sent", 34);
         window->SwordManCounter = sentChip(box, "SwordManCounter", -235, kSwordManThumb, "Sword men");
         window->ArcherCounter = sentChip(box, "ArcherCounter", 235, kArcherThumb, "Archers");
-        iconButton(box, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -320}, {480, 130}}, "Return home", kTownThumb,
+        iconButton(box, "ReturnHomeButton", Placement{{0.5f, 0.5f}, {0, -340}, {480, 130}}, "Return home", kTownThumb,
                    look::gold(), look::ink(), [w] {
                        if (w) w->OnClickReturnHomeButton();
                    });
