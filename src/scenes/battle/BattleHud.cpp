@@ -42,12 +42,14 @@ constexpr float kFootHeight = 146.0f;
 // it, the spells under their bar. The narrowest screen (16:9) is 1920 units wide.
 constexpr float kMargin = 12.0f;
 constexpr float kDialSize = 130.0f;
-constexpr glm::vec2 kCardSize{168.0f, 142.0f};  // the longest word of a name, "Resurrecter", fits the width
+constexpr glm::vec2 kCardSize{168.0f, 138.0f};  // the longest word of a name, "Resurrecter", fits the width
 constexpr float kCardGap = 6.0f;
 constexpr float kSpellSize = 126.0f;
 constexpr float kSpellGap = 24.0f;
 constexpr glm::vec2 kRefillSize{100.0f, kSpellSize};
-constexpr float kSpellBottom = 2.0f;
+constexpr float kSpellBottom = 4.0f;
+// How far the frame that flashes (and the armed ring) reaches past a button.
+constexpr float kFrameReach = 4.0f;
 constexpr float kSpellBarHeight = 12.0f;
 
 Placement at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return Placement{anchor, position, size}; }
@@ -163,7 +165,7 @@ void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
             makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 34}, {kCardSize.x, 64}), "", kSmallFont, st::parchment());
         caption.gameObject().addComponent<progression::CardCaption>()->source = card.getComponent<Image>();
         BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -39}, {kCardSize.x, 78}),
-                                     at({0.5f, 1.0f}, {0, -40}, {48, 48}), kCardSize + 16.0f);
+                                     at({0.5f, 1.0f}, {0, -40}, {48, 48}), kCardSize + 2.0f * kFrameReach);
         // The price in dial units on a coin, and the level as a tag ("Lv" beside the level label).
         f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {24, -24}, {46, 46}), glm::vec4(1.0f), kCoinSprite);
         f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {24, -24}, {46, 46}), "", kSmallFont, st::ink());
@@ -214,7 +216,7 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     const float spellsRight = refillRight + kRefillSize.x + kSpellGap;
     const float spellsWidth = 5.0f * kSpellSize + 4.0f * kSpellGap;
     const float spellsMiddle = kSpellBottom + kSpellSize * 0.5f;
-    const float barMiddle = kSpellBottom + kSpellSize + 4.0f + kSpellBarHeight * 0.5f;
+    const float barMiddle = kSpellBottom + kSpellSize + 3.0f + kSpellBarHeight * 0.5f;
     Image& bar =
         makeImage(canvas, "SpellsProgressBar",
                   at({1.0f, 0.0f}, {-(spellsRight + spellsWidth * 0.5f), barMiddle}, {spellsWidth, kSpellBarHeight}),
@@ -233,7 +235,7 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     for (const ::battle::SpellCard& spell : ::battle::CardManager::kSpellCards) prices.insert(spell.requiredFill);
     for (int price : prices) {
         decoration(bar.gameObject(), "SpellTick" + std::to_string(price),
-                   at({static_cast<float>(price) / 100.0f, 0.5f}, {0, 0}, {4, kSpellBarHeight + 4.0f}),
+                   at({static_cast<float>(price) / 100.0f, 0.5f}, {0, 0}, {4, kSpellBarHeight + 2.0f}),
                    st::parchment());
     }
     // The refill: its word over its price in gold.
@@ -269,10 +271,10 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
                  std::to_string(spell.requiredFill), kSmallFont, st::parchment())
             .bold = true;
         BattleHudView::Face f = face(b, at({0.5f, 1.0f}, {0, -44}, {kSpellSize - 8.0f, 84}),
-                                     at({1.0f, 1.0f}, {-20, -20}, {36, 36}), size + 16.0f);
+                                     at({1.0f, 1.0f}, {-20, -20}, {36, 36}), size + 2.0f * kFrameReach);
         f.requiredFill = spell.requiredFill;
-        Image& ring = decoration(b.gameObject(), name + "Armed", at({0.5f, 0.5f}, {0, 0}, size + 16.0f), st::gold(),
-                                 kSlotFrameSprite);
+        Image& ring = decoration(b.gameObject(), name + "Armed", at({0.5f, 0.5f}, {0, 0}, size + 2.0f * kFrameReach),
+                                 st::gold(), kSlotFrameSprite);
         ring.gameObject().setActive(false);
         f.armed = &ring.gameObject();
         view.spells.push_back(f);

@@ -25,14 +25,14 @@ int starsFor(bool playerWon, bool redKingFell, bool blueKingFell);
 class ResultCelebration final : public platform::Component {
 public:
     static constexpr int kMostStars = 3;
-    static constexpr float kStarSeconds = 0.35f;   // between one star lighting and the next
-    static constexpr float kPopSeconds = 0.25f;    // a lit star shrinks from its pop to its size
-    static constexpr float kCountSeconds = 1.2f;   // the reward's count up
+    static constexpr float kStarSeconds = 0.35f;  // between one star lighting and the next
+    static constexpr float kPopSeconds = 0.25f;   // a lit star shrinks from its pop to its size
+    static constexpr float kCountSeconds = 1.2f;  // the reward's count up
     static constexpr float kPopScale = 1.4f;
 
     std::vector<platform::Ref<platform::ui::Image>> stars;  // left to right
-    platform::Ref<platform::ui::Text> reward;   // the reward label ("+N")
-    platform::Ref<platform::ui::Text> counter;  // in the label's place while it counts up
+    platform::Ref<platform::ui::Text> reward;               // the reward label ("+N")
+    platform::Ref<platform::ui::Text> counter;              // in the label's place while it counts up
 
     // Starts celebrating `earned` stars (clamped to 0..3) and the reward's present amount.
     void celebrate(int earned);
