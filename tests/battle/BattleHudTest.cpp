@@ -1,7 +1,9 @@
 // The battle screen as the player reads it: which cards and spells can be paid at each dial and
 // bar value (and that a card brightens in the very frame it can be paid), a refused tap, the armed
 // spell, both kings' health bars, the verdict at the game over, and the screen's layout at the
-// phone sizes: nothing overlaps, the bars hold what they should, text and controls big enough.
+// phone sizes: nothing overlaps or is cut at the edge, the bars hold what they should and leave
+// the battlefield three quarters of the height, text and controls big enough, words that stand
+// out.
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes/battle/BattleHudView.h"
 #include "scenes/battle/BattleVerdict.h"
+#include "scenes/battle/HudArt.h"
+#include "support/Contrast.h"
 
 namespace battle_test {
 namespace {
@@ -258,6 +262,33 @@ INSTANTIATE_TEST_SUITE_P(Endings, BattleVerdictOnScreen,
                                            GameOverCase{3, 0, true, false, "VICTORY", "The red king fell", "victory"},
                                            GameOverCase{0, 2, false, true, "DEFEAT", "The blue king fell", "defeat"}));
 
+// Words on the cards, the spells, the dial and the refill read at 4.5 : 1 or better against what
+// they are drawn on (a price against its coin's face, the cards payable).
+TEST_F(BattleHudTest, TheWordsOfTheControlsStandOutFromTheirBackdrops) {
+    dial->level = 20.0f;
+    rt.step();
+    const platform::gfx::Image coin = scenes::battle::paintHudArt(scenes::battle::kCoinSprite);
+    const glm::vec3 coinFace = glm::vec3(coin.at(coin.width / 2 + coin.width * 45 / 128, coin.height / 2));
+    const auto colourOf = [this](const std::string& name) -> glm::vec3 {
+        if (auto* t = named(name).getComponent<platform::ui::Text>()) return glm::vec3(t->color);
+        return glm::vec3(named(name).getComponent<platform::ui::Image>()->color);
+    };
+    struct Case {
+        const char *words, *backdrop;
+    };
+    for (const Case c : {Case{"Card1Name", "Card1Band"}, Case{"Card3Level", "Card3LevelTag"},
+                         Case{"Card5LevelPrefix", "Card5LevelTag"}, Case{"Card2Price", "Card2Badge"},
+                         Case{"LightningStrikeCost", "LightningStrike"}, Case{"SpeedUpMagicBarText", "SpeedUpMagicBar"},
+                         Case{"SpeedUpMagicBarPrice", "SpeedUpMagicBar"}, Case{"TextIndicator", "DialFace"},
+                         Case{"DialCaption", "DialFace"}, Case{"ResultTitle", "ResultCard"},
+                         Case{"ResultReason", "ResultCard"}, Case{"rewardAmount", "ResultCard"}}) {
+        glm::vec3 backdrop = colourOf(c.backdrop);
+        if (named(c.backdrop).getComponent<platform::ui::Image>()->sprite == scenes::battle::kCoinSprite)
+            backdrop *= coinFace;
+        EXPECT_GE(testing_support::contrast(colourOf(c.words), backdrop), 4.5f) << c.words << " on " << c.backdrop;
+    }
+}
+
 // --- the layout at the phone's sizes ------------------------------------------------------------
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -304,7 +335,7 @@ protected:
 const std::vector<std::string> kTopBar = {"profileimg",       "playerUserName", "moneyBlueCoin",   "moneyBlue",
                                           "BlueScoreCaption", "BlueScore",      "BlueKingHealth",  "timerTxt",
                                           "RedKingHealth",    "RedScore",       "RedScoreCaption", "RedPurseCaption",
-                                          "moneyRedCoin",     "moneyRed"};
+                                          "moneyRedCoin",     "moneyRed",       "PauseButton"};
 const std::vector<std::string> kFoot = {"radialProgressBar",  "CardBar",         "SpellsProgressBar",
                                         "SpeedUpMagicBar",    "LightningStrike", "ExplosionBomb2",
                                         "LightningExplosion", "ExplosionBomb5",  "DeathSkullSmoke"};
@@ -350,6 +381,58 @@ TEST_P(BattleHudLayout, TextIsAtLeast28PixelsAndControlsAtLeast96PixelsHighAtFul
     }
     EXPECT_GT(texts, 40);
     EXPECT_GE(controls, 12);  // five cards, five spells, the refill and the way back to the menu
+}
+
+// The two bars together leave three quarters of the height to the battlefield (every control of
+// the screen sits on one of them, as the test above holds), and the pause button is big enough
+// and in the top right corner, under the right thumb.
+TEST_P(BattleHudLayout, TheBarsTakeAtMostAQuarterOfTheHeightAndThePauseIsInTheThumbsCorner) {
+    const float height = static_cast<float>(GetParam().y);
+    EXPECT_LE((rectOf("TopBar").size.y + rectOf("BottomBar").size.y) / height, 0.25f + 1e-4f)
+        << "top " << rectOf("TopBar").size.y << ", foot " << rectOf("BottomBar").size.y << " of " << height;
+    const Rect pause = rectOf("PauseButton");
+    EXPECT_GE(atFullHeight(pause.size.x), 120.0f - 1e-3f);
+    EXPECT_GE(atFullHeight(pause.size.y), 120.0f - 1e-3f);
+    EXPECT_LE(atFullHeight(static_cast<float>(GetParam().x) - pause.max().x), 40.0f) << describe(pause);
+    EXPECT_LE(atFullHeight(height - pause.max().y), 40.0f) << describe(pause);
+}
+
+// Spells are tapped in a hurry: each button at least 126 pixels square at full height, and at
+// least 24 pixels from its neighbours and from the refill.
+TEST_P(BattleHudLayout, SpellButtonsAreBigAndApart) {
+    std::vector<std::string> row(std::begin(kSpells), std::end(kSpells));
+    row.push_back("SpeedUpMagicBar");
+    for (size_t i = 0; i < row.size(); ++i) {
+        const Rect r = rectOf(row[i]);
+        if (i < 5) {
+            EXPECT_GE(atFullHeight(r.size.x), 126.0f - 1e-3f) << row[i];
+            EXPECT_GE(atFullHeight(r.size.y), 126.0f - 1e-3f) << row[i];
+        }
+        if (i + 1 < row.size()) {
+            EXPECT_GE(atFullHeight(rectOf(row[i + 1]).min.x - r.max().x), 24.0f - 1e-3f)
+                << row[i] << " | " << row[i + 1];
+        }
+    }
+    // The bar spans the spells it pays for.
+    EXPECT_NEAR(rectOf("SpellsProgressBar").min.x, rectOf(kSpells[0]).min.x, 1.0f);
+    EXPECT_NEAR(rectOf("SpellsProgressBar").max().x, rectOf(kSpells[4]).max().x, 1.0f);
+}
+
+// Everything the battle's screen draws, the result panel and the hint included, lies whole on the
+// screen.
+TEST_P(BattleHudLayout, NothingIsCutAtTheScreenEdge) {
+    named("FightResult").setActive(true);
+    named("SpellHint").setActive(true);
+    const Rect screen{{0.0f, 0.0f}, glm::vec2(GetParam())};
+    int drawn = 0;
+    for (const auto& obj : scene().objects()) {
+        auto* rect = obj->getComponent<RectTransform>();
+        if (!rect || !rect->canvas() || !obj->activeInHierarchy() || !obj->getComponent<platform::ui::Graphic>())
+            continue;
+        EXPECT_TRUE(inside(rect->screenRect(), screen)) << obj->name() << " " << describe(rect->screenRect());
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,

@@ -14,6 +14,7 @@
 #include "scenes/art/CardArt.h"
 #include "scenes/battle/BattleHudView.h"
 #include "scenes/battle/HudArt.h"
+#include "scenes/battle/ResultCelebration.h"
 #include "scenes/menu/MenuStyle.h"
 
 namespace scenes::battle {
@@ -33,6 +34,23 @@ glm::vec4 veil() { return rgba(0x0A0F0CC8); }
 
 // The least a label's font may be: 28 pixels on a screen 1080 pixels high.
 constexpr int kSmallFont = 28;
+
+// The two bands leave three quarters of the screen's 1080 units of height to the battlefield.
+constexpr float kTopBarHeight = 120.0f;
+constexpr float kFootHeight = 146.0f;
+// The foot, left to right: the dial, the five cards; at the right edge the refill and, left of
+// it, the spells under their bar. The narrowest screen (16:9) is 1920 units wide.
+constexpr float kMargin = 12.0f;
+constexpr float kDialSize = 130.0f;
+constexpr glm::vec2 kCardSize{168.0f, 138.0f};  // the longest word of a name, "Resurrecter", fits the width
+constexpr float kCardGap = 6.0f;
+constexpr float kSpellSize = 126.0f;
+constexpr float kSpellGap = 24.0f;
+constexpr glm::vec2 kRefillSize{100.0f, kSpellSize};
+constexpr float kSpellBottom = 4.0f;
+// How far the frame that flashes (and the armed ring) reaches past a button.
+constexpr float kFrameReach = 4.0f;
+constexpr float kSpellBarHeight = 12.0f;
 
 Placement at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return Placement{anchor, position, size}; }
 
@@ -103,7 +121,7 @@ void band(GameObject& canvas, const std::string& name, bool top, float height) {
 }
 
 void buildTopBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
-    band(canvas, "TopBar", true, 130);
+    band(canvas, "TopBar", true, kTopBarHeight);
     hud.kingPicture = &makeImage(canvas, "profileimg", at({0.0f, 1.0f}, {75, -65}, {100, 100}), st::gold(), "", 50.0f);
     hud.playerName = &makeText(canvas, "playerUserName", at({0.0f, 1.0f}, {330, -38}, {360, 48}), "", 36,
                                st::parchment(), Text::Align::MiddleLeft);
@@ -115,38 +133,47 @@ void buildTopBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
                           st::parchment());
     hud.clock->wrap = false;
     view.redKingBar = &sideGroup(canvas, hud, true);
-    makeText(canvas, "RedPurseCaption", at({1.0f, 1.0f}, {-130, -38}, {220, 44}), "RED PURSE", kSmallFont, redText(),
+    // (Left of the pause button, which keeps the top right corner under the right thumb.)
+    makeText(canvas, "RedPurseCaption", at({1.0f, 1.0f}, {-300, -38}, {220, 44}), "RED PURSE", kSmallFont, redText(),
              Text::Align::MiddleLeft);
-    hud.moneyRed = &purse(canvas, "moneyRed", {1.0f, 1.0f}, {-218, -92}, "7000", st::gold());
+    hud.moneyRed = &purse(canvas, "moneyRed", {1.0f, 1.0f}, {-388, -92}, "7000", st::gold());
 }
 
 void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
-    band(canvas, "BottomBar", false, 300);
-    makeImage(canvas, "CardBar", at({0.5f, 0.0f}, {0, 150}, {960, 280}), st::panel(), "", 28.0f);
-    const glm::vec2 cardSize{176, 242};
+    band(canvas, "BottomBar", false, kFootHeight);
+    // The cards keep the middle of the room between the dial and the spells, on every width.
+    const float dialRight = kMargin + kDialSize + kMargin;
+    const float spellsLeft = kMargin + kRefillSize.x + kSpellGap + 5.0f * kSpellSize + 4.0f * kSpellGap + kSpellGap;
+    const float cardsMiddle = (dialRight - spellsLeft) * 0.5f;
+    const float cardsWidth = 5.0f * kCardSize.x + 4.0f * kCardGap;
+    makeImage(canvas, "CardBar",
+              at({0.5f, 0.0f}, {cardsMiddle, kFootHeight * 0.5f}, {cardsWidth + 2.0f * kCardGap, kFootHeight - 2.0f}),
+              st::panel(), "", 18.0f);
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Card" + std::to_string(i + 1);
+        const float x =
+            cardsMiddle - cardsWidth * 0.5f + kCardSize.x * 0.5f + (kCardSize.x + kCardGap) * static_cast<float>(i);
         // The card shows its portrait untinted, with the card's name on a dark band at its foot.
-        Button& card = makeButton(canvas, name, at({0.5f, 0.0f}, {-372.0f + 186.0f * i, 150}, cardSize), "",
-                                  rgb(0xFFFFFF), {}, kSmallFont);
+        Button& card = makeButton(canvas, name, at({0.5f, 0.0f}, {x, kFootHeight * 0.5f}, kCardSize), "", rgb(0xFFFFFF),
+                                  {}, kSmallFont);
         GameObject& c = card.gameObject();
         hud.cardButtons.push_back(&card);
         hud.cardImages.push_back(card.getComponent<Image>());
-        decoration(c, name + "Band", at({0.5f, 0.0f}, {0, 36}, {168, 66}), rgba(0x0E0A07E6), "", 8.0f);
-        // (In the plain face the longest one-word name, "Resurrecter", fits the card's width.)
+        // (A name of two words takes two lines.)
+        decoration(c, name + "Band", at({0.5f, 0.0f}, {0, 34}, {kCardSize.x - 6.0f, 64}), rgba(0x0E0A07E6), "", 8.0f);
         Text& caption =
-            makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 36}, {cardSize.x, 66}), "", kSmallFont, st::parchment());
+            makeText(c, name + "Name", at({0.5f, 0.0f}, {0, 34}, {kCardSize.x, 64}), "", kSmallFont, st::parchment());
         caption.gameObject().addComponent<progression::CardCaption>()->source = card.getComponent<Image>();
-        BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -87}, {cardSize.x, 174}),
-                                     at({0.5f, 1.0f}, {0, -100}, {72, 72}), cardSize + 22.0f);
+        BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -39}, {kCardSize.x, 78}),
+                                     at({0.5f, 1.0f}, {0, -40}, {48, 48}), kCardSize + 2.0f * kFrameReach);
         // The price in dial units on a coin, and the level as a tag ("Lv" beside the level label).
-        f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {32, -32}, {64, 64}), glm::vec4(1.0f), kCoinSprite);
-        f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {32, -32}, {64, 64}), "", 32, st::ink());
+        f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {24, -24}, {46, 46}), glm::vec4(1.0f), kCoinSprite);
+        f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {24, -24}, {46, 46}), "", kSmallFont, st::ink());
         f.price->bold = true;
-        decoration(c, name + "LevelTag", at({1.0f, 1.0f}, {-50, -26}, {92, 42}), rgba(0x0E1A14EE), "", 21.0f);
-        makeText(c, name + "LevelPrefix", at({1.0f, 1.0f}, {-74, -26}, {44, 42}), "Lv", kSmallFont, st::parchment(),
+        decoration(c, name + "LevelTag", at({1.0f, 1.0f}, {-45, -19}, {84, 34}), rgba(0x0E1A14EE), "", 17.0f);
+        makeText(c, name + "LevelPrefix", at({1.0f, 1.0f}, {-66, -19}, {40, 34}), "Lv", kSmallFont, st::parchment(),
                  Text::Align::MiddleRight);
-        hud.cardLevels.push_back(&makeText(c, name + "Level", at({1.0f, 1.0f}, {-28, -26}, {44, 42}), "", kSmallFont,
+        hud.cardLevels.push_back(&makeText(c, name + "Level", at({1.0f, 1.0f}, {-24, -19}, {40, 34}), "", kSmallFont,
                                            st::gold(), Text::Align::MiddleLeft));
         view.cards.push_back(f);
         const size_t slot = static_cast<size_t>(i);
@@ -158,33 +185,47 @@ void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
 }
 
 void buildDial(GameObject& canvas, BattleHud& hud) {
+    const float r = kDialSize * 0.5f;
     Image& ring =
-        makeImage(canvas, "radialProgressBar", at({0.0f, 0.0f}, {160, 160}, {260, 260}), st::panel(), "", 130.0f);
+        makeImage(canvas, "radialProgressBar",
+                  at({0.0f, 0.0f}, {kMargin + r, kFootHeight * 0.5f}, {kDialSize, kDialSize}), st::panel(), "", r);
     ring.gameObject().setTag(::battle::kRadialProgressBarTag);
     hud.dial = &ring.gameObject();
-    Image& fill =
-        decoration(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, {240, 240}), st::gold(), kDiscSprite);
+    Image& fill = decoration(ring.gameObject(), "LoadingBar", at({0.5f, 0.5f}, {0, 0}, glm::vec2(kDialSize - 10.0f)),
+                             st::gold(), kDiscSprite);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillAmount = 0.0f;
     hud.dialFill = &fill;
-    decoration(ring.gameObject(), "DialFace", at({0.5f, 0.5f}, {0, 0}, {184, 184}), st::night(), "", 92.0f);
+    decoration(ring.gameObject(), "DialFace", at({0.5f, 0.5f}, {0, 0}, glm::vec2(kDialSize - 32.0f)), st::night(), "",
+               r - 16.0f);
     hud.dialUnits =
-        &makeText(ring.gameObject(), "TextIndicator", at({0.5f, 0.5f}, {0, 16}, {150, 90}), "3", 72, st::gold());
+        &makeText(ring.gameObject(), "TextIndicator", at({0.5f, 0.5f}, {14, 12}, {64, 56}), "3", 48, st::gold());
+    hud.dialUnits->bold = true;
+    hud.dialUnits->wrap = false;
     // What the dial counts: the battle gold the cards' coins are priced in.
-    decoration(ring.gameObject(), "DialCoin", at({0.5f, 0.5f}, {-38, -46}, {34, 34}), glm::vec4(1.0f), kCoinSprite);
-    makeText(ring.gameObject(), "DialCaption", at({0.5f, 0.5f}, {20, -46}, {90, 36}), "GOLD", kSmallFont,
-             st::parchment(), Text::Align::MiddleLeft)
+    decoration(ring.gameObject(), "DialCoin", at({0.5f, 0.5f}, {-32, 12}, {26, 26}), glm::vec4(1.0f), kCoinSprite);
+    makeText(ring.gameObject(), "DialCaption", at({0.5f, 0.5f}, {0, -24}, {84, 32}), "GOLD", kSmallFont,
+             st::parchment())
         .wrap = false;
 }
 
 void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
+    // Distances from the right edge of the screen.
+    const float refillRight = kMargin;
+    const float spellsRight = refillRight + kRefillSize.x + kSpellGap;
+    const float spellsWidth = 5.0f * kSpellSize + 4.0f * kSpellGap;
+    const float spellsMiddle = kSpellBottom + kSpellSize * 0.5f;
+    const float barMiddle = kSpellBottom + kSpellSize + 3.0f + kSpellBarHeight * 0.5f;
     Image& bar =
-        makeImage(canvas, "SpellsProgressBar", at({1.0f, 0.0f}, {-242, 172}, {444, 34}), rgb(0x0B120E), "", 17.0f);
+        makeImage(canvas, "SpellsProgressBar",
+                  at({1.0f, 0.0f}, {-(spellsRight + spellsWidth * 0.5f), barMiddle}, {spellsWidth, kSpellBarHeight}),
+                  rgb(0x0B120E), "", kSpellBarHeight * 0.5f);
     bar.gameObject().setTag(::battle::kSpellsProgressBarTag);
     hud.spellBar = &bar.gameObject();
-    Image& fill =
-        decoration(bar.gameObject(), "SpellsLoadingBar", at({0.5f, 0.5f}, {0, 0}, {436, 26}), st::sky(), "", 13.0f);
+    Image& fill = decoration(bar.gameObject(), "SpellsLoadingBar",
+                             at({0.5f, 0.5f}, {0, 0}, {spellsWidth - 4.0f, kSpellBarHeight - 4.0f}), st::sky(), "",
+                             kSpellBarHeight * 0.5f - 2.0f);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;
@@ -194,35 +235,46 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     for (const ::battle::SpellCard& spell : ::battle::CardManager::kSpellCards) prices.insert(spell.requiredFill);
     for (int price : prices) {
         decoration(bar.gameObject(), "SpellTick" + std::to_string(price),
-                   at({static_cast<float>(price) / 100.0f, 0.5f}, {0, 0}, {5, 48}), st::parchment());
+                   at({static_cast<float>(price) / 100.0f, 0.5f}, {0, 0}, {4, kSpellBarHeight + 2.0f}),
+                   st::parchment());
     }
-    Button& refill = makeButton(canvas, "SpeedUpMagicBar", at({1.0f, 0.0f}, {-160, 252}, {280, 96}), "FILL  200",
-                                st::gold(), {}, 34);
-    decoration(refill.gameObject(), "SpeedUpMagicBarCoin", at({1.0f, 0.5f}, {-34, 0}, {44, 44}), glm::vec4(1.0f),
+    // The refill: its word over its price in gold.
+    Button& refill = makeButton(canvas, "SpeedUpMagicBar",
+                                at({1.0f, 0.0f}, {-(refillRight + kRefillSize.x * 0.5f), spellsMiddle}, kRefillSize),
+                                "FILL", st::gold(), {}, kSmallFont);
+    refill.getComponent<Image>()->cornerRadius = 14.0f;
+    decoration(refill.gameObject(), "SpeedUpMagicBarCoin", at({0.5f, 0.5f}, {-26, -24}, {32, 32}), glm::vec4(1.0f),
                kCoinSprite);
+    makeText(refill.gameObject(), "SpeedUpMagicBarPrice", at({0.5f, 0.5f}, {16, -24}, {60, 36}), "200", kSmallFont,
+             st::ink(), Text::Align::MiddleLeft)
+        .bold = true;
     // Dark words on the gold (white ones would not stand out from it).
     if (GameObject* caption = refill.gameObject().scene().find("SpeedUpMagicBarText")) {
-        caption->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-24, 0}, {220, 80});
+        caption->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 24}, {90, 40});
         caption->getComponent<Text>()->color = st::ink();
+        caption->getComponent<Text>()->bold = true;
     }
     hud.refillButton = &refill;
     // The spell cards: an icon of their own and the fill each needs.
     size_t index = 0;
     for (const ::battle::SpellCard& spell : ::battle::CardManager::kSpellCards) {
         const std::string name(spell.button);
-        const float x = -422.0f + 90.0f * static_cast<float>(index);
-        Button& b = makeButton(canvas, name, at({1.0f, 0.0f}, {x, 82}, {84, 120}), "", rgb(0x1F3A5A), {}, kSmallFont);
-        b.getComponent<Image>()->cornerRadius = 12.0f;
-        decoration(b.gameObject(), name + "Icon", at({0.5f, 1.0f}, {0, -38}, {64, 64}), glm::vec4(1.0f),
+        const float x =
+            -(spellsRight + spellsWidth) + kSpellSize * 0.5f + (kSpellSize + kSpellGap) * static_cast<float>(index);
+        const glm::vec2 size(kSpellSize);
+        Button& b =
+            makeButton(canvas, name, at({1.0f, 0.0f}, {x, spellsMiddle}, size), "", rgb(0x1F3A5A), {}, kSmallFont);
+        b.getComponent<Image>()->cornerRadius = 16.0f;
+        decoration(b.gameObject(), name + "Icon", at({0.5f, 1.0f}, {0, -44}, {76, 76}), glm::vec4(1.0f),
                    spellIconSprite(spell.button));
-        makeText(b.gameObject(), name + "Cost", at({0.5f, 0.0f}, {0, 22}, {84, 36}), std::to_string(spell.requiredFill),
-                 kSmallFont, st::parchment())
+        makeText(b.gameObject(), name + "Cost", at({0.5f, 0.0f}, {0, 20}, {kSpellSize, 36}),
+                 std::to_string(spell.requiredFill), kSmallFont, st::parchment())
             .bold = true;
-        BattleHudView::Face f =
-            face(b, at({0.5f, 1.0f}, {0, -40}, {84, 80}), at({1.0f, 1.0f}, {-16, -16}, {40, 40}), {104, 142});
+        BattleHudView::Face f = face(b, at({0.5f, 1.0f}, {0, -44}, {kSpellSize - 8.0f, 84}),
+                                     at({1.0f, 1.0f}, {-20, -20}, {36, 36}), size + 2.0f * kFrameReach);
         f.requiredFill = spell.requiredFill;
-        Image& ring = decoration(b.gameObject(), name + "Armed", at({0.5f, 0.5f}, {0, 0}, {104, 142}), st::gold(),
-                                 kSlotFrameSprite);
+        Image& ring = decoration(b.gameObject(), name + "Armed", at({0.5f, 0.5f}, {0, 0}, size + 2.0f * kFrameReach),
+                                 st::gold(), kSlotFrameSprite);
         ring.gameObject().setActive(false);
         f.armed = &ring.gameObject();
         view.spells.push_back(f);
@@ -234,7 +286,8 @@ void buildSpellBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
         ++index;
     }
     // Shown while a spell is armed, above the card bar.
-    Image& hint = makeImage(canvas, "SpellHint", at({0.5f, 0.0f}, {0, 340}, {520, 70}), st::panel(), "", 35.0f);
+    Image& hint =
+        makeImage(canvas, "SpellHint", at({0.5f, 0.0f}, {0, kFootHeight + 60.0f}, {520, 70}), st::panel(), "", 35.0f);
     hint.raycastTarget = false;
     makeText(hint.gameObject(), "SpellHintText", at({0.5f, 0.5f}, {0, 0}, {500, 60}), "Tap the battlefield", 36,
              st::gold());
@@ -249,6 +302,19 @@ void resultRow(GameObject& p, const std::string& caption, const std::string& nam
     value = &makeText(p, name, at({0.5f, 0.5f}, {300, y}, {200, 64}), "0", 52, st::parchment());
 }
 
+// The three stars over the title, the middle one raised and larger.
+void resultStars(GameObject& card, ResultCelebration& celebration) {
+    for (int i = 0; i < ResultCelebration::kMostStars; ++i) {
+        const bool middle = i == 1;
+        const float size = middle ? 132.0f : 104.0f;
+        Image& star =
+            decoration(card, "ResultStar" + std::to_string(i + 1),
+                       at({0.5f, 1.0f}, {150.0f * static_cast<float>(i - 1), middle ? -88.0f : -104.0f}, {size, size}),
+                       ResultCelebration::unlitColour(), kStarSprite);
+        celebration.stars.emplace_back(&star);
+    }
+}
+
 void buildResultPanel(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     // The panel's object dims the whole battlefield; the card in its middle holds the result.
     Image& dim = makeImage(canvas, "FightResult", at({0.5f, 0.5f}, {0, 0}, {0, 0}), rgba(0x000000A8));
@@ -256,19 +322,25 @@ void buildResultPanel(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
     hud.resultPanel = &dim.gameObject();
     dim.gameObject().addComponent<platform::ui::PanelController>();
     GameObject& p =
-        makeImage(dim.gameObject(), "ResultCard", at({0.5f, 0.5f}, {0, 0}, {1000, 720}), st::night(), "", 36.0f)
+        makeImage(dim.gameObject(), "ResultCard", at({0.5f, 0.5f}, {0, 0}, {1000, 800}), st::night(), "", 36.0f)
             .gameObject();
-    view.resultTitle = &makeText(p, "ResultTitle", at({0.5f, 1.0f}, {0, -84}, {900, 120}), "", 96, st::gold());
+    auto* celebration = p.addComponent<ResultCelebration>();
+    view.celebration = celebration;
+    resultStars(p, *celebration);
+    view.resultTitle = &makeText(p, "ResultTitle", at({0.5f, 1.0f}, {0, -220}, {900, 110}), "", 88, st::gold());
     view.resultTitle->bold = true;
-    view.resultReason = &makeText(p, "ResultReason", at({0.5f, 1.0f}, {0, -170}, {900, 56}), "", 40, st::parchment());
+    view.resultReason = &makeText(p, "ResultReason", at({0.5f, 1.0f}, {0, -300}, {900, 56}), "", 40, st::parchment());
     // The counts as the top bar shows them: the blue side's kills, then the red side's.
-    resultRow(p, "Red fighters defeated", "EnemieKilledPlayer2", 80, blueText(), hud.killedOfPlayer2);
-    resultRow(p, "Blue fighters lost", "EnemieKilledPlayer1", 0, redText(), hud.killedOfPlayer1);
-    makeText(p, "RewardCaption", at({0.5f, 0.5f}, {-150, -80}, {560, 64}), "Gold", 40, st::parchment(),
+    resultRow(p, "Red fighters defeated", "EnemieKilledPlayer2", 20, blueText(), hud.killedOfPlayer2);
+    resultRow(p, "Blue fighters lost", "EnemieKilledPlayer1", -60, redText(), hud.killedOfPlayer1);
+    makeText(p, "RewardCaption", at({0.5f, 0.5f}, {-150, -140}, {560, 64}), "Gold", 40, st::parchment(),
              Text::Align::MiddleLeft);
-    decoration(p, "RewardCoin", at({0.5f, 0.5f}, {175, -80}, {48, 48}), glm::vec4(1.0f), kCoinSprite);
-    hud.reward = &makeText(p, "rewardAmount", at({0.5f, 0.5f}, {300, -80}, {200, 64}), "", 52, st::gold());
-    hud.menuButton = &makeButton(p, "BackToMenu", at({0.5f, 0.0f}, {0, 100}, {460, st::kButtonHeight}), "MAIN MENU",
+    decoration(p, "RewardCoin", at({0.5f, 0.5f}, {175, -140}, {48, 48}), glm::vec4(1.0f), kCoinSprite);
+    hud.reward = &makeText(p, "rewardAmount", at({0.5f, 0.5f}, {300, -140}, {200, 64}), "", 52, st::gold());
+    celebration->reward = hud.reward;
+    celebration->counter = &makeText(p, "RewardCounter", at({0.5f, 0.5f}, {300, -140}, {200, 64}), "", 52, st::gold());
+    celebration->counter->gameObject().setActive(false);
+    hud.menuButton = &makeButton(p, "BackToMenu", at({0.5f, 0.0f}, {0, 110}, {460, st::kButtonHeight}), "MAIN MENU",
                                  st::gold(), {}, 44);
     if (GameObject* caption = p.scene().find("BackToMenuText")) caption->getComponent<Text>()->color = st::ink();
     dim.gameObject().setActive(false);

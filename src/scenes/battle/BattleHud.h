@@ -4,7 +4,7 @@
 // battle-gold dial, the five card buttons (each with its price in a coin badge and its level tag),
 // the spell bar with its tick marks, five spell buttons with icons and its refill button; the hint
 // shown while a spell is armed; and the result panel, hidden until the game over, which dims the
-// battlefield behind it.
+// battlefield behind it and celebrates with stars and the reward counting up.
 #include <vector>
 
 #include "platform/core/Object.h"

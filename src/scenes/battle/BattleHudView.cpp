@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/battle/BattleVerdict.h"
+#include "scenes/battle/ResultCelebration.h"
 
 namespace scenes::battle {
 
@@ -93,6 +94,7 @@ void BattleHudView::showVerdict(bool playerWon) {
         resultTitle->color = playerWon ? platform::ui::rgb(0xE8B53A) : platform::ui::rgb(0xFF8A70);
     }
     if (resultReason) resultReason->setText(v.reason);
+    if (celebration) celebration->celebrate(starsFor(playerWon, fell(true), fell(false)));
     if (verdictSound) verdictSound->clip = platform::audio::AudioClip::loadAsset(v.clip);
 }
 

@@ -23,6 +23,8 @@ class RadialProgressBar;
 
 namespace scenes::battle {
 
+class ResultCelebration;
+
 class BattleHudView final : public platform::Component {
 public:
     // What a card or spell button shows beside its picture.
@@ -52,6 +54,7 @@ public:
     platform::Ref<platform::ui::Image> redKingBar;
     platform::Ref<platform::ui::Text> resultTitle;
     platform::Ref<platform::ui::Text> resultReason;
+    platform::Ref<ResultCelebration> celebration;  // the result's stars and counting reward
     platform::Ref<platform::SoundSource> refusedSound;
     // The game-over sound; its clip becomes the verdict's stinger.
     platform::Ref<platform::SoundSource> verdictSound;

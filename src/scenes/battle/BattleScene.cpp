@@ -98,7 +98,9 @@ void buildArena(Scene& scene) {
     auto* surface = ground.addComponent<platform::NavMeshSurface>();
     surface->AddGround({0.0f, 0.0f, 0.0f}, {kArenaLength - 6.0f, 0.0f, kArenaWidth - 12.0f});
     defineLayers(ground);
-    dressArena(ground, kArenaLength, kArenaWidth);
+    // The drawn meadow reaches well past the playing ground, so that the field fills the screen
+    // between the bars.
+    dressArena(ground, kArenaLength * 2.0f, kArenaWidth * 2.0f);
 
     dressCastle(place(scene, "CastleBlue", {-kCastleX - 5.0f, 0.0f, 0.0f}), false);
     dressCastle(place(scene, "CastleRed", {kCastleX + 5.0f, 0.0f, 0.0f}), true);
@@ -289,10 +291,10 @@ void buildBattleScene(Scene& scene) {
     fight->InstantRewardsPos = &rewardPoint;
     hud.view->caster = caster;
     hud.view->verdictSound = fight->gameOverSound;
-    // The pause, in the top bar between the computer's score and its purse. Leaving is a defeat
-    // that pays nothing and counts no win: the battle's store stays as it was.
+    // The pause, in the top bar's right corner, under the right thumb. Leaving is a defeat that
+    // pays nothing and counts no win: the battle's store stays as it was.
     shell::MatchPause& pause =
-        buildPauseControls(scene, platform::ui::Placement{{0.5f, 1.0f}, {530, -5}, {150, 120}, {0.5f, 1.0f}},
+        buildPauseControls(scene, platform::ui::Placement{{1.0f, 1.0f}, {-12, 0}, {150, 120}, {1.0f, 1.0f}},
                            {"Leave the battle?", "Leaving counts as a defeat and pays no gold."},
                            [] { platform::SceneManager::LoadScene(shell::kMainMenu); });
     backAtResultLeaves(scene, pause);

@@ -57,6 +57,13 @@ void disc(Raster& r) {
     r.fill([](vec2 p) { return circle(p, kMid, 63.5f); }, vec4(1.0f), kMid, 66);
 }
 
+void resultStar(Raster& r) {
+    const std::vector<vec2> outer = star(kMid, 5, 60, 26);
+    const std::vector<vec2> shine = star({58, 72}, 5, 22, 10);
+    r.inked([&outer](vec2 p) { return polygon(p, outer); }, vec4(1.0f), kMid, 64, 5.0f);
+    r.fill([&shine](vec2 p) { return polygon(p, shine); }, hex(0xFFFFFF, 0.55f), {58, 72}, 26);
+}
+
 void boltIcon(Raster& r) {
     const std::vector<vec2> v = bolt(kMid, 1.0f);
     r.inked([&v](vec2 p) { return polygon(p, v); }, hex(0xFFE066), kMid, 60, 5.0f);
@@ -128,12 +135,13 @@ platform::gfx::Image paintHudArt(std::string_view sprite) {
     if (sprite == kCoinSprite) coin(r);
     if (sprite == kLockSprite) lock(r);
     if (sprite == kDiscSprite) disc(r);
+    if (sprite == kStarSprite) resultStar(r);
     if (sprite.substr(0, kIconPrefix.size()) == kIconPrefix) spellIcon(r, sprite.substr(kIconPrefix.size()));
     return r.image();
 }
 
 void registerHudArt() {
-    std::vector<std::string> names = {kCoinSprite, kLockSprite, kDiscSprite};
+    std::vector<std::string> names = {kCoinSprite, kLockSprite, kDiscSprite, kStarSprite};
     for (std::string_view spell : ::battle::kSpellNames) names.push_back(spellIconSprite(spell));
     for (const std::string& name : names) {
         if (platform::SpriteLibrary::has(name)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The battle screen's pictures, painted at run time: the coin of the battle gold (the dial, the
-// card prices, the purses), the lock on what cannot be paid yet, the round fill of the dial, and an
+// card prices, the purses), the lock on what cannot be paid yet, the round fill of the dial, the
+// result's star, and an
 // icon of its own for each of the five spells (bolt, blast, storm, big bomb, skull). The same name
 // always gives the same pixels.
 #include <string>
@@ -14,6 +15,7 @@ namespace scenes::battle {
 inline constexpr const char* kCoinSprite = "hudCoin";
 inline constexpr const char* kLockSprite = "hudLock";
 inline constexpr const char* kDiscSprite = "disc";
+inline constexpr const char* kStarSprite = "hudStar";  // white, tinted by its picture
 
 // The sprite name of a spell's icon ("spellIcon" + the spell's card name).
 std::string spellIconSprite(std::string_view spell);
