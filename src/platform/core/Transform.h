@@ -1,6 +1,7 @@
 #pragma once
 // Where an object stands: local position, rotation and scale relative to its parent, and the
-// tree of parents and children. World values are derived on demand by walking up the parents.
+// tree of parents and children. World values are derived on demand by walking up the parents; the
+// world matrix is kept until this transform or one of its parents changes.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -54,6 +55,7 @@ public:
     // Turns so that forward points at a world point (up stays world up).
     void lookAt(const glm::vec3& worldPoint);
 
+    // The matrix from this object's space to the world (kept between changes up the chain).
     glm::mat4 localToWorldMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -99,6 +101,10 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world matrix as of the world change stamp it was made at (0: never made). Stamps only
+    // grow, so an unchanged stamp up the chain means the same local values and the same parents.
+    mutable glm::mat4 world_{1.0f};
+    mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace platform

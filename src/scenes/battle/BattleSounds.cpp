@@ -1,5 +1,7 @@
 #include "scenes/battle/BattleSounds.h"
 
+#include <algorithm>
+
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
 #include "battle/CharacterManager.h"
@@ -18,8 +20,30 @@ void BattleSounds::play(platform::SoundSource* sound, float& lastPlayed) {
     sound->Play();
 }
 
+void BattleSounds::settle(std::vector<Seen>& seen) {
+    std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.key < b.key; });
+    // Of a unit seen twice in one frame, its last sighting counts.
+    auto out = seen.begin();
+    for (auto at = seen.begin(); at != seen.end(); ++at) {
+        if (out != seen.begin() && (out - 1)->key == at->key)
+            *(out - 1) = *at;
+        else
+            *out++ = *at;
+    }
+    seen.erase(out, seen.end());
+}
+
+const BattleSounds::Seen* BattleSounds::find(const std::vector<Seen>& seen, uint64_t key) {
+    const auto at =
+        std::lower_bound(seen.begin(), seen.end(), key, [](const Seen& s, uint64_t k) { return s.key < k; });
+    return at != seen.end() && at->key == key ? &*at : nullptr;
+}
+
 void BattleSounds::LateUpdate() {
-    std::map<uint64_t, float> fighters, kings;
+    std::vector<Seen>& fighters = fightersNow_;
+    std::vector<Seen>& kings = kingsNow_;
+    fighters.clear();
+    kings.clear();
     Heard heard;
     auto listen = [&](const std::vector<platform::Ref<platform::GameObject>>& side) {
         for (const auto& entry : side) {
@@ -29,30 +53,32 @@ void BattleSounds::LateUpdate() {
             if (auto* fighter = unit->getComponent<::battle::CharacterManager>()) {
                 if (!fighter->health) continue;
                 const float now = static_cast<float>(fighter->health->CurrentHealth());
-                fighters[k] = now;
-                const auto before = fighters_.find(k);
-                if (before == fighters_.end()) {
+                fighters.push_back({k, now});
+                const Seen* before = find(fighters_, k);
+                if (!before) {
                     if (started_ && unit->compareTag(::battle::kBlueWarriorsTag)) ++heard.deploys;
-                } else if (now < before->second && now > 0.0f) {
+                } else if (now < before->health && now > 0.0f) {
                     ++heard.hits;
                 }
             } else if (auto* king = unit->getComponent<::battle::KingManager>()) {
                 if (!king->mainSlider) continue;
                 const float now = king->mainSlider->value();
-                kings[k] = now;
-                const auto before = kings_.find(k);
-                if (before != kings_.end() && now < before->second) ++heard.kingHits;
+                kings.push_back({k, now});
+                const Seen* before = find(kings_, k);
+                if (before && now < before->health) ++heard.kingHits;
             }
         }
     };
     listen(::battle::CardManager::characters);
     listen(::battle::CardManager::Redcharacters);
     // A fighter that left the living lists has fallen.
-    for (const auto& [k, health] : fighters_) {
-        if (!fighters.count(k)) ++heard.kills;
+    settle(fighters);
+    settle(kings);
+    for (const Seen& before : fighters_) {
+        if (!find(fighters, before.key)) ++heard.kills;
     }
-    fighters_ = std::move(fighters);
-    kings_ = std::move(kings);
+    fighters_.swap(fighters);
+    kings_.swap(kings);
     started_ = true;
     heard_ = heard;
     if (heard.deploys > 0) play(deploySound.get(), lastDeploy_);

@@ -3,7 +3,7 @@
 // lands, a fighter falling and a king taking a hit. It listens to the living units of both sides
 // from frame to frame and plays the matching clip; a crowd's blows in one moment play once.
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
@@ -34,8 +34,20 @@ private:
 
     static uint64_t key(platform::ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
 
-    std::map<uint64_t, float> fighters_;  // the health of each living fighter last frame
-    std::map<uint64_t, float> kings_;     // each king's health last frame
+    // One living unit's health in one frame, by the unit's id.
+    struct Seen {
+        uint64_t key;
+        float health;
+    };
+    // Sorts a frame's sightings by id and keeps the last one of each id.
+    static void settle(std::vector<Seen>& seen);
+    // The health a unit had last frame, if it was seen then (`seen` settled).
+    static const Seen* find(const std::vector<Seen>& seen, uint64_t key);
+
+    // The health of each living fighter and each king last frame, settled; the two lists of this
+    // frame are filled in place of them, so no frame allocates once they have grown.
+    std::vector<Seen> fighters_, kings_;
+    std::vector<Seen> fightersNow_, kingsNow_;
     bool started_ = false;
     Heard heard_;
     float lastDeploy_ = -1e9f, lastHit_ = -1e9f, lastKill_ = -1e9f, lastKingHit_ = -1e9f;
