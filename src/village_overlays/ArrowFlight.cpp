@@ -13,6 +13,7 @@
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "village_overlays/EffectTemplates.h"
 
 namespace village_overlays {
 
@@ -62,6 +63,7 @@ platform::PrefabRef ArrowTemplate() {
         auto* look = root.addComponent<platform::MeshRenderer>();
         look->mesh = mesh;
         look->sharedMaterial = material;
+        markLookOnly(root);
     });
     return made;
 }

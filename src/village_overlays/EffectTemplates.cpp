@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/StateHash.h"
 #include "platform/gfx/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "village_overlays/EffectLifetime.h"
@@ -103,6 +104,15 @@ ParticleSettings collection(glm::vec4 color, uint32_t seed) {
     return s;
 }
 
+}  // namespace
+
+void markLookOnly(GameObject& root) {
+    root.setLayer(platform::kLookOnlyLayer);
+    for (platform::Transform* child : root.transform().children()) markLookOnly(child->gameObject());
+}
+
+namespace {
+
 platform::PrefabRef effect(const std::string& name, std::function<void(GameObject&)> parts) {
     return platform::makePrefab(name, [parts = std::move(parts)](GameObject& root) {
         root.addComponent<EffectLifetime>();
@@ -142,6 +152,7 @@ platform::PrefabRef HitFlashTemplate() {
         sparks.gravityModifier = 0.6f;
         sparks.seed = 17;
         emitter(root, "Sparks", sparks, material);
+        markLookOnly(root);
     });
     return made;
 }

@@ -34,7 +34,7 @@ uint64_t stateHash(const Scene& scene) {
     h.text(scene.name());
     h.number(Time::frameCount());
     for (const auto& obj : scene.objects()) {
-        if (obj->layer() == kUiLayer) continue;
+        if (obj->layer() == kUiLayer || obj->layer() == kLookOnlyLayer) continue;
         h.text(obj->name());
         h.text(obj->tag());
         h.number(obj->activeInHierarchy() ? 1 : 0);

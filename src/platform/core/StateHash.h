@@ -9,4 +9,8 @@
 namespace platform {
 class Scene;
 uint64_t stateHash(const Scene& scene);
+
+// The layer of effects that are only looked at ("TransparentFX": a hit's flash, a flying arrow):
+// they decide nothing in a match, so the fingerprint leaves them out, as it leaves out the UI.
+inline constexpr int kLookOnlyLayer = 1;
 }  // namespace platform
