@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/EventSystem.h"
 
 namespace battle {
 
@@ -73,12 +74,10 @@ void WalkingOrc::Update() {
         gamecam->transform().setPosition(at + glm::vec3(0.0f, camPosition.x, -camPosition.y));
     }
     if (platform::Time::timeScale() == 0.0f) return;  // a paused yard takes no strike, switch or fall
-    if (Input::getButtonDown("Fire1") || (Input::getButtonDown("Jump") && !isAttacking)) {
-        isAttacking = true;
-        if (animator) animator->SetTrigger("Attack");
-        activateTrails(true);
-        startCoroutine(stopAttack(1.0f));
-    }
+    // A press on a button or the stick is theirs, not a strike.
+    const platform::ui::EventSystem* events = platform::ui::EventSystem::current();
+    const bool pressOnField = Input::getButtonDown("Fire1") && !(events && events->IsPointerOverGameObject());
+    if (pressOnField || (Input::getButtonDown("Jump") && !isAttacking)) strike();
     if (animator) animator->SetBool("isAttacking", isAttacking);
     if (Input::getKeyDown("left") || Input::getKeyDown("right")) {
         setCharacter(Input::getKeyDown("left") ? -1 : 1);
@@ -86,6 +85,14 @@ void WalkingOrc::Update() {
         startCoroutine(stopAttack(1.0f, false));
     }
     if (Input::getKeyDown("m")) startCoroutine(selfdestruct());
+}
+
+void WalkingOrc::strike() {
+    if (dead) return;
+    isAttacking = true;
+    if (animator) animator->SetTrigger("Attack");
+    activateTrails(true);
+    startCoroutine(stopAttack(1.0f));
 }
 
 platform::Routine WalkingOrc::stopAttack(float lenght, bool hideTrails) {

@@ -50,6 +50,9 @@ public:
     static bool getButtonDown(const std::string& name);
     // Text typed this frame (for the focused input field).
     static const std::string& inputString();
+    // Whether the screen takes touches: the platform said so, or a finger has touched it (a
+    // platform that cannot tell learns it from the first touch).
+    static bool touchScreen();
 
     // The most fingers followed at once: finger ids run from 0 to kMaxFingers - 1.
     static constexpr int kMaxFingers = 10;
@@ -69,10 +72,12 @@ public:
     // Adds one frame's worth of wheel movement.
     static void injectScroll(float steps);
     static void injectText(const std::string& text);
+    // The platform's word on whether the device has a touch screen (the display says it at start).
+    static void reportTouchScreen(bool present);
 
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
-    // Forgets everything (between tests).
+    // Forgets all input (between tests), but not the platform's word on a touch screen.
     static void reset();
 };
 

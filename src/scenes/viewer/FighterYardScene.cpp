@@ -26,6 +26,7 @@
 #include "scenes/battle/BattleLook.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/viewer/TouchStick.h"
 #include "scenes/viewer/YardKeeper.h"
 #include "shell/SceneManagement.h"
 
@@ -182,6 +183,31 @@ GameObject& buildMarcher(Scene& scene) {
     return *viewer;
 }
 
+// The stick at the left thumb and the strike button at the right one, above the buttons that
+// switch fighters; shown on a touch screen, where they also take the keys' hint's place.
+void buildTouchControls(GameObject& canvas, ::battle::WalkingOrc& viewer, GameObject& keysHint, GameObject& touchHint) {
+    const Ref<::battle::WalkingOrc> v(&viewer);
+    Image& base =
+        makeImage(canvas, "YardStick", Placement{{0, 0}, {230, 420}, {300, 300}}, rgba(0x0E1A14B0), "", 150.0f);
+    Image& knob = makeImage(base.gameObject(), "YardStickKnob", Placement{{0.5f, 0.5f}, {0, 0}, {130, 130}},
+                            rgba(0xF4E9D0E0), "", 65.0f);
+    knob.raycastTarget = false;
+    auto* stick = base.gameObject().addComponent<viewer::TouchStick>();
+    stick->knob = &knob.gameObject();
+    stick->reach = 100.0f;
+    Button& strike = makeButton(
+        canvas, "YardStrikeButton", Placement{{1, 0}, {-230, 420}, {240, 240}}, "Strike", st::ember(),
+        [v] {
+            if (v) v->strike();
+        },
+        48);
+    strike.getComponent<Image>()->cornerRadius = 120.0f;
+    auto* show = canvas.addComponent<viewer::ShowOnTouchScreen>();
+    show->shown = {&base.gameObject(), &strike.gameObject(), &touchHint};
+    show->hidden = {&keysHint};
+    for (const auto& o : show->shown) o->setActive(false);
+}
+
 void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, runner::gameContoller& controller) {
     GameObject& canvas = makeCanvas(scene, "YardCanvas", 10);
     const Ref<::battle::WalkingOrc> v(&viewer);
@@ -214,10 +240,13 @@ void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, ru
         96);
     Image& hintBack = makeImage(canvas, "YardHintPanel", Placement{{0.5f, 0}, {0, 40}, {1080, 110}, {0.5f, 0}},
                                 st::panel(), "", 30.0f);
-    makeText(hintBack.gameObject(), "YardHint", Placement{}, "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls",
-             36, st::parchment())
-        .getComponent<RectTransform>()
-        ->stretch();
+    Text& keysHint = makeText(hintBack.gameObject(), "YardHint", Placement{},
+                              "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls", 36, st::parchment());
+    keysHint.getComponent<RectTransform>()->stretch();
+    Text& touchHint = makeText(hintBack.gameObject(), "YardTouchHint", Placement{},
+                               "Drag the stick to walk  \xC2\xB7  Strike to hit", 36, st::parchment());
+    touchHint.getComponent<RectTransform>()->stretch();
+    buildTouchControls(canvas, viewer, keysHint.gameObject(), touchHint.gameObject());
     GameObject& cover = makeCanvas(scene, "YardDarknessCanvas", 100);
     Image& darkness = makeImage(cover, "darkness", Placement{}, rgb(0x05080A));
     darkness.getComponent<RectTransform>()->stretch();
