@@ -23,9 +23,9 @@ TEST(TouchStickValue, TheKnobsOffsetOverItsReachHeldToALengthOfOne) {
         glm::vec2 offset;
         glm::vec2 value;
     };
-    for (const Case c : {Case{{0, 0}, {0, 0}}, Case{{0, 100}, {0, 1}}, Case{{-50, 0}, {-0.5f, 0}},
-                         Case{{300, 0}, {1, 0}}, Case{{100, 100}, {0.70710677f, 0.70710677f}},
-                         Case{{30, -40}, {0.3f, -0.4f}}}) {
+    for (const Case c :
+         {Case{{0, 0}, {0, 0}}, Case{{0, 100}, {0, 1}}, Case{{-50, 0}, {-0.5f, 0}}, Case{{300, 0}, {1, 0}},
+          Case{{100, 100}, {0.70710677f, 0.70710677f}}, Case{{30, -40}, {0.3f, -0.4f}}}) {
         const glm::vec2 v = TouchStick::valueAt(c.offset, 100.0f);
         EXPECT_NEAR(v.x, c.value.x, 1e-5f) << c.offset.x << ", " << c.offset.y;
         EXPECT_NEAR(v.y, c.value.y, 1e-5f) << c.offset.x << ", " << c.offset.y;
@@ -91,7 +91,8 @@ TEST_F(YardTouchTest, TheStickFeedsTheAxesTheKeysFeedAndWalksTheFighterWithoutAS
     step(2);
     settle();
     const glm::vec2 middle = centre("YardStick");
-    const float unit = game->find("YardStick")->getComponent<platform::ui::RectTransform>()->screenRect().size.x / 300.0f;
+    const float unit =
+        game->find("YardStick")->getComponent<platform::ui::RectTransform>()->screenRect().size.x / 300.0f;
     const glm::vec3 start = viewer->transform().position();
     // Finger 0 on the stick, pushed all the way up (past the knob's reach).
     Input::injectPointer(0, E::Down, middle);
