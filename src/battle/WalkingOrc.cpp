@@ -44,7 +44,7 @@ platform::Rigidbody* WalkingOrc::body() const { return gameObject().getComponent
 
 void WalkingOrc::FixedUpdate() {
     if (dead || !animator) return;
-    glm::vec3 direction(Input::getAxis("Horizontal") + stick.x, 0.0f, Input::getAxis("Vertical") + stick.y);
+    glm::vec3 direction(Input::getAxis("Horizontal"), 0.0f, Input::getAxis("Vertical"));
     const float length = glm::length(direction);
     if (length > 1.0f) direction /= length;
     const float move = isAttacking ? 0.0f : glm::dot(direction, direction);
@@ -74,14 +74,10 @@ void WalkingOrc::Update() {
         gamecam->transform().setPosition(at + glm::vec3(0.0f, camPosition.x, -camPosition.y));
     }
     if (platform::Time::timeScale() == 0.0f) return;  // a paused yard takes no strike, switch or fall
-    // (a press on a control of the screen, the stick or a button, is no strike of the mouse)
-    const auto* events = platform::ui::EventSystem::current();
-    if (Input::getButtonDown("Fire1") && !(events && events->IsPointerOverGameObject())) {
-        isAttacking = false;  // the mouse button strikes again at once, as it always did
-        strike();
-    } else if (Input::getButtonDown("Jump")) {
-        strike();
-    }
+    // A press on a button or the stick is theirs, not a strike.
+    const platform::ui::EventSystem* events = platform::ui::EventSystem::current();
+    const bool pressOnField = Input::getButtonDown("Fire1") && !(events && events->IsPointerOverGameObject());
+    if (pressOnField || (Input::getButtonDown("Jump") && !isAttacking)) strike();
     if (animator) animator->SetBool("isAttacking", isAttacking);
     if (Input::getKeyDown("left") || Input::getKeyDown("right")) {
         setCharacter(Input::getKeyDown("left") ? -1 : 1);
@@ -92,7 +88,7 @@ void WalkingOrc::Update() {
 }
 
 void WalkingOrc::strike() {
-    if (dead || isAttacking || platform::Time::timeScale() == 0.0f) return;
+    if (dead || platform::Time::timeScale() == 0.0f) return;
     isAttacking = true;
     if (animator) animator->SetTrigger("Attack");
     activateTrails(true);

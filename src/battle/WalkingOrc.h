@@ -1,7 +1,8 @@
 #pragma once
 // The character viewer: one of several fighters, steered on the ground with the movement axes
-// (arrow keys, a stick), striking on "Fire1" or "Jump", switched with the left and right keys,
-// and brought down with "m", which resets the level. A camera follows it.
+// (arrow keys, a stick), striking on "Fire1" (a press that is not on a control of the screen) or
+// "Jump", switched with the left and right keys, and brought down with "m", which resets the
+// level. A camera follows it.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -31,13 +32,10 @@ public:
     platform::Ref<platform::Animator> animator;
     bool isAttacking = false;
     bool dead = false;
-    // The on-screen stick's push (x right, y away from the camera), added to the axes.
-    glm::vec2 stick{0.0f};
 
-    // A strike (the space key, the first mouse button, the on-screen strike button); nothing
-    // while one is under way, while fallen, or while the yard is paused.
+    // Starts a strike (the strike button's action too); nothing while fallen or while the yard is
+    // paused.
     void strike();
-
     // Moves the choice by i fighters, wrapping round at both ends, and shows only that one.
     void setCharacter(int i);
     // Ends the attack after lenght seconds.

@@ -435,8 +435,10 @@ TEST_P(BattleHudLayout, NothingIsCutAtTheScreenEdge) {
     EXPECT_GT(drawn, 100);
 }
 
+// 20:9 at two sizes, 2:1 and 16:9: every phone from the widest to the narrowest.
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,
-                         ::testing::Values(glm::ivec2(2400, 1080), glm::ivec2(1920, 1080), glm::ivec2(1200, 540)),
+                         ::testing::Values(glm::ivec2(2400, 1080), glm::ivec2(2160, 1080), glm::ivec2(1920, 1080),
+                                           glm::ivec2(1200, 540)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& size) {
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
                          });

@@ -104,4 +104,23 @@ TEST_F(InputTest, KeysFeedTheAxesAndAnInjectedAxisWins) {
     EXPECT_TRUE(Input::getButtonDown("Jump"));
 }
 
+// Whether the device takes touches: as the platform says, or once a finger has touched (a mouse
+// tells nothing). Forgetting the input forgets the finger, not what the platform said.
+TEST_F(InputTest, TheScreenTakesTouchesWhenThePlatformSaysSoOrAFingerHasTouched) {
+    EXPECT_FALSE(Input::touchScreen());
+    Input::injectPointer(0, E::Down, {10, 10}, true);
+    Input::injectPointer(Input::kMaxFingers, E::Down, {10, 10});
+    Input::beginFrame();
+    EXPECT_FALSE(Input::touchScreen()) << "the mouse and an unknown finger tell nothing";
+    Input::injectPointer(2, E::Down, {10, 10});
+    EXPECT_TRUE(Input::touchScreen());
+    Input::reset();
+    EXPECT_FALSE(Input::touchScreen());
+    Input::reportTouchScreen(true);
+    Input::reset();
+    EXPECT_TRUE(Input::touchScreen());
+    Input::reportTouchScreen(false);
+    EXPECT_FALSE(Input::touchScreen());
+}
+
 }  // namespace

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -113,6 +117,20 @@ std::string keyName(int code) {
     }
 }
 
+namespace {
+
+// Whether the device has a touch screen, as far as the platform can tell (a browser by its
+// reported touch points; elsewhere SDL's touch devices).
+bool hasTouchScreen() {
+#if defined(__EMSCRIPTEN__)
+    return EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
+#else
+    return SDL_GetNumTouchDevices() > 0;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     // Touches stay touches; the mouse events SDL makes up from touches are ignored below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -151,6 +169,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(d->window_, d->context_);
+    Input::reportTouchScreen(hasTouchScreen());
     if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
         platform::log("display: the driver gave " + glText(GL_VERSION) + ", not OpenGL ES 3.0");
         SDL_GL_DeleteContext(d->context_);
@@ -167,7 +186,6 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     gl::setContextSamples(samples);
-    Input::setTouchScreen(SDL_GetNumTouchDevices() > 0);
     glm::ivec2 px = d->size();
     platform::log("display: " + std::to_string(px.x) + "x" + std::to_string(px.y) + " " + glText(GL_VERSION) + " on " +
                   glText(GL_RENDERER) + " (" + d->driverName() + "), " + std::to_string(samples) + " samples a pixel");
@@ -251,7 +269,6 @@ void Display::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             bool down = e.type == SDL_FINGERDOWN;
-            if (down) Input::setTouchScreen(true);
             int id = fingerSlot(e.tfinger.touchId, e.tfinger.fingerId, down);
             if (id < 0) break;
             glm::ivec2 px = size();

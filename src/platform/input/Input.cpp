@@ -28,6 +28,8 @@ struct State {
     std::unordered_map<std::string, float> axes;
     float scroll = 0.0f;
     std::string text;
+    bool touchScreenReported = false;
+    bool fingerSeen = false;
 };
 
 State& st() {
@@ -98,6 +100,9 @@ bool Input::getButtonDown(const std::string& name) {
 
 const std::string& Input::inputString() { return st().text; }
 
+bool Input::touchScreen() { return st().touchScreenReported || st().fingerSeen; }
+void Input::reportTouchScreen(bool present) { st().touchScreenReported = present; }
+
 bool Input::isKeyName(std::string_view name) {
     static constexpr std::string_view kNamed[] = {"left",      "right",      "up",         "down",       "space",
                                                   "return",    "escape",     "backspace",  "tab",        "delete",
@@ -112,6 +117,7 @@ bool Input::isAxisName(std::string_view name) {
 
 void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) {
     if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
+    if (!isMouse) st().fingerSeen = true;
     st().pending.push_back({fingerId, event, position, isMouse});
 }
 void Input::injectKey(const std::string& name, bool down) { st().pendingKeys.emplace_back(name, down); }
@@ -211,6 +217,10 @@ void Input::beginFrame() {
     s.pendingText.clear();
 }
 
-void Input::reset() { st() = State{}; }
+void Input::reset() {
+    const bool reported = st().touchScreenReported;
+    st() = State{};
+    st().touchScreenReported = reported;
+}
 
 }  // namespace platform

@@ -29,11 +29,6 @@ struct Touch {
 class Input {
 public:
     // --- what the game reads -------------------------------------------------------------------
-    // Whether the player plays by touch (the device has a touch screen, or a finger touched it):
-    // the screens show touch controls and hints, else those of the keyboard. Set by the window
-    // layer; false headless.
-    static bool touchScreen() { return touchScreen_; }
-    static void setTouchScreen(bool on) { touchScreen_ = on; }
     static int touchCount();
     static const Touch& getTouch(int index);
     static const std::vector<Touch>& touches();
@@ -55,6 +50,9 @@ public:
     static bool getButtonDown(const std::string& name);
     // Text typed this frame (for the focused input field).
     static const std::string& inputString();
+    // Whether the screen takes touches: the platform said so, or a finger has touched it (a
+    // platform that cannot tell learns it from the first touch).
+    static bool touchScreen();
 
     // The most fingers followed at once: finger ids run from 0 to kMaxFingers - 1.
     static constexpr int kMaxFingers = 10;
@@ -74,14 +72,15 @@ public:
     // Adds one frame's worth of wheel movement.
     static void injectScroll(float steps);
     static void injectText(const std::string& text);
+    // The platform's word on whether the device has a touch screen (the display says it at start).
+    static void reportTouchScreen(bool present);
 
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
-    // Forgets everything (between tests).
+    // Forgets all input (between tests), but not the platform's word on a touch screen.
     static void reset();
 
 private:
-    static inline bool touchScreen_ = false;
 };
 
 }  // namespace platform

@@ -167,8 +167,8 @@ void buildCardBar(GameObject& canvas, BattleHud& hud, BattleHudView& view) {
         BattleHudView::Face f = face(card, at({0.5f, 1.0f}, {0, -39}, {kCardSize.x, 78}),
                                      at({0.5f, 1.0f}, {0, -40}, {48, 48}), kCardSize + 2.0f * kFrameReach);
         // The price in dial units on a coin, and the level as a tag ("Lv" beside the level label).
-        f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {24, -24}, {46, 46}), glm::vec4(1.0f), kCoinSprite);
-        f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {24, -24}, {46, 46}), "", kSmallFont, st::ink());
+        f.badge = &decoration(c, name + "Badge", at({0.0f, 1.0f}, {27, -27}, {52, 52}), glm::vec4(1.0f), kCoinSprite);
+        f.price = &makeText(c, name + "Price", at({0.0f, 1.0f}, {27, -27}, {52, 52}), "", kSmallFont, st::ink());
         f.price->bold = true;
         decoration(c, name + "LevelTag", at({1.0f, 1.0f}, {-45, -19}, {84, 34}), rgba(0x0E1A14EE), "", 17.0f);
         makeText(c, name + "LevelPrefix", at({1.0f, 1.0f}, {-66, -19}, {40, 34}), "Lv", kSmallFont, st::parchment(),

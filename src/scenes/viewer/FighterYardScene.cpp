@@ -11,14 +11,12 @@
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Primitives.h"
-#include "platform/input/Input.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Joystick.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCatalogue.h"
 #include "runner/RunnerNames.h"
@@ -28,7 +26,7 @@
 #include "scenes/battle/BattleLook.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuStyle.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/viewer/TouchStick.h"
 #include "scenes/viewer/YardKeeper.h"
 #include "shell/SceneManagement.h"
 
@@ -87,7 +85,7 @@ GameObject& walker(Scene& scene, const std::string& name, const std::string& tag
     slider->setValue(100.0f);
     slider->interactable = false;
     bar.addComponent<::battle::Health>();
-    scenes::battle::dressFighter(o, f.look, scenes::battle::FigureDetail::CloseUp);
+    scenes::battle::dressFighter(o, f.look);
     return o;
 }
 
@@ -179,32 +177,35 @@ GameObject& buildMarcher(Scene& scene) {
         GameObject& trail = place(scene, "Trail", {0.0f, 0.0f, 0.3f}, 0.0f, &arm.transform());
         scenes::battle::dressEffect(trail, {1.0f, 0.85f, 0.4f, 0.8f}, 0.7f);
         trail.setActive(false);
-        scenes::battle::dressFighter(figure, fighterOf(key).look, scenes::battle::FigureDetail::CloseUp);
+        scenes::battle::dressFighter(figure, fighterOf(key).look);
         viewer->characters.emplace_back(&figure);
     }
     return *viewer;
 }
 
-// The stick (bottom left, over the previous-fighter button) and the strike button (bottom right).
-void buildTouchControls(GameObject& canvas, ::battle::WalkingOrc& viewer) {
+// The stick at the left thumb and the strike button at the right one, above the buttons that
+// switch fighters; shown on a touch screen, where they also take the keys' hint's place.
+void buildTouchControls(GameObject& canvas, ::battle::WalkingOrc& viewer, GameObject& keysHint, GameObject& touchHint) {
     const Ref<::battle::WalkingOrc> v(&viewer);
-    Image& ring =
-        makeImage(canvas, "YardStick", Placement{{0, 0}, {60, 240}, {320, 320}, {0, 0}}, rgba(0x2B3540B0), "", 160.0f);
-    auto* stick = ring.gameObject().addComponent<Joystick>();
-    stick->targetGraphic = &ring;
-    Image& knob = makeImage(ring.gameObject(), "YardStickKnob", Placement{{0.5f, 0.5f}, {0, 0}, {140, 140}},
-                            st::parchment(), "", 70.0f);
+    Image& base =
+        makeImage(canvas, "YardStick", Placement{{0, 0}, {230, 420}, {300, 300}}, rgba(0x0E1A14B0), "", 150.0f);
+    Image& knob = makeImage(base.gameObject(), "YardStickKnob", Placement{{0.5f, 0.5f}, {0, 0}, {130, 130}},
+                            rgba(0xF4E9D0E0), "", 65.0f);
     knob.raycastTarget = false;
-    stick->knob = knob.getComponent<RectTransform>();
-    stick->onMove = [v](glm::vec2 push) {
-        if (v) v->stick = push;
-    };
-    makeGoldButton(
-        canvas, "StrikeButton", Placement{{1, 0}, {-40, 240}, {260, 200}, {1, 0}}, "Strike",
+    auto* stick = base.gameObject().addComponent<viewer::TouchStick>();
+    stick->knob = &knob.gameObject();
+    stick->reach = 100.0f;
+    Button& strike = makeButton(
+        canvas, "YardStrikeButton", Placement{{1, 0}, {-230, 420}, {240, 240}}, "Strike", st::ember(),
         [v] {
             if (v) v->strike();
         },
-        52);
+        48);
+    strike.getComponent<Image>()->cornerRadius = 120.0f;
+    auto* show = canvas.addComponent<viewer::ShowOnTouchScreen>();
+    show->shown = {&base.gameObject(), &strike.gameObject(), &touchHint};
+    show->hidden = {&keysHint};
+    for (const auto& o : show->shown) o->setActive(false);
 }
 
 void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, runner::gameContoller& controller) {
@@ -237,17 +238,15 @@ void buildHud(Scene& scene, ::battle::WalkingOrc& viewer, YardKeeper& keeper, ru
             if (v) v->setCharacter(1);
         },
         96);
-    // By touch: a stick to walk and a strike button, above the buttons that switch the fighter.
-    const bool touch = platform::Input::touchScreen();
-    if (touch) buildTouchControls(canvas, viewer);
     Image& hintBack = makeImage(canvas, "YardHintPanel", Placement{{0.5f, 0}, {0, 40}, {1080, 110}, {0.5f, 0}},
                                 st::panel(), "", 30.0f);
-    makeText(hintBack.gameObject(), "YardHint", Placement{},
-             touch ? "Stick walks  \xC2\xB7  Strike strikes  \xC2\xB7  \xE2\x97\x80 \xE2\x96\xB6 switch"
-                   : "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls",
-             36, st::parchment())
-        .getComponent<RectTransform>()
-        ->stretch();
+    Text& keysHint = makeText(hintBack.gameObject(), "YardHint", Placement{},
+                              "Arrows walk  \xC2\xB7  Space strikes  \xC2\xB7  M falls", 36, st::parchment());
+    keysHint.getComponent<RectTransform>()->stretch();
+    Text& touchHint = makeText(hintBack.gameObject(), "YardTouchHint", Placement{},
+                               "Drag the stick to walk  \xC2\xB7  Strike to hit", 36, st::parchment());
+    touchHint.getComponent<RectTransform>()->stretch();
+    buildTouchControls(canvas, viewer, keysHint.gameObject(), touchHint.gameObject());
     GameObject& cover = makeCanvas(scene, "YardDarknessCanvas", 100);
     Image& darkness = makeImage(cover, "darkness", Placement{}, rgb(0x05080A));
     darkness.getComponent<RectTransform>()->stretch();
