@@ -186,6 +186,19 @@ TEST_F(AnimatorTest, LimbSwingsForwardDuringTheStrikeAndRestsAfterwards) {
     EXPECT_EQ(arm->transform().localPosition(), glm::vec3(0.3f, 1.2f, 0.0f));
 }
 
+TEST_F(AnimatorTest, ALimbMadeAnewInPlaceOfAFallenOneIsPosedInTheSameStrike) {
+    GameObject* body = rt.scene().find("Body");
+    animator->SetTrigger("Attack");
+    rt.runFor(0.1);
+    EXPECT_GT(arm->transform().localPosition().z, 0.1f);
+    Destroy(arm);
+    rt.step();
+    GameObject& newArm = rt.scene().createObject("Arm", &body->transform());
+    rt.runFor(0.1);  // on toward the middle of the swing
+    EXPECT_EQ(state(), "Attack");
+    EXPECT_GT(newArm.transform().localPosition().z, 0.5f);
+}
+
 TEST_F(AnimatorTest, UnknownParameterLogsOnceAndChangesNothing) {
     animator->SetFloat("Sped", 3.0f);
     animator->SetFloat("Sped", 4.0f);

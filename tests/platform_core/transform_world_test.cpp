@@ -72,17 +72,25 @@ TEST_P(WorldAfterAChange, IsThatOfATreeNeverReadBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, WorldAfterAChange,
-    ::testing::Values(ChainChange{"the lamp moved itself", [](Tree& tree) { tree.lamp.setLocalPosition({0, 1.5f, 0}); }},
-                      ChainChange{"the pole turned", [](Tree& tree) {
-                                      tree.pole.setLocalRotation(glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)));
-                                  }},
-                      ChainChange{"the cart moved", [](Tree& tree) { tree.cart.setPosition({4, 0, -3}); }},
-                      ChainChange{"the cart grew", [](Tree& tree) { tree.cart.setLocalScale({2, 2, 2}); }},
-                      ChainChange{"the pole went onto the wagon",
-                                  [](Tree& tree) { tree.pole.setParent(&tree.wagon, false); }},
-                      ChainChange{"the cart was hitched to the wagon",
-                                  [](Tree& tree) { tree.cart.setParent(&tree.wagon, false); }},
-                      ChainChange{"the lamp was taken off", [](Tree& tree) { tree.lamp.setParent(nullptr, false); }}));
+    ::testing::Values(
+        ChainChange{"the lamp moved itself",
+                    [](Tree& tree) {
+                        tree.lamp.setLocalPosition({0, 1.5f, 0});
+                    }},
+        ChainChange{
+            "the pole turned",
+            [](Tree& tree) { tree.pole.setLocalRotation(glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0))); }},
+        ChainChange{"the cart moved",
+                    [](Tree& tree) {
+                        tree.cart.setPosition({4, 0, -3});
+                    }},
+        ChainChange{"the cart grew",
+                    [](Tree& tree) {
+                        tree.cart.setLocalScale({2, 2, 2});
+                    }},
+        ChainChange{"the pole went onto the wagon", [](Tree& tree) { tree.pole.setParent(&tree.wagon, false); }},
+        ChainChange{"the cart was hitched to the wagon", [](Tree& tree) { tree.cart.setParent(&tree.wagon, false); }},
+        ChainChange{"the lamp was taken off", [](Tree& tree) { tree.lamp.setParent(nullptr, false); }}));
 
 TEST(TransformWorldTest, AChangeThatWritesTheSameValueKeepsTheWorldAsItWas) {
     Runtime rt;

@@ -44,7 +44,7 @@ Animator::~Animator() = default;
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     if (state_ >= 0 && controller_) restoreLimbs(&controller_->states[static_cast<size_t>(state_)], nullptr);
     controller_ = std::move(controller);
-    keyRotations_.clear();
+    trackPoses_.clear();
     resetParameters();
     state_ = -1;
     if (!controller_ || controller_->states.empty()) return;
@@ -321,23 +321,27 @@ Transform* Animator::limb(const std::string& path) {
     return t;
 }
 
-const std::vector<glm::quat>& Animator::keyRotations(const LimbTrack& track) {
-    std::vector<glm::quat>& rotations = keyRotations_[&track];
-    if (rotations.size() != track.keys.size()) {
-        rotations.clear();
-        for (const LimbKey& key : track.keys) rotations.push_back(glm::quat(glm::radians(key.localEulerAngles)));
+Animator::TrackPose& Animator::trackPose(const LimbTrack& track) {
+    TrackPose& pose = trackPoses_[&track];
+    if (pose.rotations.size() != track.keys.size()) {
+        pose.rotations.clear();
+        for (const LimbKey& key : track.keys) pose.rotations.push_back(glm::quat(glm::radians(key.localEulerAngles)));
     }
-    return rotations;
+    return pose;
 }
 
 void Animator::poseLimbs(const AnimatorState& s, float nt) {
     for (const LimbTrack& track : s.limbs) {
         if (track.keys.empty()) continue;
-        Transform* t = limb(track.path);
+        TrackPose& pose = trackPose(track);
+        // The limb found by its path stays the one the path names while it lives.
+        GameObject* found = pose.limb.get();
+        Transform* t = found ? &found->transform() : limb(track.path);
         if (!t) continue;
+        if (!found) pose.limb = &t->gameObject();
         if (!rest_.count(track.path)) rest_[track.path] = Rest{t->localPosition(), t->localRotation()};
         const auto& keys = track.keys;
-        const std::vector<glm::quat>& turns = keyRotations(track);
+        const std::vector<glm::quat>& turns = pose.rotations;
         glm::vec3 pos;
         glm::quat rot;
         if (nt <= keys.front().time || keys.size() == 1) {

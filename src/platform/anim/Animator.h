@@ -98,8 +98,13 @@ private:
     void poseLimbs(const AnimatorState& s, float normalizedTime);
     void restoreLimbs(const AnimatorState* leaving, const AnimatorState* entering);
     Transform* limb(const std::string& path);
-    // A track's key rotations as quaternions, made the first time the track is posed.
-    const std::vector<glm::quat>& keyRotations(const LimbTrack& track);
+    // What posing a track of the current controller needs: its key rotations as quaternions
+    // (made the first time the track is posed) and the limb it moves, once found.
+    struct TrackPose {
+        std::vector<glm::quat> rotations;
+        Ref<GameObject> limb;
+    };
+    TrackPose& trackPose(const LimbTrack& track);
     void warnOnce(const std::string& key, const std::string& line);
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -109,7 +114,7 @@ private:
     std::unordered_set<std::string> warned_;
     std::unordered_map<std::string, Ref<GameObject>> limbCache_;
     // By track of the current controller (cleared with it).
-    std::unordered_map<const LimbTrack*, std::vector<glm::quat>> keyRotations_;
+    std::unordered_map<const LimbTrack*, TrackPose> trackPoses_;
     int state_ = -1;
     unsigned generation_ = 0;  // counts state entries (an event that changes state ends the step)
     float normalizedTime_ = 0.0f;
