@@ -199,6 +199,29 @@ TEST_F(AnimatorTest, ALimbMadeAnewInPlaceOfAFallenOneIsPosedInTheSameStrike) {
     EXPECT_GT(newArm.transform().localPosition().z, 0.5f);
 }
 
+TEST_F(AnimatorTest, AnotherControllerTurnsOnItsOwnParameters) {
+    animator->SetFloat("Speed", 5.0f);
+    rt.step();
+    EXPECT_EQ(state(), "Walk");
+    auto gaits = std::make_shared<AnimatorController>();
+    gaits->AddParameter("Pace", Type::Float);
+    gaits->AddParameter("Speed", Type::Int);  // a float of the same name in the first one
+    gaits->AddState("Stand", 1.0f, true);
+    gaits->AddState("Trot", 1.0f, true);
+    gaits->AddTransition("Stand", "Trot", {{"Pace", Mode::Greater, 0.5f}});
+    gaits->AddTransition("Trot", "Stand", {{"Speed", Mode::Equals, 2.0f}});
+    animator->setController(gaits);
+    rt.step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetFloat("Pace", 1.0f);
+    rt.step();
+    EXPECT_EQ(state(), "Trot");
+    animator->SetFloat("Pace", 0.0f);
+    animator->SetInteger("Speed", 2);
+    rt.step();
+    EXPECT_EQ(state(), "Stand");
+}
+
 TEST_F(AnimatorTest, UnknownParameterLogsOnceAndChangesNothing) {
     animator->SetFloat("Sped", 3.0f);
     animator->SetFloat("Sped", 4.0f);

@@ -73,6 +73,7 @@ void Animator::OnDisable() {
 
 void Animator::resetParameters() {
     values_.clear();
+    conditionValues_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
         Value v;
@@ -202,7 +203,9 @@ void Animator::advance(float dt) {
             if (pass == 0 ? !fromAny : (fromAny || t.from != s.name)) continue;
             // The cheap tests first: most transitions fail on their conditions, before the
             // target is looked up by name.
-            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
+            if (!exitTimeReached(t, before, after) ||
+                !conditionsHold(t, static_cast<size_t>(&t - keep->transitions.data())))
+                continue;
             const int to = keep->stateIndex(t.to);
             if (to < 0) continue;
             if (fromAny && to == state_ && !t.canTransitionToSelf) continue;
@@ -228,9 +231,16 @@ bool Animator::exitTimeReached(const AnimatorTransition& t, float before, float 
     return fraction(after) >= e || std::floor(after) > std::floor(before);
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        const Value* v = find(c.parameter);
+bool Animator::conditionsHold(const AnimatorTransition& t, size_t index) {
+    if (conditionValues_.size() <= index) conditionValues_.resize(index + 1);
+    std::vector<const Value*>& values = conditionValues_[index];
+    if (values.size() != t.conditions.size()) {
+        values.clear();
+        for (const AnimatorCondition& c : t.conditions) values.push_back(find(c.parameter));
+    }
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const AnimatorCondition& c = t.conditions[i];
+        const Value* v = values[i];
         if (!v) return false;
         const bool isNumber = v->type == AnimatorParameterType::Float || v->type == AnimatorParameterType::Int;
         const float x = v->type == AnimatorParameterType::Int ? static_cast<float>(v->i) : v->f;

@@ -91,7 +91,8 @@ private:
     const Value* find(const std::string& name) const;
     void resetParameters();
     void enter(int state, float normalizedTime);
-    bool conditionsHold(const AnimatorTransition& t);
+    // Whether every condition of the controller's transition number `index` holds.
+    bool conditionsHold(const AnimatorTransition& t, size_t index);
     void consumeTriggers(const AnimatorTransition& t);
     bool exitTimeReached(const AnimatorTransition& t, float before, float after) const;
     void fireEvents(const AnimatorState& s, float before, float after, bool inclusiveStart);
@@ -115,6 +116,10 @@ private:
     std::unordered_map<std::string, Ref<GameObject>> limbCache_;
     // By track of the current controller (cleared with it).
     std::unordered_map<const LimbTrack*, TrackPose> trackPoses_;
+    // The parameter each condition reads (nullptr: the controller has none of that name), by
+    // transition of the current controller, gathered the first time the transition is tested
+    // and dropped with the parameters.
+    std::vector<std::vector<const Value*>> conditionValues_;
     int state_ = -1;
     unsigned generation_ = 0;  // counts state entries (an event that changes state ends the step)
     float normalizedTime_ = 0.0f;
