@@ -19,9 +19,9 @@ TEST(AgentHeadingTest, EachDirectionInTurnGetsTheAngleOfItsOwn) {
         float x, z;
     };
     // Asked in this order, each after the one before: repeats, a sign of zero, tiny changes.
-    const Direction asked[] = {{0.0f, -1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}, {-0.0f, -1.0f}, {0.0f, -1.0f},
-                               {1.0f, 1.0f},  {1.0f, 1.0f},  {1.0f, std::nextafter(1.0f, 2.0f)},
-                               {0.0f, 0.0f},  {-0.0f, 0.0f}, {0.0f, -0.0f}, {-3.0f, 0.5f}};
+    const Direction asked[] = {{0.0f, -1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}, {-0.0f, -1.0f},
+                               {0.0f, -1.0f}, {1.0f, 1.0f},  {1.0f, 1.0f},   {1.0f, std::nextafter(1.0f, 2.0f)},
+                               {0.0f, 0.0f},  {-0.0f, 0.0f}, {0.0f, -0.0f},  {-3.0f, 0.5f}};
     Heading heading;
     for (const Direction& d : asked) {
         const float got = heading.of(d.x, d.z);
