@@ -18,6 +18,14 @@
 // kept their key rotations and stopped looking transition targets up first: 520k -> 437k
 // instructions a frame; navigation 216k -> 217k (the crowd itself, untouched), physics 142k ->
 // 79k, animation 78k -> 58k.
+//
+// Then (same battle, same count) the battle's sounds compared health in two reused sorted lists
+// instead of two maps a frame, transforms kept their world matrix between changes, colliders
+// looked their body up again only when the tree changed, animators kept each track's limb and
+// each condition's parameter, agents kept their headings: 440k -> 401k instructions a frame;
+// navigation 217k -> 214k, physics 79k -> 68k, animation 58k -> 49k, the rest 80k -> 64k. Processor
+// time of the plain run pinned to one core (three alternating runs each): 0.912 -> 0.851 s for
+// 471.5 simulated seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

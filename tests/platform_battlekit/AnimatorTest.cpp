@@ -186,6 +186,42 @@ TEST_F(AnimatorTest, LimbSwingsForwardDuringTheStrikeAndRestsAfterwards) {
     EXPECT_EQ(arm->transform().localPosition(), glm::vec3(0.3f, 1.2f, 0.0f));
 }
 
+TEST_F(AnimatorTest, ALimbMadeAnewInPlaceOfAFallenOneIsPosedInTheSameStrike) {
+    GameObject* body = rt.scene().find("Body");
+    animator->SetTrigger("Attack");
+    rt.runFor(0.1);
+    EXPECT_GT(arm->transform().localPosition().z, 0.1f);
+    Destroy(arm);
+    rt.step();
+    GameObject& newArm = rt.scene().createObject("Arm", &body->transform());
+    rt.runFor(0.1);  // on toward the middle of the swing
+    EXPECT_EQ(state(), "Attack");
+    EXPECT_GT(newArm.transform().localPosition().z, 0.5f);
+}
+
+TEST_F(AnimatorTest, AnotherControllerTurnsOnItsOwnParameters) {
+    animator->SetFloat("Speed", 5.0f);
+    rt.step();
+    EXPECT_EQ(state(), "Walk");
+    auto gaits = std::make_shared<AnimatorController>();
+    gaits->AddParameter("Pace", Type::Float);
+    gaits->AddParameter("Speed", Type::Int);  // a float of the same name in the first one
+    gaits->AddState("Stand", 1.0f, true);
+    gaits->AddState("Trot", 1.0f, true);
+    gaits->AddTransition("Stand", "Trot", {{"Pace", Mode::Greater, 0.5f}});
+    gaits->AddTransition("Trot", "Stand", {{"Speed", Mode::Equals, 2.0f}});
+    animator->setController(gaits);
+    rt.step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetFloat("Pace", 1.0f);
+    rt.step();
+    EXPECT_EQ(state(), "Trot");
+    animator->SetFloat("Pace", 0.0f);
+    animator->SetInteger("Speed", 2);
+    rt.step();
+    EXPECT_EQ(state(), "Stand");
+}
+
 TEST_F(AnimatorTest, UnknownParameterLogsOnceAndChangesNothing) {
     animator->SetFloat("Sped", 3.0f);
     animator->SetFloat("Sped", 4.0f);

@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Bodies, BodyFoundWithoutMoving,
                                                           rider.addComponent<Rigidbody>()->isKinematic = true;
                                                           a.transform().setParent(&rider.transform());
                                                       }},
+                                           BodyChange{"taken, where it stands, under a parent that had a body",
+                                                      [](GameObject& a, Runtime& rt) {
+                                                          GameObject& rider = rt.scene().createObject("rider");
+                                                          rider.addComponent<Rigidbody>()->isKinematic = true;
+                                                          rt.step();  // the rider's body has joined
+                                                          a.transform().setParent(&rider.transform());
+                                                      }},
                                            BodyChange{"a switched-off body switched on", [](GameObject& a, Runtime&) {
                                                           auto* body = a.addComponent<Rigidbody>();
                                                           body->isKinematic = true;

@@ -44,7 +44,7 @@ Animator::~Animator() = default;
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     if (state_ >= 0 && controller_) restoreLimbs(&controller_->states[static_cast<size_t>(state_)], nullptr);
     controller_ = std::move(controller);
-    keyRotations_.clear();
+    trackPoses_.clear();
     resetParameters();
     state_ = -1;
     if (!controller_ || controller_->states.empty()) return;
@@ -73,6 +73,7 @@ void Animator::OnDisable() {
 
 void Animator::resetParameters() {
     values_.clear();
+    conditionValues_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
         Value v;
@@ -202,7 +203,9 @@ void Animator::advance(float dt) {
             if (pass == 0 ? !fromAny : (fromAny || t.from != s.name)) continue;
             // The cheap tests first: most transitions fail on their conditions, before the
             // target is looked up by name.
-            if (!exitTimeReached(t, before, after) || !conditionsHold(t)) continue;
+            if (!exitTimeReached(t, before, after) ||
+                !conditionsHold(t, static_cast<size_t>(&t - keep->transitions.data())))
+                continue;
             const int to = keep->stateIndex(t.to);
             if (to < 0) continue;
             if (fromAny && to == state_ && !t.canTransitionToSelf) continue;
@@ -228,9 +231,16 @@ bool Animator::exitTimeReached(const AnimatorTransition& t, float before, float 
     return fraction(after) >= e || std::floor(after) > std::floor(before);
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        const Value* v = find(c.parameter);
+bool Animator::conditionsHold(const AnimatorTransition& t, size_t index) {
+    if (conditionValues_.size() <= index) conditionValues_.resize(index + 1);
+    std::vector<const Value*>& values = conditionValues_[index];
+    if (values.size() != t.conditions.size()) {
+        values.clear();
+        for (const AnimatorCondition& c : t.conditions) values.push_back(find(c.parameter));
+    }
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const AnimatorCondition& c = t.conditions[i];
+        const Value* v = values[i];
         if (!v) return false;
         const bool isNumber = v->type == AnimatorParameterType::Float || v->type == AnimatorParameterType::Int;
         const float x = v->type == AnimatorParameterType::Int ? static_cast<float>(v->i) : v->f;
@@ -321,23 +331,27 @@ Transform* Animator::limb(const std::string& path) {
     return t;
 }
 
-const std::vector<glm::quat>& Animator::keyRotations(const LimbTrack& track) {
-    std::vector<glm::quat>& rotations = keyRotations_[&track];
-    if (rotations.size() != track.keys.size()) {
-        rotations.clear();
-        for (const LimbKey& key : track.keys) rotations.push_back(glm::quat(glm::radians(key.localEulerAngles)));
+Animator::TrackPose& Animator::trackPose(const LimbTrack& track) {
+    TrackPose& pose = trackPoses_[&track];
+    if (pose.rotations.size() != track.keys.size()) {
+        pose.rotations.clear();
+        for (const LimbKey& key : track.keys) pose.rotations.push_back(glm::quat(glm::radians(key.localEulerAngles)));
     }
-    return rotations;
+    return pose;
 }
 
 void Animator::poseLimbs(const AnimatorState& s, float nt) {
     for (const LimbTrack& track : s.limbs) {
         if (track.keys.empty()) continue;
-        Transform* t = limb(track.path);
+        TrackPose& pose = trackPose(track);
+        // The limb found by its path stays the one the path names while it lives.
+        GameObject* found = pose.limb.get();
+        Transform* t = found ? &found->transform() : limb(track.path);
         if (!t) continue;
+        if (!found) pose.limb = &t->gameObject();
         if (!rest_.count(track.path)) rest_[track.path] = Rest{t->localPosition(), t->localRotation()};
         const auto& keys = track.keys;
-        const std::vector<glm::quat>& turns = keyRotations(track);
+        const std::vector<glm::quat>& turns = pose.rotations;
         glm::vec3 pos;
         glm::quat rot;
         if (nt <= keys.front().time || keys.size() == 1) {

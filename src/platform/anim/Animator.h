@@ -91,15 +91,21 @@ private:
     const Value* find(const std::string& name) const;
     void resetParameters();
     void enter(int state, float normalizedTime);
-    bool conditionsHold(const AnimatorTransition& t);
+    // Whether every condition of the controller's transition number `index` holds.
+    bool conditionsHold(const AnimatorTransition& t, size_t index);
     void consumeTriggers(const AnimatorTransition& t);
     bool exitTimeReached(const AnimatorTransition& t, float before, float after) const;
     void fireEvents(const AnimatorState& s, float before, float after, bool inclusiveStart);
     void poseLimbs(const AnimatorState& s, float normalizedTime);
     void restoreLimbs(const AnimatorState* leaving, const AnimatorState* entering);
     Transform* limb(const std::string& path);
-    // A track's key rotations as quaternions, made the first time the track is posed.
-    const std::vector<glm::quat>& keyRotations(const LimbTrack& track);
+    // What posing a track of the current controller needs: its key rotations as quaternions
+    // (made the first time the track is posed) and the limb it moves, once found.
+    struct TrackPose {
+        std::vector<glm::quat> rotations;
+        Ref<GameObject> limb;
+    };
+    TrackPose& trackPose(const LimbTrack& track);
     void warnOnce(const std::string& key, const std::string& line);
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -109,7 +115,11 @@ private:
     std::unordered_set<std::string> warned_;
     std::unordered_map<std::string, Ref<GameObject>> limbCache_;
     // By track of the current controller (cleared with it).
-    std::unordered_map<const LimbTrack*, std::vector<glm::quat>> keyRotations_;
+    std::unordered_map<const LimbTrack*, TrackPose> trackPoses_;
+    // The parameter each condition reads (nullptr: the controller has none of that name), by
+    // transition of the current controller, gathered the first time the transition is tested
+    // and dropped with the parameters.
+    std::vector<std::vector<const Value*>> conditionValues_;
     int state_ = -1;
     unsigned generation_ = 0;  // counts state entries (an event that changes state ends the step)
     float normalizedTime_ = 0.0f;

@@ -1,5 +1,8 @@
 #include "platform/nav/NavMeshAgent.h"
 
+#include <cmath>
+#include <cstring>
+
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
@@ -30,6 +33,17 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     arrived = false;
     if (!system_ || crowdIndex_ < 0) return false;
     return system_->requestDestination(*this, target);
+}
+
+float NavMeshAgent::Heading::of(float dx, float dz) {
+    // Compared bit for bit, so that the heading is always exactly the one std::atan2 gives.
+    if (!known || std::memcmp(&dx, &x, sizeof(float)) != 0 || std::memcmp(&dz, &z, sizeof(float)) != 0) {
+        x = dx;
+        z = dz;
+        radians = std::atan2(dx, dz);
+        known = true;
+    }
+    return radians;
 }
 
 float NavMeshAgent::remainingDistance() const {

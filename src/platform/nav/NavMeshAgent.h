@@ -88,6 +88,16 @@ public:
     }
     bool arrived = false;
     bool loggedOffMesh = false;
+    // A heading (radians round y, 0 along +z) kept with the direction it was worked out from:
+    // the facing and the motion of an agent stay the same over many frames.
+    struct Heading {
+        float x = 0.0f, z = 0.0f;
+        float radians = 0.0f;
+        bool known = false;
+        // The heading of the direction (x, z), worked out again only when it changed.
+        float of(float dx, float dz);
+    };
+    Heading facing, motion;
 
 protected:
     void OnEnable() override;

@@ -341,8 +341,8 @@ void NavigationSystem::finishMove(NavMeshAgent& agent, float dt, float ahead) {
     const glm::vec3 flat(v.x, 0.0f, v.z);
     if (agent.updateRotation && glm::length(flat) > kTurnSpeed && dt > 0.0f) {
         const glm::vec3 fwd = t.forward();
-        const float current = std::atan2(fwd.x, fwd.z);
-        const float wanted = std::atan2(flat.x, flat.z);
+        const float current = agent.facing.of(fwd.x, fwd.z);
+        const float wanted = agent.motion.of(flat.x, flat.z);
         const float most = glm::radians(std::max(0.0f, agent.angularSpeed)) * dt;
         const float turn = std::clamp(wrapRadians(wanted - current), -most, most);
         t.setRotation(glm::angleAxis(current + turn, glm::vec3(0.0f, 1.0f, 0.0f)));

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TreeVersion.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -45,12 +46,13 @@ Collider::Sync Collider::syncFromTransform(unsigned bodiesVersion) {
     const glm::vec3 key = shapeKey();
     const bool moved = !synced_ || !shape_ || key != builtKey_ || isTrigger != syncedTrigger_ ||
                        center != syncedCenter_ || t.worldChangeStamp() > syncedStamp_;
-    // The body is looked up again when bodies joined or left, or when the object moved (it may
-    // have moved under another parent).
-    if (moved || bodiesVersion != syncedBodies_) {
+    // The body is looked up again when bodies joined or left, or when any tree changed (a
+    // component came or went, was switched on or off, an object took another parent).
+    if (bodiesVersion != syncedBodies_ || TreeVersion::current() != syncedTree_) {
         stepBody = attachedRigidbody();
         if (stepBody && !stepBody->isActiveAndEnabled()) stepBody = nullptr;
         syncedBodies_ = bodiesVersion;
+        syncedTree_ = TreeVersion::current();
     }
     stepLayer = gameObject().layer();
     if (!moved) return Sync::Unchanged;

@@ -51,7 +51,8 @@ public:
     };
     // Reads the object's transform into the collision object when it changed since the last sync,
     // rebuilding the shape when its size or the object's scale changed, and notes the body it
-    // belongs to (looked up again when bodies joined or left the world: `bodiesVersion`).
+    // belongs to (looked up again when bodies joined or left the world, `bodiesVersion`, or a tree
+    // changed).
     Sync syncFromTransform(unsigned bodiesVersion);
     // The shape's world centre as of the last sync.
     glm::vec3 worldCenter() const;
@@ -89,6 +90,7 @@ private:
     glm::vec3 builtKey_{-1.0f};
     uint64_t syncedStamp_ = 0;      // Transform::latestStamp() at the last sync
     unsigned syncedBodies_ = 0;     // the bodies version stepBody was looked up at
+    uint64_t syncedTree_ = 0;       // TreeVersion::current() when stepBody was looked up
     glm::vec3 syncedCenter_{0.0f};  // center as written into the world transform
     bool syncedTrigger_ = false;    // isTrigger as written into the collision flags
     bool synced_ = false;           // synced at least once since it joined the world
