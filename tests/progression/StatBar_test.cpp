@@ -23,8 +23,8 @@ TEST(StatBar, NothingIsAnEmptyBarAndALittleIsASliver) {
         int value, top;
         bool drawn;
         float share;
-    } cases[] = {{0, 200, false, 0.0f}, {-5, 200, false, 0.0f}, {1, 200, true, 0.04f},
-                 {100, 200, true, 0.5f}, {400, 200, true, 1.0f},  {3, 0, false, 0.0f}};
+    } cases[] = {{0, 200, false, 0.0f},  {-5, 200, false, 0.0f}, {1, 200, true, 0.04f},
+                 {100, 200, true, 0.5f}, {400, 200, true, 1.0f}, {3, 0, false, 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.top));
         row.show(c.value, c.top);
