@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shows a screenshot as players with a colour-vision deficiency see it.
 
-    tools/colour_vision.py SHOT.png OUT_PREFIX [--compare X1,Y1 X2,Y2 ...]
+    tools/colour_vision.py SHOT.png OUT_PREFIX [--least DELTA] [--compare X1,Y1 X2,Y2 ...]
 
 Writes OUT_PREFIX-protanopia.png, OUT_PREFIX-deuteranopia.png and OUT_PREFIX-tritanopia.png: the
 picture as seen without red cones, without green cones and without blue cones (the full-strength
@@ -9,7 +9,8 @@ simulation of Machado, Oliveira and Fernandes, 2009, applied in linear light). W
 colours under each listed pixel (x from the left, y from the top, as on the screenshot) are
 compared pair by pair, for normal vision and for each deficiency, as a CIE 1976 colour difference
 (Delta E; below about 10 two colours are hard to tell apart at a glance, below about 3 they look
-the same). The exit status is 1 when a compared pair falls below 10 for any kind of vision.
+the same). The exit status is 1 when a compared pair falls below 10 for any kind of vision, or
+below DELTA when --least gives one (a figure's outline against the ground asks for 40).
 
 Only the standard library: PNG files are read and written here with zlib (8-bit RGB or RGBA,
 not interlaced, which is what the game's screenshots are).
@@ -134,6 +135,15 @@ def simulate_picture(rows, matrix):
 def main(argv):
     args = argv[1:]
     points = []
+    least = DISTINCT
+    if "--least" in args:
+        at = args.index("--least")
+        try:
+            least = float(args[at + 1])
+        except (IndexError, ValueError):
+            print("colour_vision: --least needs a number", file=sys.stderr)
+            return 2
+        del args[at:at + 2]
     if "--compare" in args:
         at = args.index("--compare")
         points = [tuple(int(v) for v in p.split(",")) for p in args[at + 1:]]
@@ -155,10 +165,10 @@ def main(argv):
         ca = tuple(rows[a[1]][a[0] * 3:a[0] * 3 + 3])
         cb = tuple(rows[b[1]][b[0] * 3:b[0] * 3 + 3])
         line = [f"{a} #{bytes(ca).hex()} vs {b} #{bytes(cb).hex()}: normal {delta_e(ca, cb):.1f}"]
-        apart = apart and delta_e(ca, cb) >= DISTINCT
+        apart = apart and delta_e(ca, cb) >= least
         for name, matrix in MATRICES.items():
             d = delta_e(simulate(ca, matrix), simulate(cb, matrix))
-            apart = apart and d >= DISTINCT
+            apart = apart and d >= least
             line.append(f"{name} {d:.1f}")
         print(", ".join(line))
     if points:

@@ -19,15 +19,17 @@ namespace {
 // Effects show over the buildings, under the overlays.
 constexpr int kEffectQueue = platform::gfx::queue::Overlay - 10;
 
-// The picture, or a soft round spot (tinted by the particles' colours) while it is missing.
+// A soft round spot, tinted by the particles' colours.
+const platform::gfx::TexturePtr& spotTexture() {
+    static const platform::gfx::TexturePtr spot =
+        platform::gfx::Texture::fromImage("effectSpot", platform::gfx::textures::softCircle());
+    return spot;
+}
+
+// The picture, or the soft spot while it is missing.
 std::shared_ptr<platform::gfx::Material> effectMaterial(const std::string& picture) {
     platform::gfx::TexturePtr texture = OverlayTexture(picture);
-    if (!texture) {
-        static const platform::gfx::TexturePtr spot =
-            platform::gfx::Texture::fromImage("effectSpot", platform::gfx::textures::softCircle());
-        texture = spot;
-    }
-    return platform::gfx::Material::sprite("ItemEffect", texture, kEffectQueue);
+    return platform::gfx::Material::sprite("ItemEffect", texture ? texture : spotTexture(), kEffectQueue);
 }
 
 // Particles take the picture's own colours; the plain spot takes the effect's colour.
@@ -134,7 +136,7 @@ platform::PrefabRef DestructionParticleTemplate() {
 
 platform::PrefabRef HitFlashTemplate() {
     static const platform::PrefabRef made = effect("HitFlash", [](GameObject& root) {
-        static const auto material = effectMaterial("");
+        static const auto material = platform::gfx::Material::sprite("ItemEffect", spotTexture(), kEffectQueue);
         ParticleSettings spot = burst(1, {1.0f, 0.97f, 0.8f, 0.95f});
         spot.shape = platform::gfx::EmitShape::Point;
         spot.startLifetime = {0.14f, 0.16f};

@@ -95,8 +95,11 @@ void StatRow::show(int value, int top) const {
 
 void StatRow::showBar(int value, int top) const {
     if (!fill) return;
-    const float share = top > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(top), 0.04f, 1.0f) : 0.0f;
+    // Nothing is an empty bar; anything above it shows at least a sliver.
+    const bool some = top > 0 && value > 0;
+    const float share = some ? std::clamp(static_cast<float>(value) / static_cast<float>(top), 0.04f, 1.0f) : 0.0f;
     if (auto* rt = fill->getComponent<RectTransform>()) rt->sizeDelta.x = fullWidth * share;
+    fill->setEnabled(some);
 }
 
 }  // namespace scenes

@@ -138,6 +138,10 @@ GameObject& buildStage(Scene& scene, RectTransform& view, progression::CardsShow
     GameObject& sun = scene.createObject("ShowcaseLight", &stage.transform());
     sun.transform().setRotation(glm::quat(glm::radians(glm::vec3(50.0f, -30.0f, 0.0f))));
     sun.addComponent<Light>()->intensity = 1.1f;
+    // A soft light from the camera's side, so the pedestal's front is lit, not in shadow.
+    GameObject& fill = scene.createObject("ShowcaseFillLight", &stage.transform());
+    fill.transform().setRotation(glm::quat(glm::radians(glm::vec3(20.0f, 0.0f, 0.0f))));
+    fill.addComponent<Light>()->intensity = 0.45f;
 
     GameObject& pedestal = scene.createObject("Pedestal", &stage.transform());
     pedestal.transform().setLocalPosition({0.0f, -0.25f, 0.0f});
@@ -165,8 +169,10 @@ GameObject& buildStage(Scene& scene, RectTransform& view, progression::CardsShow
     showcase.spawnPoint = &spot;
 
     GameObject& camObj = scene.createObject("ShowcaseCamera", &stage.transform());
-    camObj.transform().setLocalPosition({0.0f, 2.0f, -6.0f});
-    camObj.transform().lookAt(kStage + glm::vec3(0.0f, 0.8f, 0.0f));
+    // Far enough back and aimed low enough that the whole pedestal, its front rim included, stands
+    // inside the view above the card strip.
+    camObj.transform().setLocalPosition({0.0f, 2.3f, -7.4f});
+    camObj.transform().lookAt(kStage + glm::vec3(0.0f, 0.55f, 0.0f));
     auto* cam = camObj.addComponent<Camera>();
     cam->overUi = true;
     cam->clearColor = false;

@@ -191,7 +191,7 @@ gfx::MeshData obstacleMesh(bool rock) {
         m.append(prim::sphere(0.25f, 8, 6), at({-1.0f, 1.2f, 0.3f}, {0.4f, 1.0f, 1.0f}), lichen);
         return m;
     }
-    const glm::vec4 plank = hex(0xA0703E), edge = hex(0x5E3C1E), iron = hex(0x3E4248), rivet = hex(0xC8C0B0);
+    const glm::vec4 plank = hex(0xD8A468), edge = hex(0x5E3C1E), iron = hex(0x3E4248), rivet = hex(0xC8C0B0);
     m.append(prim::box({1.9f, 1.9f, 1.9f}), at({0, 0.95f, 0}), plank);
     // Dark seams between the planks on the side facing the runner and on the sides.
     for (float y : {0.5f, 1.0f, 1.5f}) {
