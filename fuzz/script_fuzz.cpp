@@ -34,7 +34,7 @@ void checkLine(std::string_view line) {
     check(c.frames >= 0 && c.frames <= app::kMaxFrames);
     check(c.finger >= 0 && c.finger < platform::Input::kMaxFingers);
     check(std::fabs(c.x) <= app::kMaxCoordinate && std::fabs(c.y) <= app::kMaxCoordinate);
-    check(std::fabs(c.value) <= app::kMaxAxisValue);
+    check(std::fabs(c.value) <= (c.kind == Kind::Set ? app::kMaxSliderValue : app::kMaxAxisValue));
     check(c.clockJump >= 0 && c.clockJump <= app::kMaxClockJump);
     if (c.kind == Kind::Key) check(platform::Input::isKeyName(c.name));
     if (c.kind == Kind::Axis) check(platform::Input::isAxisName(c.name));
