@@ -41,20 +41,25 @@ void change(F&& edit) {
     s.save();
 }
 
-void rowLabel(GameObject& box, const std::string& name, float y, const std::string& words) {
-    makeText(box, name + "Label", Placement{{0.5f, 0}, {kRowLabelX, y}, {560, 90}, {0, 0.5f}}, words, 44,
-             st::parchment(), Text::Align::MiddleLeft);
+Text& rowLabel(GameObject& box, const std::string& name, float y, const std::string& words) {
+    return makeText(box, name + "Label", Placement{{0.5f, 0}, {kRowLabelX, y}, {560, 90}, {0, 0.5f}}, words, 44,
+                    st::parchment(), Text::Align::MiddleLeft);
 }
+
+// A volume's row names it with its share ("Music 80%"), so that a full bar reads as a level.
+std::string volumeWords(const std::string& words, int value) { return words + "  " + std::to_string(value) + "%"; }
 
 void volumeRow(GameObject& box, const char* name, float y, const std::string& words, int value,
                void (*store)(shell::PlayerSettings&, int)) {
-    rowLabel(box, name, y, words);
+    Text& label = rowLabel(box, name, y, volumeWords(words, value));
     Slider& slider =
         makeSlider(box, name, Placement{{0.5f, 0}, {kSliderX, y}, {500, 96}}, 0.0f, 100.0f, st::moss(), st::gold());
     slider.wholeNumbers = true;
     slider.setValue(static_cast<float>(value));
-    slider.onValueChanged.push_back(
-        [store](float v) { change([&](shell::PlayerSettings& s) { store(s, static_cast<int>(v)); }); });
+    slider.onValueChanged.push_back([store, words, shown = Ref<Text>(&label)](float v) {
+        change([&](shell::PlayerSettings& s) { store(s, static_cast<int>(v)); });
+        if (shown) shown->setText(volumeWords(words, static_cast<int>(v)));
+    });
 }
 
 // `flip` turns its switch over and returns the switch's new state.
