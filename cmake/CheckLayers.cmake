@@ -1,6 +1,8 @@
-# The layering test: every #include "folder/..." of a library's sources must name its own folder
-# or a library it links (directly or through the libraries it links). Run as
-#   cmake -DLAYERS=<build>/layers.txt -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
+# The layering test: every #include "folder/..." of a library's sources, and of a test program's,
+# must name its own folder or a library it links (directly or through the libraries it links).
+# Run as
+#   cmake -DLAYERS=<build>/layers.txt [-DTEST_LAYERS=<build>/tests/test_layers.txt]
+#         -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
 # It prints each include that breaks the layering and fails when there is one.
 
 cmake_minimum_required(VERSION 3.25)
@@ -61,8 +63,39 @@ endfunction()
 
 set(broken 0)
 set(checked 0)
+
+# Checks one file of a library or test program whose reach is `allowed`; `game` is true for game
+# code (and the tests of the game), which reaches the outside libraries only through the engine.
+# A macro, so that it counts into the caller's totals.
+macro(check_file file label allowed game)
+  if(${game})
+    # Game code reaches SDL, OpenGL, OpenAL, Bullet, Recast/Detour, SQLite and the browser
+    # (emscripten) only through the engine, whether it writes <SDL.h> or "SDL.h".
+    file(STRINGS ${file} backends
+         REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|epoxy/|GL|AL/|bt|Bullet|Detour|Recast|sqlite3|emscripten)")
+    foreach(inc ${backends})
+      message("${label}: game code includes an engine backend directly: ${inc}")
+      math(EXPR broken "${broken} + 1")
+    endforeach()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(inc ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${inc}")
+    owner("${path}" used)
+    math(EXPR checked "${checked} + 1")
+    if(used AND NOT used IN_LIST ${allowed})
+      message("${label} includes ${path}, but it does not link ${used}")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endmacro()
+
 foreach(t ${targets})
   reach(${t} allowed)
+  set(game FALSE)
+  if(NOT t MATCHES "^platform")
+    set(game TRUE)
+  endif()
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${dir_${t}}/*.cpp ${SOURCE_DIR}/src/${dir_${t}}/*.h)
   foreach(f ${files})
     file(RELATIVE_PATH rel ${SOURCE_DIR}/src ${f})
@@ -70,37 +103,44 @@ foreach(t ${targets})
     if(NOT home STREQUAL t)
       continue()  # a file of a nested library (platform/core inside platform) is checked there
     endif()
-    if(NOT t MATCHES "^platform")
-      # Game code reaches SDL, OpenGL, OpenAL, Bullet, Recast/Detour, SQLite and the browser
-      # (emscripten) only through the engine.
-      file(STRINGS ${f} backends
-           REGEX "^[ \t]*#[ \t]*include[ \t]*<(SDL|epoxy/|GL|AL/|bt|Bullet|Detour|Recast|sqlite3|emscripten)")
-      foreach(inc ${backends})
-        message("src/${rel}: game code includes an engine backend directly: ${inc}")
+    check_file(${f} "src/${rel} (${t})" allowed ${game})
+    # The same game code runs on the desktop, in a phone's browser and on a phone: it never asks
+    # which one it is on (the engine's platform layer does, and the executable's entry point).
+    if(game AND NOT t STREQUAL "app")
+      file(STRINGS ${f} platformChecks REGEX "__EMSCRIPTEN__|__ANDROID__|_WIN32|__APPLE__|__linux__")
+      foreach(line ${platformChecks})
+        message("src/${rel}: game code asks which platform it runs on: ${line}")
         math(EXPR broken "${broken} + 1")
       endforeach()
-      # The same game code runs on the desktop, in a phone's browser and on a phone: it never asks
-      # which one it is on (the engine's platform layer does, and the executable's entry point).
-      if(NOT t STREQUAL "app")
-        file(STRINGS ${f} platformChecks REGEX "__EMSCRIPTEN__|__ANDROID__|_WIN32|__APPLE__|__linux__")
-        foreach(line ${platformChecks})
-          message("src/${rel}: game code asks which platform it runs on: ${line}")
-          math(EXPR broken "${broken} + 1")
-        endforeach()
-      endif()
     endif()
-    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-    foreach(inc ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${inc}")
-      owner("${path}" used)
-      math(EXPR checked "${checked} + 1")
-      if(used AND NOT used IN_LIST allowed)
-        message("src/${rel} includes ${path}, but ${t} does not link ${used}")
-        math(EXPR broken "${broken} + 1")
-      endif()
-    endforeach()
   endforeach()
 endforeach()
+
+# A test program may include only what it links: "NAME|DIR|LINK,LINK..." a line, DIR below tests/.
+# A test that links no engine library by name is a test of the game, held to the game's rules.
+if(TEST_LAYERS)
+  file(STRINGS ${TEST_LAYERS} testLines)
+  foreach(line ${testLines})
+    string(REPLACE "|" ";" parts "${line}")
+    list(GET parts 0 program)
+    list(GET parts 1 dir)
+    list(GET parts 2 links)
+    string(REPLACE "," ";" links "${links}")
+    set(deps_${program} ${links})
+    reach(${program} allowed)
+    set(game TRUE)
+    foreach(l ${links})
+      if(l MATCHES "^platform")
+        set(game FALSE)
+      endif()
+    endforeach()
+    file(GLOB_RECURSE files ${SOURCE_DIR}/tests/${dir}/*.cpp ${SOURCE_DIR}/tests/${dir}/*.h)
+    foreach(f ${files})
+      file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
+      check_file(${f} "${rel} (${program})" allowed ${game})
+    endforeach()
+  endforeach()
+endif()
 
 if(broken GREATER 0)
   message(FATAL_ERROR "${broken} includes break the layering (of ${checked} checked)")
