@@ -2,6 +2,10 @@
 """Prints the libraries of the game and its engine in layers, from the build's own link lists.
 
     tools/library_graph.py [build/release/layers.txt]
+    tools/library_graph.py --check README.md [build/release/layers.txt]
+
+With --check it prints nothing and fails when the README's picture (the block that starts with
+"layer 0") is not what the build's lists make now.
 
 layers.txt is written by every configuration (cmake/Layers.cmake): "NAME|DIR|DEP,DEP..." a line,
 the libraries of this project that NAME links. A library's layer is one above the highest layer
@@ -79,23 +83,66 @@ def layers(links):
     return level
 
 
-def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else "build/release/layers.txt"
-    if not Path(path).is_file():
-        raise SystemExit(f"{path} not found: configure a build first (scripts/build release)")
+def wrapped(head, arrows, columns=100):
+    """head and " -> " its arrows, carried on to lines of their own past the given width."""
+    if not arrows:
+        return head.rstrip()
+    lines = [head + " -> " + arrows[0]]
+    for a in arrows[1:]:
+        if len(lines[-1]) + 2 + len(a) > columns:
+            lines[-1] += ","
+            lines.append(" " * (len(head) + 4) + a)
+        else:
+            lines[-1] += ", " + a
+    return "\n".join(lines)
+
+
+def picture(path):
+    """The layers of the libraries in layers.txt, as printed."""
     declared, folders = read_layers(path)
     links = expand_engine(declared)
     level = layers(links)
     width = max(len(n) for n in links)
+    out = []
     for layer in range(max(level.values()) + 1):
-        print(f"layer {layer}")
+        out.append(f"layer {layer}")
         for name in sorted(n for n in links if level[n] == layer):
             arrows = essential(links, name)
             if ENGINE in declared[name]:
                 # (a library that links the whole engine shows it as one arrow)
                 arrows = [a for a in arrows if not a.startswith(ENGINE + "_")] + [ENGINE]
-            used = " -> " + ", ".join(arrows) if arrows else ""
-            print(f"  {name:<{width}}  src/{folders[name]:<18}{used}".rstrip())
+            out.append(wrapped(f"  {name:<{width}}  src/{folders[name]:<18}", arrows))
+    return "\n".join(out) + "\n"
+
+
+def readme_picture(readme):
+    """The picture in the README: from the line "layer 0" to the end of its block."""
+    text = Path(readme).read_text()
+    start = text.find("```\nlayer 0\n")
+    if start < 0:
+        raise SystemExit(f"{readme} holds no picture of the libraries")
+    start += 4
+    return text[start : text.index("```", start)]
+
+
+def main():
+    args = sys.argv[1:]
+    readme = None
+    if args[:1] == ["--check"]:
+        if len(args) < 2:
+            raise SystemExit("usage: library_graph.py --check README.md [layers.txt]")
+        readme, args = args[1], args[2:]
+    path = args[0] if args else "build/release/layers.txt"
+    if not Path(path).is_file():
+        raise SystemExit(f"{path} not found: configure a build first (scripts/build release)")
+    now = picture(path)
+    if readme is None:
+        print(now, end="")
+    elif readme_picture(readme) != now:
+        raise SystemExit(
+            f"the picture of the libraries in {readme} is out of date: "
+            f"run tools/library_graph.py {path} and put its output there"
+        )
 
 
 if __name__ == "__main__":
