@@ -9,10 +9,6 @@
 namespace platform::gfx {
 namespace {
 
-// How long one wait for a fence may block before it is tried again (a fence always passes once
-// the GPU gets to it; the loop only keeps a lost context from hanging the game silently).
-constexpr GLuint64 kWaitSliceNs = 1'000'000'000;
-
 class GlFences final : public GpuFences {
 public:
     uint64_t insert() override {
@@ -25,6 +21,9 @@ public:
         // The page's main thread may not block; the browser paces its frames itself.
         return passed(fence);
 #else
+        // How long one wait may block before it is tried again (a fence always passes once the GPU
+        // gets to it; the loop only keeps a lost context from hanging the game silently).
+        constexpr GLuint64 kWaitSliceNs = 1'000'000'000;
         for (;;) {
             const GLenum r = glClientWaitSync(sync(fence), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitSliceNs);
             if (r == GL_ALREADY_SIGNALED || r == GL_CONDITION_SATISFIED) return true;
