@@ -22,8 +22,8 @@ export const deckChoice = {
 
 /** The battle screen: the five cards, the first spell and a spot on the field between the kings. */
 export const battle = {
-  cards: [413, 506, 600, 693, 786].map((x) => at(x / 1200, 465 / 540)),
-  lightning: at(988 / 1200, 490 / 540),
+  cards: [243, 330, 417, 504, 591].map((x) => at(x / 1200, 503 / 540)),
+  lightning: at(800 / 1200, 506 / 540),
   field: at(600 / 1200, 300 / 540),
 };
 
