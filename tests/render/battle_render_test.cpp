@@ -3,6 +3,8 @@
 // green was before it came.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/AIPlayGame.h"
 #include "battle/CardManager.h"
 #include "battle/KingManager.h"
@@ -22,43 +24,49 @@ using namespace platform;
 
 namespace {
 
-// How many pixels near `centre` (a box of half-size `reach`) have the full bar's green.
+// How many pixels in a box of half-size `reach` around `centre` have a colour (within `tolerance`).
+int pixelsOf(const gfx::Image& img, glm::vec2 centre, glm::vec2 reach, const glm::vec4& colour,
+             float tolerance = 0.03f) {
+    int n = 0;
+    for (int y = static_cast<int>(centre.y - reach.y); y <= static_cast<int>(centre.y + reach.y); ++y) {
+        for (int x = static_cast<int>(centre.x - reach.x); x <= static_cast<int>(centre.x + reach.x); ++x) {
+            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+            const glm::vec4 c = img.at(x, y);
+            n += std::abs(c.r - colour.r) < tolerance && std::abs(c.g - colour.g) < tolerance &&
+                 std::abs(c.b - colour.b) < tolerance;
+        }
+    }
+    return n;
+}
+
+// How many pixels near `centre` have the full bar's green.
 int barGreenPixels(const gfx::Image& img, glm::vec2 centre, glm::vec2 reach) {
-    int n = 0;
-    for (int y = static_cast<int>(centre.y - reach.y); y <= static_cast<int>(centre.y + reach.y); ++y) {
-        for (int x = static_cast<int>(centre.x - reach.x); x <= static_cast<int>(centre.x + reach.x); ++x) {
-            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
-            const glm::vec4 c = img.at(x, y);
-            n += std::abs(c.r - 0.22f) < 0.05f && std::abs(c.g - 0.85f) < 0.05f && std::abs(c.b - 0.25f) < 0.05f;
-        }
-    }
-    return n;
+    return pixelsOf(img, centre, reach, {0.22f, 0.85f, 0.25f, 1.0f}, 0.05f);
 }
 
-// How many pixels in a box around `centre` have a colour (within a small tolerance).
-int pixelsOf(const gfx::Image& img, glm::vec2 centre, glm::vec2 reach, const glm::vec4& colour) {
-    int n = 0;
-    for (int y = static_cast<int>(centre.y - reach.y); y <= static_cast<int>(centre.y + reach.y); ++y) {
-        for (int x = static_cast<int>(centre.x - reach.x); x <= static_cast<int>(centre.x + reach.x); ++x) {
-            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
-            const glm::vec4 c = img.at(x, y);
-            n += std::abs(c.r - colour.r) < 0.03f && std::abs(c.g - colour.g) < 0.03f &&
-                 std::abs(c.b - colour.b) < 0.03f;
-        }
+// The battle on the phone's screen, three frames in, with the first-start profile.
+class BattleOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        progression::ProfileDefaults::RunFirstRunPass();
+        display = testing_support::openOffscreenDisplay(2400, 1080);
+        if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
+        view = std::make_unique<SceneView>(*game.runtime, *display);
+        ASSERT_TRUE(view->init());
+        game.runtime->loadSceneNow("Battle Arena2");
+        game.runtime->runFrames(3);
     }
-    return n;
-}
+    void TearDown() override {
+        battle::AIPlayGame::instance.reset();
+        Physics::ResetSettings();
+    }
 
-TEST(BattleOnScreen, ADeployedFighterShowsItsHealthBarAboveIt) {
-    testing_support::HeadlessGame game("");
-    progression::ProfileDefaults::RunFirstRunPass();
-    auto display = testing_support::openOffscreenDisplay(2400, 1080);
-    if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
-    SceneView view(*game.runtime, *display);
-    ASSERT_TRUE(view.init());
-    game.runtime->loadSceneNow("Battle Arena2");
-    game.runtime->runFrames(3);
+    testing_support::HeadlessGame game{""};
+    std::unique_ptr<gfx::Display> display;
+    std::unique_ptr<SceneView> view;
+};
 
+TEST_F(BattleOnScreen, ADeployedFighterShowsItsHealthBarAboveIt) {
     GameObject* spawn = game.find("spawnPoint");
     ASSERT_TRUE(spawn);
     const Camera* camera = Camera::main();
@@ -83,22 +91,11 @@ TEST(BattleOnScreen, ADeployedFighterShowsItsHealthBarAboveIt) {
     EXPECT_GT(barGreenPixels(after, at, reach), 120 * 18 / 2) << "at " << at.x << ", " << at.y;
     // The bar floats above the figure: the figure's feet are well below it.
     EXPECT_GT(at.y - camera->WorldToScreenPoint(fighter->transform().position()).y, 90.0f);
-
-    battle::AIPlayGame::instance.reset();
-    Physics::ResetSettings();
 }
 
 // Health also tells the side: the player's fighter's bar is edged in the player's blue, the
 // computer's king's in its red, and neither wears the other side's colour.
-TEST(BattleOnScreen, HealthBarsAreEdgedInTheirSidesColour) {
-    testing_support::HeadlessGame game("");
-    progression::ProfileDefaults::RunFirstRunPass();
-    auto display = testing_support::openOffscreenDisplay(2400, 1080);
-    if (!display) GTEST_SKIP() << "no OpenGL ES context can be made on this machine";
-    SceneView view(*game.runtime, *display);
-    ASSERT_TRUE(view.init());
-    game.runtime->loadSceneNow("Battle Arena2");
-    game.runtime->runFrames(3);
+TEST_F(BattleOnScreen, HealthBarsAreEdgedInTheirSidesColour) {
     game.press("Card4");
     ASSERT_EQ(battle::CardManager::characters.size(), 2u);
     GameObject* fighter = battle::CardManager::characters.back().get();
@@ -129,9 +126,6 @@ TEST(BattleOnScreen, HealthBarsAreEdgedInTheirSidesColour) {
     const glm::vec2 kingBar = barPoint(redKing->transform().position(), bars->kingLift);
     EXPECT_GT(pixelsOf(shot, kingBar, {170.0f, 30.0f}, red), 900);
     EXPECT_EQ(pixelsOf(shot, kingBar, {170.0f, 30.0f}, blue), 0);
-
-    battle::AIPlayGame::instance.reset();
-    Physics::ResetSettings();
 }
 
 }  // namespace

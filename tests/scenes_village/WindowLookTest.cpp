@@ -20,6 +20,7 @@
 #include "shell/SceneNames.h"
 #include "support/Contrast.h"
 #include "support/HeadlessGame.h"
+#include "support/UiLayout.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/SceneManagerCBT.h"
@@ -32,6 +33,8 @@ namespace {
 using platform::GameObject;
 using platform::ui::Rect;
 using testing_support::HeadlessGame;
+using testing_support::inside;
+using testing_support::overlaps;
 
 // --- what the eye needs -----------------------------------------------------------------------
 
@@ -69,19 +72,6 @@ bool isAncestor(const GameObject& a, const GameObject& b) {
         if (&t->gameObject() == &a) return true;
     }
     return false;
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    const float e = 0.5f;  // touching edges are not an overlap
-    return a.min.x + e < b.min.x + b.size.x && b.min.x + e < a.min.x + a.size.x && a.min.y + e < b.min.y + b.size.y &&
-           b.min.y + e < a.min.y + a.size.y;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    const float e = 0.5f;
-    return inner.min.x + e >= outer.min.x && inner.min.y + e >= outer.min.y &&
-           inner.min.x + inner.size.x <= outer.min.x + outer.size.x + e &&
-           inner.min.y + inner.size.y <= outer.min.y + outer.size.y + e;
 }
 
 // --- the windows in each of their states ----------------------------------------------------------

@@ -18,14 +18,16 @@
 #include "shell/SceneNames.h"
 #include "support/Contrast.h"
 #include "support/HeadlessGame.h"
+#include "support/UiLayout.h"
 
 namespace {
 
 using platform::GameObject;
 using platform::ui::Rect;
 using testing_support::HeadlessGame;
-
-Rect rectOf(const GameObject& obj) { return obj.getComponent<platform::ui::RectTransform>()->rect(); }
+using testing_support::inside;
+using testing_support::overlaps;
+using testing_support::rectOf;
 
 // The colour a label stands on: the nearest opaque plain image above it (a button's face, a box).
 glm::vec3 behind(const GameObject& obj) {
@@ -35,19 +37,6 @@ glm::vec3 behind(const GameObject& obj) {
     }
     ADD_FAILURE() << obj.name() << " stands on nothing opaque";
     return glm::vec3(0.0f);
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    const float e = 0.5f;  // touching edges are not an overlap
-    return a.min.x + e < b.min.x + b.size.x && b.min.x + e < a.min.x + a.size.x && a.min.y + e < b.min.y + b.size.y &&
-           b.min.y + e < a.min.y + a.size.y;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    const float e = 0.5f;
-    return inner.min.x + e >= outer.min.x && inner.min.y + e >= outer.min.y &&
-           inner.min.x + inner.size.x <= outer.min.x + outer.size.x + e &&
-           inner.min.y + inner.size.y <= outer.min.y + outer.size.y + e;
 }
 
 bool isAncestor(const GameObject& a, const GameObject& b) {
