@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/RaidRecorder.h"
 #include "app/ReplayRun.h"
+#include "app/ReplayShelf.h"
 #include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
@@ -202,7 +205,13 @@ int run(int argc, char** argv) {
     int status = 0;
     {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
+        // The raids played on the simulated clock are kept as replays in the data folder (on the
+        // wall clock a raid's frames are not the same twice).
+        ReplayShelf replays(dataDir);
+        std::optional<RaidRecorder> raids;
+        if (simulated) raids.emplace([&replays](RaidReplay raid) { replays.keepRaid(raid); });
         platform::Runtime runtime(simulated ? nullptr : makeWallClock());
+        if (raids) runtime.addSystem(&*raids);
         runtime.setFrameRate(o.fps);
         // House adverts stand in for the advertising network. Unasked ones stay off in runs on
         // the simulated clock (tests, recordings) unless asked for, so they never cover a
@@ -226,6 +235,7 @@ int run(int argc, char** argv) {
             if (display && !display->pollEvents()) runtime.requestQuit();
             if (platform::device::endSignalled()) runtime.requestQuit();
             runtime.step();
+            replays.reportFinished();
             platform::audio::AudioSystem::advance(platform::Time::unscaledDeltaTime());
             if (display) display->present();
         };

@@ -1,10 +1,8 @@
 #include "app/HeadlessBattle.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 
+#include "app/ScratchFolder.h"
 #include "battle/BattleNames.h"
 #include "battle/FightManager.h"
 #include "platform/core/Random.h"
@@ -28,25 +26,6 @@ namespace {
 constexpr int kScreenWidth = 1200;
 constexpr int kScreenHeight = 540;
 
-// A data folder of its own for the battle, removed when the battle is over.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brambleguard-battle-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 battle::FightManager* fightManager(platform::Scene& scene) {
     platform::GameObject* object = scene.findWithTag(battle::kFightManagerTag);
     return object ? object->getComponent<battle::FightManager>() : nullptr;
@@ -59,7 +38,7 @@ using PointerSource = std::function<std::vector<PointerInput>(platform::Scene&, 
 
 std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const PointerSource& source,
                                  BattleWatcher* watcher, std::string& error) {
-    ScratchFolder folder;
+    ScratchFolder folder("brambleguard-battle");
     if (folder.path().empty()) {
         error = "no scratch folder could be made for the battle";
         return std::nullopt;

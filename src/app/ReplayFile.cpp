@@ -10,81 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ReplayLines.h"
 #include "platform/files/AtomicFile.h"
 
 namespace app {
 namespace {
 
-constexpr std::string_view kMagic = "brambleguard replay";
-constexpr std::string_view kCheckWord = "check";
+using namespace replay_lines;
+
 constexpr std::string_view kWon = "won";
 constexpr std::string_view kLost = "lost";
 // The most pointer events a battle can hold: one a frame for the longest battle.
 constexpr long kMaxFrames = static_cast<long>(kLongestBattleSeconds * kBattleFrameRate) + 1;
-
-uint64_t checksum(std::string_view bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-// One line of text: control characters become blanks.
-std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return text;
-}
-
-template <class T>
-bool number(std::string_view text, T& out, int base = 10) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>)
-        r = std::from_chars(text.data(), end, out);
-    else
-        r = std::from_chars(text.data(), end, out, base);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-// Reads the lines of a replay one at a time, each "KEY VALUE".
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-    // The value after `key` on the next line, or nothing.
-    std::optional<std::string_view> value(std::string_view key) {
-        auto line = next();
-        if (!line || !line->starts_with(key) || line->size() <= key.size() || (*line)[key.size()] != ' ')
-            return std::nullopt;
-        return line->substr(key.size() + 1);
-    }
-    std::optional<std::string_view> next() {
-        if (text_.empty()) return std::nullopt;
-        const size_t end = text_.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // every line ends with a line break
-        std::string_view line = text_.substr(0, end);
-        text_.remove_prefix(end + 1);
-        return line;
-    }
-    bool atEnd() const { return text_.empty(); }
-
-private:
-    std::string_view text_;
-};
-
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    while (!line.empty()) {
-        const size_t blank = line.find(' ');
-        out.push_back(line.substr(0, blank));
-        if (blank == std::string_view::npos) break;
-        line.remove_prefix(blank + 1);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -98,28 +35,17 @@ std::string replayText(const Replay& r) {
     body += fmt::format("hash {:016x}\npointer {}\n", r.outcome.hash, r.inputs.pointer.size());
     for (const PointerInput& p : r.inputs.pointer)
         body += fmt::format("{} {} {} {}\n", p.down ? 'd' : 'u', p.frame, p.at.x, p.at.y);
-    return body + fmt::format("{} {:016x}\n", kCheckWord, checksum(body));
+    return closed(body);
 }
 
 std::optional<Replay> parseReplay(const std::string& text, std::string& error) {
-    const std::string_view all(text);
-    const size_t checkAt = all.rfind(std::string(kCheckWord) + " ");
-    if (!all.starts_with(kMagic) || checkAt == std::string_view::npos || (checkAt > 0 && all[checkAt - 1] != '\n')) {
-        error = "it is not a replay, or its end is missing";
-        return std::nullopt;
-    }
-    uint64_t stored = 0;
-    std::string_view checkLine = all.substr(checkAt + kCheckWord.size() + 1);
-    if (!checkLine.ends_with('\n') || !number(checkLine.substr(0, checkLine.size() - 1), stored, 16) ||
-        stored != checksum(all.substr(0, checkAt))) {
-        error = "it is damaged (its checksum does not match)";
-        return std::nullopt;
-    }
+    const auto body = checkedBody(text, error);
+    if (!body) return std::nullopt;
     auto bad = [&](const std::string& what) {
         error = "it is damaged (" + what + ")";
         return std::nullopt;
     };
-    Lines lines(all.substr(0, checkAt));
+    Lines lines(*body);
     Replay r;
     int format = 0;
     auto magic = lines.value(kMagic);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/RaidReplay.h"
+#include "app/RaidReplayRun.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayWindow.h"
 #include "platform/core/Log.h"
@@ -14,16 +16,30 @@
 namespace app {
 namespace {
 
-constexpr int kStatusMatches = 0;
-constexpr int kStatusDiffers = 1;
-constexpr int kStatusRefused = 2;
+constexpr int kStatusMatches = kReplayStatusMatches;
+constexpr int kStatusDiffers = kReplayStatusDiffers;
 
-int refuse(const std::string& message) {
-    std::fprintf(stderr, "replay: %s\n", message.c_str());
-    return kStatusRefused;
-}
+int refuse(const std::string& message) { return refuseReplay(message); }
 
 }  // namespace
+
+int refuseReplay(const std::string& message) {
+    std::fprintf(stderr, "replay: %s\n", message.c_str());
+    return kReplayStatusRefused;
+}
+
+std::optional<int> viewerEnd(const ReplayWindow& window, char** argv, long framesPlayed, long framesRecorded) {
+    if (window.restartAsked()) {
+        // The game keeps class-wide state, so a new start is a new process.
+        execv("/proc/self/exe", argv);
+        return refuseReplay("the replay cannot be started again");
+    }
+    if (window.closedEarly()) {
+        std::printf("replay: stopped at frame %ld of %ld\n", framesPlayed, framesRecorded);
+        return kReplayStatusMatches;
+    }
+    return std::nullopt;
+}
 
 int runReplay(int argc, char** argv) {
     std::string file;
@@ -38,6 +54,8 @@ int runReplay(int argc, char** argv) {
             return refuse("unknown argument '" + std::string(arg) + "' (usage: --replay FILE --headless)");
     }
     if (file.empty()) return refuse("--replay needs a file");
+
+    if (isRaidReplayFile(file)) return runRaidReplay(file, headless, argv);
 
     std::string error;
     auto replay = readReplay(file, error);
@@ -55,15 +73,7 @@ int runReplay(int argc, char** argv) {
         return refuse("no window could be opened; --headless plays the replay without one");
     auto played = replayBattle(replay->inputs, error, headless ? nullptr : &window);
     if (!played) return refuse("'" + file + "' cannot be played: " + error);
-    if (window.restartAsked()) {
-        // The game keeps class-wide state, so a new start is a new process.
-        execv("/proc/self/exe", argv);
-        return refuse("the replay cannot be started again");
-    }
-    if (window.closedEarly()) {
-        std::printf("replay: stopped at frame %ld of %ld\n", played->frames, replay->outcome.frames);
-        return kStatusMatches;
-    }
+    if (auto status = viewerEnd(window, argv, played->frames, replay->outcome.frames)) return *status;
     if (played->hash == replay->outcome.hash) {
         std::printf("replay: ok hash %016llx\n", static_cast<unsigned long long>(played->hash));
         return kStatusMatches;

@@ -22,11 +22,13 @@ constexpr std::string_view kRestartKey = "r";
 ReplayWindow::ReplayWindow() = default;
 ReplayWindow::~ReplayWindow() = default;
 
-bool ReplayWindow::open() {
+bool ReplayWindow::open() { return openAt(kBattleWidth, kBattleHeight); }
+
+bool ReplayWindow::openAt(int width, int height) {
     platform::gfx::DisplayOptions options;
-    options.width = kBattleWidth;
-    options.height = kBattleHeight;
-    options.resizable = false;  // the recorded taps land on the battle laid out at this size
+    options.width = width;
+    options.height = height;
+    options.resizable = false;  // the recorded taps land on the match laid out at this size
     options.vsync = false;      // the replay keeps its own pace
     options.title = "Brambleguard replay (1-5: speed, space: pause, r: restart)";
     display_ = platform::gfx::Display::open(options);

@@ -26,6 +26,8 @@ public:
 
     // Opens the window (at the size the battle is laid out for); false when none can be opened.
     bool open();
+    // Opens the window at a size of its own (the screen a raid was recorded on); the same answer.
+    bool openAt(int width, int height);
     // True when the viewer asked to watch the replay again from its start.
     bool restartAsked() const { return restart_; }
     // True when the viewer closed the window before the battle's end.

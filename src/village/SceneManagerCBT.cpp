@@ -15,6 +15,7 @@
 #include "village/WalkerScript.h"
 
 platform::Ref<SceneManagerCBT> SceneManagerCBT::instance;
+RaidObserver* SceneManagerCBT::raidObserver = nullptr;
 
 SceneManagerCBT::~SceneManagerCBT() {
     if (instance == this) instance = nullptr;

@@ -23,11 +23,24 @@
 #include "village/VillagePresentation.h"
 
 class BaseItemScript;
+class SceneManagerCBT;
+
+// Someone who follows the raids from outside the village (the raid recorder, a raid replay).
+class RaidObserver {
+public:
+    virtual ~RaidObserver() = default;
+    // A raid begins: the mode is the raid's, its deployments are not reset yet and the enemy
+    // village is not loaded yet. What the observer changes here (the unit chosen, the camera)
+    // is what the raid starts from.
+    virtual void raidBeginning(SceneManagerCBT& manager) = 0;
+};
 
 class SceneManagerCBT : public platform::Component, public GroundItemTable {
 public:
     // The manager of the running village scene, or empty.
     static platform::Ref<SceneManagerCBT> instance;
+    // Told of every raid that begins, in any village scene; nullptr: nobody.
+    static RaidObserver* raidObserver;
 
     // Settings-store keys of the three resources.
     static constexpr const char* kGoldKey = "villageGold";
@@ -138,6 +151,11 @@ public:
     void OnUnitDied(BaseItemScript& unit);
     // The result of the current raid has been shown (victory or defeat).
     bool raidEnded() const { return _raidEnded; }
+    // The current raid ended in a victory.
+    bool raidWon() const { return _raidWon; }
+    // The enemy buildings that fell, of those a victory needs (walls and troops do not count), in
+    // whole percent rounded down, so that only a village that fell whole reads 100.
+    int DestroyedPercent() const;
 
     // --- effects and presentation ----------------------------------------------------------------
     // A copy of a particle template under ParticlesContainer at a world point.
@@ -169,8 +187,9 @@ private:
     platform::Ref<BaseItemScript> _dragItem;
     platform::Ref<BaseItemScript> _unit;
     platform::RoutineId _ShowGridEnumerator = 0;
-    // The result of this raid has been shown.
+    // The result of this raid has been shown, and whether it was a victory.
     bool _raidEnded = false;
+    bool _raidWon = false;
     // A whole village is being added (its walls are joined once it stands).
     bool _loadingVillage = false;
 };

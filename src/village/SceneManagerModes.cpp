@@ -45,10 +45,12 @@ void SceneManagerCBT::EnterAttackMode() {
     auto enter = [self] {
         if (!self) return;
         self->gameMode = GameMode::ATTACK;
+        if (raidObserver) raidObserver->raidBeginning(*self);
         self->_swordManExpended = 0;
         self->_archerExpended = 0;
         self->_diedUnitCount = 0;
         self->_raidEnded = false;
+        self->_raidWon = false;
         self->LoadEnemyScene();
         if (self->uiManager) {
             self->uiManager->SetAttackCounter("SwordManCounter", counterText(self->_swordManCount));
@@ -214,6 +216,7 @@ void SceneManagerCBT::OnEnemyItemDestroy(BaseItemScript& /*item*/) {
     });
     if (!allFallen || _raidEnded) return;
     _raidEnded = true;
+    _raidWon = true;
     platform::log("Raid won");
     if (uiManager) {
         uiManager->CloseAttackOverlayWindow();
@@ -231,6 +234,16 @@ void SceneManagerCBT::OnUnitDied(BaseItemScript& /*unit*/) {
         uiManager->CloseAttackOverlayWindow();
         uiManager->ShowResultWindow(false, _swordManExpended, _archerExpended);
     }
+}
+
+int SceneManagerCBT::DestroyedPercent() const {
+    int buildings = 0, fallen = 0;
+    for (const BaseItemScript* item : GetAllItems()) {
+        if (item->isCharacter() || item->kindName() == "Wall") continue;
+        ++buildings;
+        if (item->isDestroyed) ++fallen;
+    }
+    return buildings == 0 ? 0 : fallen * 100 / buildings;
 }
 
 // --- effects and presentation ------------------------------------------------------------------------

@@ -130,18 +130,9 @@ void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerE
     }
 }
 
-// The buildings that fell, of those a victory needs (walls and troops do not count), in whole
-// percent rounded down, so that only a village that fell whole reads 100.
 int ResultWindowScript::DestroyedPercent() {
     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    if (!manager) return 0;
-    int buildings = 0, fallen = 0;
-    for (const BaseItemScript* item : manager->GetAllItems()) {
-        if (item->isCharacter() || item->kindName() == "Wall") continue;
-        ++buildings;
-        if (item->isDestroyed) ++fallen;
-    }
-    return buildings == 0 ? 0 : fallen * 100 / buildings;
+    return manager ? manager->DestroyedPercent() : 0;
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {

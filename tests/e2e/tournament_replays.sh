@@ -40,19 +40,7 @@ for replay in "$work"/r1/*.replay; do
 done
 
 # rewrite FILE KEY VALUE: sets a line of the replay and writes its checksum again.
-rewrite() {
-  python3 - "$1" "$2" "$3" <<'PY'
-import sys
-path, key, value = sys.argv[1:]
-lines = open(path).read().split("\n")
-lines = [key + " " + value if l.startswith(key + " ") else l for l in lines if not l.startswith("check ")]
-body = "\n".join(l for l in lines if l) + "\n"
-h = 1469598103934665603
-for b in body.encode():
-    h = ((h ^ b) * 1099511628211) % (1 << 64)
-open(path, "w").write(body + "check %016x\n" % h)
-PY
-}
+rewrite() { python3 "$(dirname "$0")/rewrite_replay.py" "$@"; }
 one="$work/r1/deck1-game0.replay"
 cp "$one" "$work/other-hash.replay"; rewrite "$work/other-hash.replay" hash 0123456789abcdef
 out=$("$bin" --replay "$work/other-hash.replay" --headless 2>&1); status=$?

@@ -1,6 +1,9 @@
 // Touches with phases, several fingers, the first finger as the primary pointer, keys and axes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
@@ -121,6 +124,38 @@ TEST_F(InputTest, TheScreenTakesTouchesWhenThePlatformSaysSoOrAFingerHasTouched)
     EXPECT_TRUE(Input::touchScreen());
     Input::reportTouchScreen(false);
     EXPECT_FALSE(Input::touchScreen());
+}
+
+}  // namespace
+
+namespace {
+
+// Hears what is injected, in the order it comes.
+class HeardInput final : public Input::Listener {
+public:
+    std::vector<std::string> heard;
+    void pointer(int fingerId, Input::PointerEvent event, glm::vec2 at, bool isMouse) override {
+        heard.push_back((isMouse ? std::string("mouse") : "finger " + std::to_string(fingerId)) + " " +
+                        std::to_string(static_cast<int>(event)) + " " + std::to_string(static_cast<int>(at.x)));
+    }
+    void key(const std::string& name, bool down) override { heard.push_back(name + (down ? " down" : " up")); }
+    void scroll(float steps) override { heard.push_back("wheel " + std::to_string(static_cast<int>(steps))); }
+};
+
+TEST_F(InputTest, AListenerHearsEveryEventAsItIsInjectedAndOutlivesAReset) {
+    HeardInput listener;
+    Input::listen(&listener);
+    Input::reset();
+    Input::injectPointer(2, E::Down, {10, 0});
+    Input::injectPointer(Input::kMaxFingers, E::Down, {11, 0});  // no such finger: not heard
+    Input::injectKey("escape", true);
+    Input::injectPointer(0, E::Up, {12, 0}, true);
+    Input::injectScroll(-2);
+    Input::beginFrame();
+    Input::listen(nullptr);
+    Input::injectKey("escape", false);
+    const std::vector<std::string> expected = {"finger 2 0 10", "escape down", "mouse 2 12", "wheel -2"};
+    EXPECT_EQ(listener.heard, expected);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct PendingPointer {
     bool isMouse;
 };
 
+Input::Listener* g_listener = nullptr;
+
 struct State {
     // Waiting for the next frame.
     std::vector<PendingPointer> pending;
@@ -119,10 +121,18 @@ void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, 
     if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
     if (!isMouse) st().fingerSeen = true;
     st().pending.push_back({fingerId, event, position, isMouse});
+    if (g_listener) g_listener->pointer(fingerId, event, position, isMouse);
 }
-void Input::injectKey(const std::string& name, bool down) { st().pendingKeys.emplace_back(name, down); }
+void Input::injectKey(const std::string& name, bool down) {
+    st().pendingKeys.emplace_back(name, down);
+    if (g_listener) g_listener->key(name, down);
+}
 void Input::injectAxis(const std::string& name, float value) { st().axes[name] = value; }
-void Input::injectScroll(float steps) { st().pendingScroll += steps; }
+void Input::injectScroll(float steps) {
+    st().pendingScroll += steps;
+    if (g_listener) g_listener->scroll(steps);
+}
+void Input::listen(Listener* listener) { g_listener = listener; }
 void Input::injectText(const std::string& text) { st().pendingText += text; }
 
 void Input::beginFrame() {

@@ -75,6 +75,18 @@ public:
     // The platform's word on whether the device has a touch screen (the display says it at start).
     static void reportTouchScreen(bool present);
 
+    // Someone who hears every pointer, key and wheel event as it is injected (a raid being
+    // recorded). An event injected between two frames is taken in by the next frame.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void pointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) = 0;
+        virtual void key(const std::string& name, bool down) = 0;
+        virtual void scroll(float steps) = 0;
+    };
+    // Starts telling `listener` (nullptr: nobody); reset() does not change it.
+    static void listen(Listener* listener);
+
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
     // Forgets all input (between tests), but not the platform's word on a touch screen.

@@ -1,0 +1,31 @@
+#pragma once
+// A raid as the village plays it, read and set from outside: what it starts from (read off the
+// running village as it begins, and put back there when it is played again) and the fingerprint
+// of its state.
+#include <cstdint>
+
+#include "app/RaidReplay.h"
+
+class SceneManagerCBT;
+
+namespace app {
+
+// The fingerprint of the layout of the village raids attack.
+uint64_t enemyVillageHash();
+
+// What the raid beginning now starts from: the screen, the village, the army, the troop chosen,
+// the random sequence and the clock where they stand, the camera. The sequence's position after
+// the raid's first frame is not known yet (drawnAfterFirstFrame is left as it stands).
+RaidStart captureRaidStart(const SceneManagerCBT& manager);
+
+// Puts the raid beginning now where a recorded one began: the clock, the random sequence, the army,
+// the troop chosen and the camera (the screen is set before the village is made).
+void applyRaidStart(const RaidStart& start, SceneManagerCBT& manager);
+
+// The raid's state: every item of the village (instance id, kind, place to a thousandth of a
+// cell, health, state, fallen or not) in the village's own order, the troops sent and fallen, and
+// the result when there is one. The raid's clock and the screen's look are left out, so the same
+// raid gives the same fingerprint whenever and wherever it is played.
+uint64_t raidStateHash(const SceneManagerCBT& manager);
+
+}  // namespace app
