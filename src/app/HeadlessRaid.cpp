@@ -83,7 +83,7 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
     RaidOutcome outcome;
     {
         platform::Runtime runtime;
-        runtime.setFrameRate(kBattleFrameRate);
+        runtime.setFrameRate(start.frameRate);
         runtime.loadSceneNow(shell::kVillage);
         bool watched = !watcher || watcher->begin(runtime);
         for (int i = 0; watched && i < kSettleFrames; ++i) {

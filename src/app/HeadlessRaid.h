@@ -1,5 +1,5 @@
 #pragma once
-// A recorded raid played again in this process, on the simulated clock at 60 frames a second: a
+// A recorded raid played again in this process, on the simulated clock at its frame rate: a
 // scratch data folder and a store in memory (nothing the player owns is read or changed), the
 // village scene on the recorded screen, the raid begun from where the recorded one began, and the
 // recorded inputs fed in at their frames until the result or the recorded length. The game keeps

@@ -95,6 +95,7 @@ std::string raidReplayText(const RaidReplay& r) {
     body += fmt::format("screen {} {}\nvillage {} {:016x}\narmy {} {}\nunit {}\n", s.screenWidth, s.screenHeight,
                         oneLine(s.village), s.villageHash, s.swordMen, s.archers, s.unit);
     body += fmt::format("random {} {} {}\n", s.random.seed, s.random.drawn, s.drawnAfterFirstFrame);
+    body += fmt::format("rate {}\n", s.frameRate);
     body += fmt::format("clock {} {} {} {} {} {} {} {}\n", c.time, c.deltaTime, c.unscaledTime, c.unscaledDeltaTime,
                         c.fixedTime, c.fixedDeltaTime, c.timeScale, c.frameCount);
     body += fmt::format("camera {} {} {} {}\n", s.camera.x, s.camera.y, s.camera.z, s.cameraSize);
@@ -147,6 +148,8 @@ std::optional<RaidReplay> parseRaidReplay(const std::string& text, std::string& 
     if (!numbersLine(lines, "random", s.random.seed, s.random.drawn, s.drawnAfterFirstFrame) ||
         s.drawnAfterFirstFrame < s.random.drawn)
         return bad("no random position");
+    if (!numbersLine(lines, "rate", s.frameRate) || !(s.frameRate >= 1.0 && s.frameRate <= 1000.0))
+        return bad("no frame rate");
     platform::Time::State& c = s.clock;
     if (!numbersLine(lines, "clock", c.time, c.deltaTime, c.unscaledTime, c.unscaledDeltaTime, c.fixedTime,
                      c.fixedDeltaTime, c.timeScale, c.frameCount) ||

@@ -12,6 +12,7 @@
 //   army 10 10
 //   unit 0
 //   random 11 48213 48260
+//   rate 60
 //   clock 37.51666666666 0.01666666666 37.51666666666 0.01666666666 37.5 0.02 1 2251
 //   camera 0.5 40 0.5 26
 //   result won 3 100 1804
@@ -27,14 +28,13 @@
 // fingerprint of its layout; `army` the sword men and archers the player sends; `unit` the troop
 // the picker held when the raid began (0 sword men, 1 archers); `random` the run's seed, the
 // numbers drawn from it before the raid and by the end of the raid's first frame (the raid goes
-// on with the run's sequence); `clock` the game clock as the raid began (time, frame time, real
-// time, real frame time, fixed-step time, fixed step, time scale, frame number); `camera` where
-// the village camera stood and its zoom. The result is won or lost, the stars, the share of the
-// buildings destroyed in percent and the raid's length in frames; `hash` the raid's end state.
-// Each input carries the raid frame that takes it in (the raid's first frame is 0, so inputs start
-// at 1): a finger ("d", "m", "u" for down, move and up, with the finger, or "mouse", and the point
-// in screen pixels from the bottom-left corner), a key ("k", down or up, the key's name) or the
-// wheel ("w", its steps).
+// on with the run's sequence); `rate` the frames a second the raid was played at; `clock` the game clock as the raid
+// began (time, frame time, real time, real frame time, fixed-step time, fixed step, time scale, frame number); `camera`
+// where the village camera stood and its zoom. The result is won or lost, the stars, the share of the buildings
+// destroyed in percent and the raid's length in frames; `hash` the raid's end state. Each input carries the raid frame
+// that takes it in (the raid's first frame is 0, so inputs start at 1): a finger ("d", "m", "u" for down, move and up,
+// with the finger, or "mouse", and the point in screen pixels from the bottom-left corner), a key ("k", down or up, the
+// key's name) or the wheel ("w", its steps).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -73,6 +73,7 @@ struct RaidStart {
     int unit = 0;                       // 0 sword men, 1 archers
     platform::Random::Position random;  // as the raid began
     uint64_t drawnAfterFirstFrame = 0;  // by the end of the raid's first frame
+    double frameRate = 60.0;            // frames a second
     platform::Time::State clock;        // as the raid began
     glm::vec3 camera{0.0f};             // the village camera's place
     float cameraSize = 0.0f;            // and its orthographic size

@@ -34,6 +34,7 @@ int runRaidReplay(const std::string& file, bool headless, char** argv) {
     ReplayWindow window;
     if (!headless && !window.openAt(replay->start.screenWidth, replay->start.screenHeight))
         return refuseReplay("no window could be opened; --headless plays the replay without one");
+    window.setFrameRate(replay->start.frameRate);
     auto played = replayRaid(*replay, error, headless ? nullptr : &window);
     if (!played) return refuseReplay("'" + file + "' cannot be played: " + error);
     if (auto status = viewerEnd(window, argv, played->frames, replay->outcome.frames)) return *status;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/ReplayLines.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "village/BaseItemScript.h"
@@ -36,6 +37,7 @@ RaidStart captureRaidStart(const SceneManagerCBT& manager) {
     s.unit = manager.selectedUnit;
     s.random = platform::Random::position();
     s.drawnAfterFirstFrame = s.random.drawn;
+    if (const platform::Runtime* runtime = platform::Runtime::current()) s.frameRate = runtime->frameRate();
     s.clock = platform::Time::state();
     s.clock.inFixedStep = false;
     if (platform::Camera* camera = villageCamera()) {

@@ -71,7 +71,7 @@ bool ReplayWindow::afterFrame(long) {
         nextFrame_ = std::chrono::steady_clock::now();
     }
     nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / (kBattleFrameRate * speed_)));
+        std::chrono::duration<double>(1.0 / (frameRate_ * speed_)));
     const auto now = std::chrono::steady_clock::now();
     if (nextFrame_ > now)
         std::this_thread::sleep_until(nextFrame_);

@@ -28,6 +28,8 @@ public:
     bool open();
     // Opens the window at a size of its own (the screen a raid was recorded on); the same answer.
     bool openAt(int width, int height);
+    // The frames a second the replay was played at (a battle's 60 unless set), which 1x shows.
+    void setFrameRate(double framesPerSecond) { frameRate_ = framesPerSecond; }
     // True when the viewer asked to watch the replay again from its start.
     bool restartAsked() const { return restart_; }
     // True when the viewer closed the window before the battle's end.
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<platform::gfx::Display> display_;
     std::unique_ptr<platform::SceneView> view_;
     double speed_ = 1.0;
+    double frameRate_ = kBattleFrameRate;
     bool paused_ = false;
     bool restart_ = false;
     bool closedEarly_ = false;

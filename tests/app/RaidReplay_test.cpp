@@ -57,6 +57,7 @@ app::RaidReplay sample() {
     s.unit = 1;
     s.random = {18446744073709551615ull, 48213};
     s.drawnAfterFirstFrame = 48260;
+    s.frameRate = 30.0;
     s.clock.time = 24.58333333333322;
     s.clock.deltaTime = 1.0 / 60.0;
     s.clock.unscaledTime = 31.1;
@@ -116,6 +117,7 @@ TEST(RaidReplay, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(s.random.drawn, 48213u);
     EXPECT_EQ(s.drawnAfterFirstFrame, 48260u);
     // The clock to the last bit: a raid played again runs on the very same clock.
+    EXPECT_EQ(s.frameRate, 30.0);
     EXPECT_EQ(s.clock.time, r.start.clock.time);
     EXPECT_EQ(s.clock.deltaTime, r.start.clock.deltaTime);
     EXPECT_EQ(s.clock.unscaledDeltaTime, r.start.clock.unscaledDeltaTime);
@@ -174,6 +176,7 @@ TEST(RaidReplay, EachLineThatIsNotOneIsRefusedWithItsReason) {
         {"unit", "2", "no troop chosen"},
         {"random", "11 50 40", "no random position"},
         {"random", "11 50", "no random position"},
+        {"rate", "0", "no frame rate"},
         {"clock", "1 2 3", "no clock"},
         {"clock", "nan 0.016 1 0.016 1 0.02 1 60", "no clock"},
         {"clock", "1 0.016 1 0.016 1 0 1 60", "no clock"},
