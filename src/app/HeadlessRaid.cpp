@@ -2,6 +2,7 @@
 
 #include "app/RaidState.h"
 #include "app/ScratchFolder.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -55,6 +56,9 @@ void inject(const RaidInput& in) {
             break;
         case RaidInput::Kind::Wheel:
             Input::injectScroll(in.steps);
+            break;
+        case RaidInput::Kind::Background:
+            platform::Application::enterBackground();
             break;
     }
 }

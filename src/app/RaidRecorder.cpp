@@ -1,6 +1,7 @@
 #include "app/RaidRecorder.h"
 
 #include "app/RaidState.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -15,11 +16,17 @@ constexpr const char* kRaidReplayName = "Raid on the enemy village";
 RaidRecorder::RaidRecorder(std::function<void(RaidReplay)> keep) : keep_(std::move(keep)) {
     SceneManagerCBT::raidObserver = this;
     platform::Input::listen(this);
+    backgroundListener_ = platform::Application::addBackgroundListener([this] {
+        RaidInput in;
+        in.kind = RaidInput::Kind::Background;
+        add(std::move(in));
+    });
 }
 
 RaidRecorder::~RaidRecorder() {
     if (SceneManagerCBT::raidObserver == this) SceneManagerCBT::raidObserver = nullptr;
     platform::Input::listen(nullptr);
+    platform::Application::removeBackgroundListener(backgroundListener_);
 }
 
 void RaidRecorder::raidBeginning(SceneManagerCBT& manager) {

@@ -1,8 +1,9 @@
 #pragma once
 // Records the raids the player plays: from the moment a raid begins it notes what the raid starts
-// from and every pointer, key and wheel event with the raid frame that takes it in, and at the
-// raid's result hands the whole replay over (to the data folder's replays). A raid left before its
-// result, or longer than the longest recorded, is dropped.
+// from and every pointer, key and wheel event (and each time the game leaves the player's sight)
+// with the raid frame that takes it in, and at the raid's result hands the whole replay over (to
+// the data folder's replays). A raid left before its result, or longer than the longest recorded,
+// is dropped.
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,7 @@ private:
     std::optional<RaidReplay> raid_;
     long long firstFrame_ = 0;  // the game's frame number of the raid's first frame
     bool firstFrameOver_ = false;
+    int backgroundListener_ = 0;
 };
 
 }  // namespace app

@@ -37,6 +37,8 @@ std::string inputLine(const RaidInput& in) {
                                in.mouse ? std::string(kMouse) : std::to_string(in.finger), in.at.x, in.at.y);
         case RaidInput::Kind::Key:
             return fmt::format("k {} {} {}\n", in.frame, in.down ? 'd' : 'u', oneLine(in.key));
+        case RaidInput::Kind::Background:
+            return fmt::format("b {}\n", in.frame);
         case RaidInput::Kind::Wheel:
             break;
     }
@@ -46,7 +48,12 @@ std::string inputLine(const RaidInput& in) {
 // Reads one input line; false when it is not one.
 bool readInput(std::string_view line, RaidInput& in) {
     const auto w = words(line);
-    if (w.size() < 3 || !number(w[1], in.frame)) return false;
+    if (w.size() < 2 || !number(w[1], in.frame)) return false;
+    if (w[0] == "b") {
+        in.kind = RaidInput::Kind::Background;
+        return w.size() == 2;
+    }
+    if (w.size() < 3) return false;
     if (w[0] == "d" || w[0] == "m" || w[0] == "u") {
         in.kind = RaidInput::Kind::Pointer;
         in.event = w[0] == "d" ? PointerEvent::Down : w[0] == "m" ? PointerEvent::Move : PointerEvent::Up;

@@ -21,7 +21,8 @@
 //   d 120 0 280 140
 //   u 121 0 280 140
 //   k 300 d escape
-//   w 310 0 -1
+//   w 310 -1
+//   b 400
 //   check 8c1e0e5d0a2f4b77
 //
 // `screen` is the size the taps were made on; `village` names the village attacked and a
@@ -81,7 +82,7 @@ struct RaidStart {
 
 // One input of the player's in a raid.
 struct RaidInput {
-    enum class Kind { Pointer, Key, Wheel };
+    enum class Kind { Pointer, Key, Wheel, Background };
     long frame = 1;  // the raid frame that takes it in
     Kind kind = Kind::Pointer;
     // A pointer's event, finger (0 with `mouse` for the mouse) and point in screen pixels.

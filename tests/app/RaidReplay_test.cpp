@@ -44,6 +44,13 @@ app::RaidInput wheelInput(long frame, float steps) {
     return in;
 }
 
+app::RaidInput backgroundInput(long frame) {
+    app::RaidInput in;
+    in.kind = app::RaidInput::Kind::Background;
+    in.frame = frame;
+    return in;
+}
+
 app::RaidReplay sample() {
     app::RaidReplay r;
     r.name = "Raid on the enemy village";
@@ -72,7 +79,8 @@ app::RaidReplay sample() {
                 pointerInput(2, PointerEvent::Up, 0, true, {0.1f, 1e-7f}),
                 keyInput(300, "escape", true),
                 keyInput(300, "left ctrl", false),
-                wheelInput(310, -1.5f)};
+                wheelInput(310, -1.5f),
+                backgroundInput(400)};
     r.outcome.won = true;
     r.outcome.stars = 3;
     r.outcome.destroyed = 100;
@@ -187,7 +195,7 @@ TEST(RaidReplay, EachLineThatIsNotOneIsRefusedWithItsReason) {
         {"result", "won 3 101 10", "no result"},
         {"hash", "12", "no state hash"},
         {"input", "-1", "no input count"},
-        {"input", "7", "input 7 is not one"},
+        {"input", "8", "input 8 is not one"},
         {"input", "5", "lines after the inputs"},
     };
     const std::string text = app::raidReplayText(sample());

@@ -33,7 +33,7 @@ cp "$one" "$work/other-hash.replay"; rewrite "$work/other-hash.replay" hash 0123
 out=$("$bin" --replay "$work/other-hash.replay" --headless 2>&1); status=$?
 [ $status -eq 1 ] && [[ "$out" == "replay: differs"* ]]; s=$?; check "a raid with another end state: status $status, $out" $s
 # The player's inputs decide the raid: without them no troop lands and there is no result.
-grep -v '^[dmukw] ' "$one" >"$work/no-inputs.replay"; rewrite "$work/no-inputs.replay" input 0
+grep -v '^[dmukwb] ' "$one" >"$work/no-inputs.replay"; rewrite "$work/no-inputs.replay" input 0
 out=$("$bin" --replay "$work/no-inputs.replay" --headless 2>&1); status=$?
 [ $status -eq 1 ] && [[ "$out" == "replay: differs"*"without a result"* ]]; s=$?
 check "a raid without its inputs: status $status, $out" $s
