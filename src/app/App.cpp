@@ -206,10 +206,12 @@ int run(int argc, char** argv) {
     {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
         // The raids played on the simulated clock are kept as replays in the data folder (on the
-        // wall clock a raid's frames are not the same twice).
+        // wall clock a raid's frames are not the same twice; an advert's banner, which a replay
+        // does not show, could take a tap).
         ReplayShelf replays(dataDir);
         std::optional<RaidRecorder> raids;
-        if (simulated) raids.emplace([&replays](RaidReplay raid) { replays.keepRaid(raid); });
+        if (simulated && !o.adverts.value_or(false))
+            raids.emplace([&replays](RaidReplay raid) { replays.keepRaid(raid); });
         platform::Runtime runtime(simulated ? nullptr : makeWallClock());
         if (raids) runtime.addSystem(&*raids);
         runtime.setFrameRate(o.fps);
