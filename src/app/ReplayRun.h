@@ -3,6 +3,7 @@
 // speeds, pause and restart) or headless, and checks that it ends in the recorded state. Prints "replay: ok hash HEX"
 // (status 0) when the state hash at the end matches the recorded one, "replay: differs ..." (status 1) when it does
 // not; a file that is damaged or was made by another simulation version is refused with a message (status 2).
+// A raid's replay is played by runRaidReplay (RaidReplayRun.h), with the same answers.
 #include <optional>
 #include <string>
 #include <string_view>
