@@ -87,9 +87,13 @@ TEST_F(RaidTest, VictoryOnceEveryBuildingButTheWallsHasFallen) {
     tapGround({1, 0, 2});
     for (size_t i = 0; i + 1 < buildings.size(); ++i) fell(*buildings[i]);
     EXPECT_TRUE(windows->results.empty());
+    EXPECT_EQ(buildings.size(), 8u);
+    EXPECT_EQ(manager().DestroyedPercent(), 87);  // 7 of 8, rounded down
     fell(*buildings.back());
     ASSERT_EQ(windows->results.size(), 1u);
     EXPECT_TRUE(windows->results[0].victory);
+    EXPECT_TRUE(manager().raidWon());
+    EXPECT_EQ(manager().DestroyedPercent(), 100);
     EXPECT_EQ(windows->results[0].swordMen, 1);
     EXPECT_EQ(windows->results[0].archers, 1);
     EXPECT_EQ(windows->calls.back(), "CloseAttackOverlayWindow");
@@ -118,8 +122,36 @@ TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
     fell(*army[19]);
     ASSERT_EQ(windows->results.size(), 1u);
     EXPECT_FALSE(windows->results[0].victory);
+    EXPECT_FALSE(manager().raidWon());
+    EXPECT_EQ(manager().DestroyedPercent(), 0);
     EXPECT_EQ(windows->results[0].swordMen, 10);
     EXPECT_EQ(windows->results[0].archers, 10);
+}
+
+// Someone following the raids hears of each as it begins, before its deployments are reset, and
+// what it sets then (the troop chosen, the army) is what the raid starts from.
+TEST_F(RaidTest, AnObserverHearsEachRaidBeginAndSetsWhatItStartsFrom) {
+    struct Observer final : RaidObserver {
+        int heard = 0;
+        int sentBefore = -1;
+        void raidBeginning(SceneManagerCBT& m) override {
+            ++heard;
+            sentBefore = m._swordManExpended;
+            EXPECT_EQ(m.gameMode, Common::GameMode::ATTACK);
+            m.selectedUnit = 1;
+            m._archerCount = 2;
+        }
+    } observer;
+    tapGround({4, 0, 4});
+    SceneManagerCBT::raidObserver = &observer;
+    manager().EnterAttackMode();
+    SceneManagerCBT::raidObserver = nullptr;
+    EXPECT_EQ(observer.heard, 1);
+    EXPECT_EQ(observer.sentBefore, 1);
+    EXPECT_EQ(windows->counters["ArcherCounter"], "2x");
+    for (int i = 0; i < 3; ++i) tapGround({4, 0, 4});
+    EXPECT_EQ(deployed("Archer").size(), 2u);
+    EXPECT_TRUE(deployed("SwordMan").empty());
 }
 
 // Whatever happens in a raid, the home village's file stays as it was, byte for byte.
