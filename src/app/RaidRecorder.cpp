@@ -90,9 +90,13 @@ void RaidRecorder::frameEnd() {
     }
     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
     const long frames = static_cast<long>(platform::Time::frameCount() - firstFrame_);
-    if (!manager || manager->gameMode != Common::GameMode::ATTACK || frames > kLongestRaidFrames ||
-        platform::Random::position().seed != raid_->start.random.seed) {
-        raid_.reset();  // left, or no longer a raid a replay can repeat
+    if (!manager || manager->gameMode != Common::GameMode::ATTACK) {
+        raid_.reset();  // left before its result
+        return;
+    }
+    if (frames > kLongestRaidFrames || platform::Random::position().seed != raid_->start.random.seed) {
+        platform::log("The raid is not recorded: it is longer than a replay keeps, or its random numbers started anew");
+        raid_.reset();
         return;
     }
     if (!manager->raidEnded()) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/gfx/Display.h"
@@ -45,19 +46,39 @@ bool ReplayWindow::begin(platform::Runtime& runtime) {
     return true;
 }
 
+namespace {
+
+// The keys the viewer pressed while the window's events were read; their taps, clicks and the
+// rest go nowhere, so that only the replay's own events reach the match.
+class ViewerKeys final : public platform::Input::Listener {
+public:
+    std::vector<std::string> pressed;
+    void pointer(int, platform::Input::PointerEvent, glm::vec2, bool) override {}
+    void key(const std::string& name, bool down) override {
+        if (down) pressed.push_back(name);
+    }
+    void scroll(float) override {}
+};
+
+}  // namespace
+
 bool ReplayWindow::readViewer() {
-    if (!display_->pollEvents()) {
+    ViewerKeys keys;
+    platform::Input::divert(&keys);
+    const bool open = display_->pollEvents();
+    platform::Input::divert(nullptr);
+    if (!open) {
         closedEarly_ = true;
         return false;
     }
-    // What the viewer pressed is read here and then dropped, so the battle never sees it.
-    platform::Input::beginFrame();
-    for (size_t i = 0; i < std::size(kReplaySpeeds); ++i)
-        if (platform::Input::getKeyDown(std::to_string(i + 1))) speed_ = kReplaySpeeds[i];
-    if (platform::Input::getKeyDown(std::string(kPauseKey))) paused_ = !paused_;
-    if (platform::Input::getKeyDown(std::string(kRestartKey))) {
-        restart_ = true;
-        return false;
+    for (const std::string& key : keys.pressed) {
+        for (size_t i = 0; i < std::size(kReplaySpeeds); ++i)
+            if (key == std::to_string(i + 1)) speed_ = kReplaySpeeds[i];
+        if (key == kPauseKey) paused_ = !paused_;
+        if (key == kRestartKey) {
+            restart_ = true;
+            return false;
+        }
     }
     return true;
 }

@@ -159,3 +159,36 @@ TEST_F(InputTest, AListenerHearsEveryEventAsItIsInjectedAndOutlivesAReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay's viewer: what the window brings in while diverted goes to the viewer alone, and the
+// game's input, fingers held by the replay included, stays as it was.
+TEST_F(InputTest, DivertedEventsGoToTheTakerAndNeverIntoTheGamesInput) {
+    Input::injectPointer(1, E::Down, {50, 60});
+    Input::beginFrame();
+    HeardInput viewer;
+    HeardInput recorder;
+    Input::listen(&recorder);
+    Input::divert(&viewer);
+    Input::injectPointer(0, E::Down, {10, 0}, true);
+    Input::injectPointer(2, E::Down, {11, 0});
+    Input::injectKey("r", true);
+    Input::injectScroll(3);
+    Input::injectText("x");
+    Input::divert(nullptr);
+    Input::listen(nullptr);
+    Input::beginFrame();
+    const std::vector<std::string> heard = {"mouse 0 10", "finger 2 0 11", "r down", "wheel 3"};
+    EXPECT_EQ(viewer.heard, heard);
+    EXPECT_TRUE(recorder.heard.empty());
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(50, 60));
+    EXPECT_FALSE(Input::getKeyDown("r"));
+    EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_TRUE(Input::inputString().empty());
+}
+
+}  // namespace

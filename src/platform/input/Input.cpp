@@ -13,6 +13,7 @@ struct PendingPointer {
 };
 
 Input::Listener* g_listener = nullptr;
+Input::Listener* g_diverted = nullptr;
 
 struct State {
     // Waiting for the next frame.
@@ -119,21 +120,36 @@ bool Input::isAxisName(std::string_view name) {
 
 void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) {
     if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
+    if (g_diverted) {
+        g_diverted->pointer(fingerId, event, position, isMouse);
+        return;
+    }
     if (!isMouse) st().fingerSeen = true;
     st().pending.push_back({fingerId, event, position, isMouse});
     if (g_listener) g_listener->pointer(fingerId, event, position, isMouse);
 }
 void Input::injectKey(const std::string& name, bool down) {
+    if (g_diverted) {
+        g_diverted->key(name, down);
+        return;
+    }
     st().pendingKeys.emplace_back(name, down);
     if (g_listener) g_listener->key(name, down);
 }
 void Input::injectAxis(const std::string& name, float value) { st().axes[name] = value; }
 void Input::injectScroll(float steps) {
+    if (g_diverted) {
+        g_diverted->scroll(steps);
+        return;
+    }
     st().pendingScroll += steps;
     if (g_listener) g_listener->scroll(steps);
 }
 void Input::listen(Listener* listener) { g_listener = listener; }
-void Input::injectText(const std::string& text) { st().pendingText += text; }
+void Input::divert(Listener* taker) { g_diverted = taker; }
+void Input::injectText(const std::string& text) {
+    if (!g_diverted) st().pendingText += text;
+}
 
 void Input::beginFrame() {
     State& s = st();

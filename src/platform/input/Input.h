@@ -86,6 +86,10 @@ public:
     };
     // Starts telling `listener` (nullptr: nobody); reset() does not change it.
     static void listen(Listener* listener);
+    // While set, the pointer, key and wheel events injected go to `taker` instead of into the
+    // game's input, and typed text is dropped (a replay's viewer reads its own keys while only the
+    // replay's events reach the match); nullptr ends it.
+    static void divert(Listener* taker);
 
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
