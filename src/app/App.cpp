@@ -9,8 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/BattleRecorder.h"
+#include "app/GameReplayShelf.h"
+#include "app/MatchFrames.h"
 #include "app/Options.h"
+#include "app/ReplayLibrary.h"
 #include "app/ReplayRun.h"
+#include "app/ReplayWatch.h"
 #include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
@@ -222,11 +227,31 @@ int run(int argc, char** argv) {
             statsCorner = std::make_unique<StatsOverlay>(runtime, *view, *display);
             if (!statsCorner->init()) return failStart("the statistics cannot be drawn (see the log above)");
         }
+        // Every battle the player plays is kept as a replay in the data folder.
+        ReplayKeeper keeper(replaysFolder());
+        BattleRecorder recorder(runtime, keeper);
+        MatchFrames matchFrames(runtime);
+        // The menu's replay list watches them inside the game.
+        ReplayWatch watch(runtime, &recorder);
+        GameReplayShelf shelf(replaysFolder(), &keeper);
+        shelf.setWatcher(kBattleKind, [&watch](Replay replay) {
+            watch.watch(std::move(replay));
+            return std::string();
+        });
+        shell::ReplayShelf::use(&shelf);
+        // One display frame: the window's events, then as many frames as the frame clock asks
+        // (one, unless a match runs on fixed frames), drawn once.
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();
             if (platform::device::endSignalled()) runtime.requestQuit();
-            runtime.step();
-            platform::audio::AudioSystem::advance(platform::Time::unscaledDeltaTime());
+            const int frames = runtime.beginDisplayFrame();
+            double played = 0.0;
+            for (int i = 0; i < frames; ++i) {
+                runtime.step(i + 1 == frames);
+                played += platform::Time::unscaledDeltaTime();
+            }
+            if (frames == 0 && view) view->render();  // a held match still shows
+            platform::audio::AudioSystem::advance(static_cast<float>(played));
             if (display) display->present();
         };
         auto screenshot = [&](const std::string& path) -> std::string {
@@ -294,6 +319,7 @@ int run(int argc, char** argv) {
         }
         status = takeFinalScreenshot(o, screenshot, status);
         runtime.shutdown();
+        shell::ReplayShelf::use(nullptr);
         platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();

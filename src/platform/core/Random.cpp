@@ -4,13 +4,37 @@
 
 namespace platform {
 namespace {
-std::mt19937_64& engine() {
-    static std::mt19937_64 e(12345);
-    return e;
+constexpr uint64_t kFirstSeed = 12345;
+
+// The generator, with its seed and a count of the raw numbers it gave since.
+struct Generator {
+    std::mt19937_64 engine{kFirstSeed};
+    uint64_t seed = kFirstSeed;
+    uint64_t drawn = 0;
+    uint64_t operator()() {
+        ++drawn;
+        return engine();
+    }
+};
+
+Generator& engine() {
+    static Generator g;
+    return g;
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { engine().seed(seed); }
+void Random::InitState(uint64_t seed) { InitState(seed, 0); }
+
+void Random::InitState(uint64_t seed, uint64_t drawn) {
+    Generator& g = engine();
+    g.engine.seed(seed);
+    g.engine.discard(drawn);
+    g.seed = seed;
+    g.drawn = drawn;
+}
+
+uint64_t Random::seed() { return engine().seed; }
+uint64_t Random::drawn() { return engine().drawn; }
 
 // Our own mapping from raw bits to ranges, so every platform gives the same numbers.
 int Random::Range(int min, int max) {

@@ -30,6 +30,8 @@ struct State {
     std::string text;
     bool touchScreenReported = false;
     bool fingerSeen = false;
+    Input::Listener listener = nullptr;
+    void* listenerContext = nullptr;
 };
 
 State& st() {
@@ -117,10 +119,36 @@ bool Input::isAxisName(std::string_view name) {
 
 void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) {
     if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
+    if (State& s = st(); s.listener) {
+        Injected told;
+        told.fingerId = fingerId;
+        told.event = event;
+        told.position = position;
+        told.isMouse = isMouse;
+        if (s.listener(told, s.listenerContext)) return;
+    }
     if (!isMouse) st().fingerSeen = true;
     st().pending.push_back({fingerId, event, position, isMouse});
 }
-void Input::injectKey(const std::string& name, bool down) { st().pendingKeys.emplace_back(name, down); }
+void Input::injectKey(const std::string& name, bool down) {
+    if (State& s = st(); s.listener) {
+        Injected told;
+        told.kind = Injected::Kind::Key;
+        told.key = name;
+        told.down = down;
+        if (s.listener(told, s.listenerContext)) return;
+    }
+    st().pendingKeys.emplace_back(name, down);
+}
+
+std::pair<Input::Listener, void*> Input::setListener(Listener listener, void* context) {
+    State& s = st();
+    const std::pair<Listener, void*> before{s.listener, s.listenerContext};
+    s.listener = listener;
+    s.listenerContext = context;
+    return before;
+}
+
 void Input::injectAxis(const std::string& name, float value) { st().axes[name] = value; }
 void Input::injectScroll(float steps) { st().pendingScroll += steps; }
 void Input::injectText(const std::string& text) { st().pendingText += text; }
@@ -218,9 +246,11 @@ void Input::beginFrame() {
 }
 
 void Input::reset() {
-    const bool reported = st().touchScreenReported;
+    const State kept = std::move(st());
     st() = State{};
-    st().touchScreenReported = reported;
+    st().touchScreenReported = kept.touchScreenReported;
+    st().listener = kept.listener;
+    st().listenerContext = kept.listenerContext;
 }
 
 }  // namespace platform

@@ -75,9 +75,28 @@ public:
     // The platform's word on whether the device has a touch screen (the display says it at start).
     static void reportTouchScreen(bool present);
 
+    // A pointer or key event as it was injected.
+    struct Injected {
+        enum class Kind { Pointer, Key } kind = Kind::Pointer;
+        int fingerId = 0;
+        PointerEvent event = PointerEvent::Down;
+        glm::vec2 position{0.0f};
+        bool isMouse = false;
+        std::string key;   // for a key: its name
+        bool down = true;  // for a key: pressed, or released
+    };
+    // Told of every pointer and key event as it is injected, before the game gets it (a battle's
+    // recorder; a replay watched, which takes the viewer's hand for its own controls so that the
+    // battle never sees it): true keeps the event from the game. Axes, wheel and text are not
+    // told: no match reads them from a player's hand but the yard's.
+    using Listener = bool (*)(const Injected& event, void* context);
+    // Sets the one listener (null: none) and returns the one it replaces, with its context.
+    static std::pair<Listener, void*> setListener(Listener listener, void* context);
+
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
-    // Forgets all input (between tests), but not the platform's word on a touch screen.
+    // Forgets all input (between tests), but not the platform's word on a touch screen nor the
+    // listener.
     static void reset();
 
 private:
