@@ -4,10 +4,13 @@
 
 #include "app/BattleRecorder.h"
 #include "app/ReplayWindow.h"
+#include "battle/BattleNames.h"
+#include "battle/FightManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StateHash.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -87,10 +90,23 @@ void ReplayWatch::displayFrame(int frames) {
 void ReplayWatch::frameEnd() {
     if (!playing_ || framesThisDisplay_ == 0) return;
     ++frame_;
+    if (!endedAsRecorded_) checkResult();
     if (++framesEnded_ < framesThisDisplay_)
         handOver();
     else
         letTheBattleSeeControls(true);  // between display frames a script's press finds them
+}
+
+void ReplayWatch::checkResult() {
+    platform::GameObject* object = runtime_.scene().findWithTag(battle::kFightManagerTag);
+    auto* manager = object ? object->getComponent<battle::FightManager>() : nullptr;
+    if (!manager || !manager->FightOver || manager->executed != 0) return;
+    const uint64_t hash = platform::stateHash(runtime_.scene(), before_);
+    endedAsRecorded_ = hash == replay_->outcome.hash && frame_ == replay_->outcome.frames;
+    platform::log(*endedAsRecorded_ ? "replay: the watched battle ended as recorded"
+                                    : fmt::format("replay: the watched battle ended otherwise than recorded (frame {} "
+                                                  "of {}, fingerprint {:016x} for {:016x})",
+                                                  frame_, replay_->outcome.frames, hash, replay_->outcome.hash));
 }
 
 void ReplayWatch::handOver() {
@@ -131,6 +147,9 @@ void ReplayWatch::begin() {
 
 void ReplayWatch::start() {
     restoreBattleStart(runtime_, replay_->inputs);
+    before_.clear();
+    for (const auto& object : runtime_.scene().objects()) before_.push_back(object->id());
+    endedAsRecorded_.reset();
     runtime_.loadSceneNow(shell::kBattleArena);
     hand_ = std::make_unique<RecordedHand>(replay_->inputs);
     frame_ = 0;

@@ -42,6 +42,9 @@ public:
     void watch(Replay replay);
     // True from the display frame the watch begins in until it ends.
     bool watching() const { return playing_; }
+    // Once the watched battle reached its result: whether it ended in the recorded state (the
+    // fingerprint of the match's own objects); nothing before (or after a restart).
+    std::optional<bool> endedAsRecorded() const { return endedAsRecorded_; }
 
     void displayFrame(int frames) override;
     void frameEnd() override;
@@ -59,7 +62,8 @@ private:
     void act(int control);
     void showSpeed();
     void letTheBattleSeeControls(bool seen);
-    void handOver();  // the recorded events before the next frame
+    void handOver();     // the recorded events before the next frame
+    void checkResult();  // at the result: did it end as recorded?
 
     platform::Runtime& runtime_;
     BattleRecorder* recorder_;
@@ -77,6 +81,8 @@ private:
     bool held_ = false;
     std::vector<platform::Input::Injected> viewer_;  // the viewer's hand since the last display frame
     int pressed_ = -1;
+    std::vector<platform::ObjectId> before_;  // the objects that lived before the battle began
+    std::optional<bool> endedAsRecorded_;
 
     // The player's game while the replay plays, given back at its end.
     std::unique_ptr<platform::SettingsStore> scratch_;
