@@ -88,6 +88,13 @@ void ReplayWatch::displayFrame(int frames) {
 }
 
 void ReplayWatch::frameEnd() {
+    // Asked by a tap on the list, the watch begins as the tap's frame ends, so that whatever
+    // follows the tap (a script's next line) finds the replay on screen.
+    if (asked_ && !playing_) {
+        begin();
+        framesThisDisplay_ = 0;
+        return;
+    }
     if (!playing_ || framesThisDisplay_ == 0) return;
     ++frame_;
     if (!endedAsRecorded_) checkResult();

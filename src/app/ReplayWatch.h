@@ -38,7 +38,7 @@ public:
     ReplayWatch(const ReplayWatch&) = delete;
     ReplayWatch& operator=(const ReplayWatch&) = delete;
 
-    // Watches the battle from the next display frame on.
+    // Watches the battle from the end of this frame on (or the next display frame, outside one).
     void watch(Replay replay);
     // True from the display frame the watch begins in until it ends.
     bool watching() const { return playing_; }

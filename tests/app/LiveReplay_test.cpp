@@ -13,9 +13,11 @@
 #include <sstream>
 
 #include "app/BattleRecorder.h"
+#include "app/GameReplayShelf.h"
 #include "app/HeadlessBattle.h"
 #include "app/MatchFrames.h"
 #include "app/ReplayLibrary.h"
+#include "app/ReplayWatch.h"
 #include "app/ScriptDriver.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -29,6 +31,7 @@
 #include "progression/ProfileDefaults.h"
 #include "progression/ProfileKeys.h"
 #include "scenes/Scenes.h"
+#include "shell/ReplayShelf.h"
 #include "shell/SceneNames.h"
 
 namespace {
@@ -73,67 +76,114 @@ press Card2
 wait 480
 )";
 
-// Plays the battle as the window does and keeps its replay in `folder`; true when it went well.
-bool playInTheGame(const std::filesystem::path& dataDir, std::string& log) {
-    platform::files::setDataDir(dataDir.string());
-    platform::SettingsStore store;
-    platform::PlayerPrefs::ScopedUse use(&store);
-    scenes::registerAll();
-    // A profile that has played before.
-    progression::ProfileDefaults::RunFirstRunPass();
-    platform::PlayerPrefs::SetString(progression::kPlayerUserNameKey, "Robin");
-    platform::PlayerPrefs::SetInt(progression::kGoldKey, 2300);
-    platform::PlayerPrefs::SetInt(progression::kWinsKey, 4);
-    platform::PlayerPrefs::SetInt(progression::kFightKey, 9);
-    const std::string deck2Card = platform::PlayerPrefs::GetString(progression::deckSpotKey(2, 1));
-    const progression::Fighter* fighter = progression::findCard(deck2Card);
-    if (!fighter) return false;
-    progression::applyCardUpgrade(std::string(fighter->key));
-    progression::applyCardUpgrade(std::string(fighter->key));
-    platform::Screen::setSize(1600, 720);
-    platform::Random::InitState(987654321);
+// The game as the window runs it, on the uneven wall clock, with a profile that has played before.
+struct Game {
+    explicit Game(const std::filesystem::path& dataDir)
+        : use(&store),
+          runtime(makeClock()),
+          keeper(dataDir / app::kReplaysFolder),
+          recorder(runtime, keeper),
+          matchFrames(runtime),
+          watch(runtime, &recorder),
+          shelf(dataDir / app::kReplaysFolder, &keeper) {
+        platform::files::setDataDir(dataDir.string());
+        scenes::registerAll();
+        progression::ProfileDefaults::RunFirstRunPass();
+        platform::PlayerPrefs::SetString(progression::kPlayerUserNameKey, "Robin");
+        platform::PlayerPrefs::SetInt(progression::kGoldKey, 2300);
+        platform::PlayerPrefs::SetInt(progression::kWinsKey, 4);
+        platform::PlayerPrefs::SetInt(progression::kFightKey, 9);
+        const std::string deck2Card = platform::PlayerPrefs::GetString(progression::deckSpotKey(2, 1));
+        if (const progression::Fighter* fighter = progression::findCard(deck2Card)) {
+            progression::applyCardUpgrade(std::string(fighter->key));
+            progression::applyCardUpgrade(std::string(fighter->key));
+        }
+        platform::Screen::setSize(1600, 720);
+        platform::Random::InitState(987654321);
+        shelf.setWatcher(app::kBattleKind, [this](app::Replay replay) {
+            watch.watch(std::move(replay));
+            return std::string();
+        });
+        shell::ReplayShelf::use(&shelf);
+        runtime.loadSceneNow(shell::kMainMenu);
+    }
+    ~Game() {
+        runtime.shutdown();
+        shell::ReplayShelf::use(nullptr);
+    }
+    std::unique_ptr<platform::Clock> makeClock() {
+        auto clock = std::make_unique<UnevenClock>();
+        wall = clock.get();
+        return clock;
+    }
+    // Runs the script's lines, one display frame at a time; false (with the answers in `log`)
+    // when a line failed.
+    bool play(const std::string& script, std::string& log) {
+        app::ScriptDriver::Hooks hooks;
+        hooks.stepFrame = [&] {
+            wall->nextDisplayFrame();
+            const int frames = runtime.beginDisplayFrame();
+            for (int i = 0; i < frames; ++i) runtime.step(i + 1 == frames);
+        };
+        std::ostringstream out;
+        app::ScriptDriver driver(runtime, out, hooks);
+        std::istringstream in(script);
+        const bool ok = driver.run(in);
+        log += out.str();
+        return ok;
+    }
+    // Every entry of the profile, as text.
+    std::string profile() const {
+        std::string all;
+        for (const std::string& key : store.keys())
+            all += key + "=" + (store.findInt(key) ? std::to_string(*store.findInt(key)) : store.getString(key)) + "\n";
+        return all;
+    }
 
-    auto clock = std::make_unique<UnevenClock>();
-    UnevenClock& wall = *clock;
-    platform::Runtime runtime(std::move(clock));
-    app::ReplayKeeper keeper(dataDir / app::kReplaysFolder);
-    app::BattleRecorder recorder(runtime, keeper);
-    app::MatchFrames matchFrames(runtime);
-    runtime.loadSceneNow(shell::kMainMenu);
-    app::ScriptDriver::Hooks hooks;
-    hooks.stepFrame = [&] {
-        wall.nextDisplayFrame();
-        const int frames = runtime.beginDisplayFrame();
-        for (int i = 0; i < frames; ++i) runtime.step(i + 1 == frames);
-    };
-    std::ostringstream out;
-    app::ScriptDriver driver(runtime, out, hooks);
-    std::istringstream in(kPlayerScript);
-    const bool ok = driver.run(in);
-    log = out.str();
-    keeper.flush();
-    runtime.shutdown();
-    return ok;
+    platform::SettingsStore store;
+    platform::PlayerPrefs::ScopedUse use;
+    UnevenClock* wall = nullptr;
+    platform::Runtime runtime;
+    app::ReplayKeeper keeper;
+    app::BattleRecorder recorder;
+    app::MatchFrames matchFrames;
+    app::ReplayWatch watch;
+    app::GameReplayShelf shelf;
+};
+
+// Runs `child` in a process of its own (the game's class-wide state holds one battle a process);
+// true when it returned true.
+template <class F>
+bool inAChildProcess(F child) {
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) _exit(child() ? 0 : 1);
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("brambleguard-live-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::string log;
-        const bool ok = playInTheGame(dataDir, log);
-        if (!ok) std::fprintf(stderr, "%s", log.c_str());
-        _exit(ok ? 0 : 1);
+struct DataFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brambleguard-live-" + std::to_string(getpid()));
+    DataFolder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the battle in the game did not play through";
+    ~DataFolder() { std::filesystem::remove_all(path); }
+};
 
-    const auto entries = app::listReplays(dataDir / app::kReplaysFolder);
+TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
+    DataFolder folder;
+    const bool played = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        if (game.play(kPlayerScript, log)) return true;
+        std::fprintf(stderr, "%s", log.c_str());
+        return false;
+    });
+    ASSERT_TRUE(played) << "the battle in the game did not play through";
+
+    const auto entries = app::listReplays(folder.path / app::kReplaysFolder);
     ASSERT_EQ(entries.size(), 1u);
     std::string error;
     auto replay = app::readReplay(entries[0].file, error);
@@ -146,13 +196,55 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_GE(replay->inputs.keys.size(), 4u);  // the back key, twice down and up
     EXPECT_TRUE(replay->outcome.finished);
 
-    auto played = app::replayBattle(replay->inputs, error);
-    ASSERT_TRUE(played) << error;
-    EXPECT_TRUE(played->finished);
-    EXPECT_EQ(played->frames, replay->outcome.frames);
-    EXPECT_EQ(played->playerWon, replay->outcome.playerWon);
-    EXPECT_EQ(played->hash, replay->outcome.hash);
-    std::filesystem::remove_all(dataDir);
+    auto again = app::replayBattle(replay->inputs, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(again->finished);
+    EXPECT_EQ(again->frames, replay->outcome.frames);
+    EXPECT_EQ(again->playerWon, replay->outcome.playerWon);
+    EXPECT_EQ(again->hash, replay->outcome.hash);
+}
+
+// Watched from the menu's list inside the game (at 2x, held, started again, then at 4x to its
+// result), the battle ends exactly as recorded, and the profile comes back with every entry as it
+// was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched
+// battle kept as a new replay.
+TEST(LiveReplay, AWatchedReplayPlaysAsRecordedAndChangesNothingThePlayerOwns) {
+    DataFolder folder;
+    const bool ok = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        bool done = game.play(std::string(kPlayerScript) + "key escape\nwait 3\nscene\n", log);
+        const std::string before = game.profile();
+        done = game.play(R"(press ReplaysButton
+text ReplayEntry1Text
+press ReplayEntry1
+wait 1
+scene
+press ReplaySpeed2Button
+wait 20
+press ReplayPauseButton
+wait 2
+text ReplaySpeedLabel
+press ReplayRestartButton
+press ReplaySpeed4Button
+wait 480
+press ReplayMenuButton
+wait 1
+scene
+)",
+                         log) &&
+               done;
+        const std::string after = game.profile();
+        const bool asRecorded = game.watch.endedAsRecorded().value_or(false);
+        const size_t kept = app::listReplays(folder.path / app::kReplaysFolder).size();
+        const bool expected = log.find("ok Battle Arena2\nok\nok\nok\nok\nok Replay held\n") != std::string::npos &&
+                              log.rfind("ok Main Menu\n") == log.size() - 13;
+        if (done && before == after && asRecorded && kept == 1 && expected) return true;
+        std::fprintf(stderr, "%s\nas recorded: %d, kept: %zu\nbefore:\n%s\nafter:\n%s", log.c_str(), asRecorded, kept,
+                     before.c_str(), after.c_str());
+        return false;
+    });
+    EXPECT_TRUE(ok);
 }
 
 }  // namespace
