@@ -1,5 +1,7 @@
 #include "app/BattleRecorder.h"
 
+#include <algorithm>
+
 #include "app/BattleStartState.h"
 #include "app/ReplayLibrary.h"
 #include "battle/BattleNames.h"
@@ -11,27 +13,27 @@
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progression/CardCatalogue.h"
-#include "progression/CardsShowCase.h"
 #include "progression/ProfileKeys.h"
 #include "shell/SceneNames.h"
 
 namespace app {
 namespace {
 
-// The deck the player takes into the battle, with the upgrades bought for each card (read off
-// its fighter's health, which each upgrade raises by one step). Nothing when a slot holds no card.
+// The deck the player takes into the battle, with the upgrades bought for each card (a card held
+// twice carries them in its first slot, as the profile holds them once). Nothing when a slot
+// holds no card.
 std::optional<BattleDeck> chosenDeck() {
     using platform::PlayerPrefs;
     const int deckNumber = PlayerPrefs::GetInt(progression::kChosenDeckKey, progression::kDefaultChosenDeck);
     BattleDeck deck;
-    for (int slot = 1; slot <= 5; ++slot) {
-        DeckCardChoice& card = deck.cards[static_cast<size_t>(slot - 1)];
-        card.cardId = PlayerPrefs::GetString(progression::deckSpotKey(deckNumber, slot));
+    for (size_t slot = 0; slot < deck.cards.size(); ++slot) {
+        DeckCardChoice& card = deck.cards[slot];
+        card.cardId = PlayerPrefs::GetString(progression::deckSpotKey(deckNumber, static_cast<int>(slot) + 1));
         const progression::Fighter* fighter = progression::findCard(card.cardId);
-        if (!fighter) return std::nullopt;
-        const int health = PlayerPrefs::GetInt(progression::healthKey(fighter->key), fighter->firstStart.health);
-        card.upgrades = std::clamp((health - fighter->firstStart.health) / progression::CardsShowCase::kUpgradeStep, 0,
-                                   kMaxDeckUpgrades);
+        if (!fighter || fighter->deck.cardIndex == progression::kNoPlace) return std::nullopt;
+        const bool heldBefore = std::any_of(deck.cards.begin(), deck.cards.begin() + static_cast<long>(slot),
+                                            [&](const DeckCardChoice& c) { return c.cardId == card.cardId; });
+        card.upgrades = heldBefore ? 0 : upgradesHeld(card.cardId);
     }
     return deck;
 }
@@ -77,6 +79,7 @@ void BattleRecorder::begin() {
         " against the computer";
     replay.inputs.seed = platform::Random::seed();
     replay.inputs.deck = *deck;
+    replay.inputs.otherUpgrades = upgradesOutside(*deck);
     replay.inputs.start = captureBattleStart(runtime_);
     replay_ = std::move(replay);
     before_.clear();

@@ -68,6 +68,7 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
     scenes::registerAll();
     progression::ProfileDefaults::RunFirstRunPass();
     storeDeckAsChosen(inputs.deck);
+    storeCardUpgrades(inputs.otherUpgrades);
     const bool motionBefore = platform::Motion::reduced();
 
     BattleOutcome outcome;

@@ -47,6 +47,7 @@ struct BattleInputs {
     std::vector<KeyInput> keys;         // in frame order
     std::vector<long> background;       // frames before which the game left the player's sight
     BattleStart start;
+    CardUpgrades otherUpgrades;  // upgrades bought for cards outside the deck
 };
 
 // How a battle ended.

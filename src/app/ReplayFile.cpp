@@ -99,8 +99,9 @@ bool damaged(std::string& error, const std::string& what) {
     return false;
 }
 
-// The lines of BattleStart (layout 2).
-bool readStart(Lines& lines, BattleStart& start, std::string& error) {
+// The lines of BattleStart and the other cards' upgrades (layout 2).
+bool readStart(Lines& lines, BattleInputs& inputs, std::string& error) {
+    BattleStart& start = inputs.start;
     auto screen = lines.value("screen");
     const auto size = screen ? words(*screen) : std::vector<std::string_view>{};
     if (size.size() != 2 || !number(size[0], start.screenWidth) || !number(size[1], start.screenHeight) ||
@@ -119,6 +120,11 @@ bool readStart(Lines& lines, BattleStart& start, std::string& error) {
     auto motion = lines.value("motion");
     if (!motion || (*motion != kReducedMotion && *motion != kFullMotion)) return damaged(error, "no motion");
     start.reducedMotion = *motion == kReducedMotion;
+    auto upgradesLine = lines.value("upgrades");
+    std::string why;
+    auto upgrades = upgradesLine ? parseCardUpgrades(*upgradesLine, why) : std::nullopt;
+    if (!upgrades) return damaged(error, upgradesLine ? why : "no upgrades");
+    inputs.otherUpgrades = std::move(*upgrades);
     return true;
 }
 
@@ -168,6 +174,7 @@ std::string replayText(const Replay& r) {
     body += fmt::format("clock {} {} {} {} {} {} {} {}\n", s.frameClock, s.time, s.deltaTime, s.unscaledTime,
                         s.unscaledDeltaTime, s.fixedTime, s.frameCount, s.timeScale);
     body += fmt::format("motion {}\n", s.reducedMotion ? kReducedMotion : kFullMotion);
+    body += fmt::format("upgrades {}\n", cardUpgradesText(r.inputs.otherUpgrades));
     body += fmt::format("result {} {} {} {}\n", r.outcome.playerWon ? kWon : kLost, r.outcome.playerKills,
                         r.outcome.computerKills, r.outcome.frames);
     body += fmt::format("hash {:016x}\npointer {}\n", r.outcome.hash, r.inputs.pointer.size());
@@ -231,7 +238,7 @@ std::optional<Replay> parseReplay(const std::string& text, std::string& error) {
     auto deck = deckLine ? parseBattleDeck(*deckLine, deckError) : std::nullopt;
     if (!deck) return bad(deckLine ? deckError : "no deck");
     r.inputs.deck = *deck;
-    if (!firstLayout && !readStart(lines, r.inputs.start, error)) return std::nullopt;
+    if (!firstLayout && !readStart(lines, r.inputs, error)) return std::nullopt;
     auto result = lines.value("result");
     const auto parts = result ? words(*result) : std::vector<std::string_view>{};
     if (parts.size() != 4 || (parts[0] != kWon && parts[0] != kLost) || !number(parts[1], r.outcome.playerKills) ||

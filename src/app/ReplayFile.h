@@ -14,6 +14,7 @@
 //   random 4711
 //   clock 12.5 12.48 0.0166 12.5 0.0166 12.48 750 1
 //   motion full
+//   upgrades human_archer+2
 //   result won 84 19 28801
 //   hash 096fde9a862cb971
 //   pointer 3
@@ -27,7 +28,8 @@
 //
 // "screen" is the screen the points are in, "random" the numbers drawn from the seed before the
 // first frame, "clock" the frame clock, game time, its step, real time, its step, the fixed
-// steps' time, the frame count and the time scale as the battle began (BattleStart). A pointer
+// steps' time, the frame count and the time scale as the battle began (BattleStart), "upgrades"
+// those of the cards outside the deck (the computer's fighters read them too; "none"). A pointer
 // line without a fifth word is the first finger; the fifth word names another finger or "mouse".
 // Layout 1 has none of these lines after the deck and no key or background lines; it is read as
 // a battle on a 1200 x 540 screen started afresh.

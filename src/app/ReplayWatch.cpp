@@ -142,6 +142,7 @@ void ReplayWatch::begin() {
     platform::PlayerPrefs::SetString(progression::kPlayerUserNameKey, playerName);
     platform::PlayerPrefs::SetInt(progression::kNoAdvertsKey, 1);
     storeDeckAsChosen(replay_->inputs.deck);
+    storeCardUpgrades(replay_->inputs.otherUpgrades);
     progression::AdvertSettings::allowedByRun = false;
     if (recorder_) recorder_->setEnabled(false);
     listenerBefore_ = platform::Input::setListener(&ReplayWatch::heard, this);

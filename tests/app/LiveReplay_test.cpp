@@ -93,6 +93,11 @@ struct Game {
         platform::PlayerPrefs::SetInt(progression::kGoldKey, 2300);
         platform::PlayerPrefs::SetInt(progression::kWinsKey, 4);
         platform::PlayerPrefs::SetInt(progression::kFightKey, 9);
+        // Every card upgraded once (the computer's fighters of those kinds grow too), the first card
+        // of the second deck twice more.
+        for (const progression::Fighter& fighter : progression::kFighterCatalogue)
+            if (fighter.deck.cardIndex != progression::kNoPlace)
+                progression::applyCardUpgrade(std::string(fighter.key));
         const std::string deck2Card = platform::PlayerPrefs::GetString(progression::deckSpotKey(2, 1));
         if (const progression::Fighter* fighter = progression::findCard(deck2Card)) {
             progression::applyCardUpgrade(std::string(fighter->key));
@@ -192,8 +197,13 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(replay->inputs.start.screenWidth, 1600);
     EXPECT_EQ(replay->inputs.start.screenHeight, 720);
     EXPECT_GT(replay->inputs.start.frameCount, 0);  // entered from the menu, not started afresh
-    EXPECT_EQ(replay->inputs.deck.cards[0].upgrades, 2);
-    EXPECT_GE(replay->inputs.keys.size(), 4u);  // the back key, twice down and up
+    EXPECT_EQ(replay->inputs.deck.cards[0].upgrades, 3);
+    EXPECT_EQ(replay->inputs.deck.cards[1].upgrades, 1);
+    size_t deckCards = 0;
+    for (const progression::Fighter& fighter : progression::kFighterCatalogue)
+        deckCards += fighter.deck.cardIndex != progression::kNoPlace ? 1 : 0;
+    EXPECT_EQ(replay->inputs.otherUpgrades.size(), deckCards - 5);  // every card but the deck's five
+    EXPECT_GE(replay->inputs.keys.size(), 4u);                      // the back key, twice down and up
     EXPECT_TRUE(replay->outcome.finished);
 
     auto again = app::replayBattle(replay->inputs, error);
