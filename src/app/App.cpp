@@ -5,15 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/BattleRecorder.h"
+#include "app/GameReplayShelf.h"
+#include "app/MatchFrames.h"
 #include "app/Options.h"
 #include "app/RaidRecorder.h"
+#include "app/ReplayLibrary.h"
 #include "app/ReplayRun.h"
-#include "app/ReplayShelf.h"
+#include "app/ReplayWatch.h"
 #include "app/RunEnd.h"
 #include "app/ScriptDriver.h"
 #include "app/StatsOverlay.h"
@@ -205,15 +208,7 @@ int run(int argc, char** argv) {
     int status = 0;
     {
         const bool simulated = o.headless || !o.script.empty() || o.frames;
-        // The raids played on the simulated clock are kept as replays in the data folder (on the
-        // wall clock a raid's frames are not the same twice; an advert's banner, which a replay
-        // does not show, could take a tap).
-        ReplayShelf replays(dataDir);
-        std::optional<RaidRecorder> raids;
-        if (simulated && !o.adverts.value_or(false))
-            raids.emplace([&replays](RaidReplay raid) { replays.keepRaid(raid); });
         platform::Runtime runtime(simulated ? nullptr : makeWallClock());
-        if (raids) runtime.addSystem(&*raids);
         runtime.setFrameRate(o.fps);
         // House adverts stand in for the advertising network. Unasked ones stay off in runs on
         // the simulated clock (tests, recordings) unless asked for, so they never cover a
@@ -233,12 +228,34 @@ int run(int argc, char** argv) {
             statsCorner = std::make_unique<StatsOverlay>(runtime, *view, *display);
             if (!statsCorner->init()) return failStart("the statistics cannot be drawn (see the log above)");
         }
+        // Every battle the player plays is kept as a replay in the data folder.
+        ReplayKeeper keeper(replaysFolder());
+        BattleRecorder recorder(runtime, keeper);
+        // And every raid, but in a run with adverts: a banner the replay does not show could take a tap.
+        RaidRecorder raids(runtime, keeper);
+        raids.setEnabled(!o.adverts.value_or(false));
+        MatchFrames matchFrames(runtime);
+        // The menu's replay list watches them inside the game.
+        ReplayWatch watch(runtime, &recorder);
+        GameReplayShelf shelf(replaysFolder(), &keeper);
+        shelf.setWatcher(kBattleKind, [&watch](Replay replay) {
+            watch.watch(std::move(replay));
+            return std::string();
+        });
+        shell::ReplayShelf::use(&shelf);
+        // One display frame: the window's events, then as many frames as the frame clock asks
+        // (one, unless a match runs on fixed frames), drawn once.
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();
             if (platform::device::endSignalled()) runtime.requestQuit();
-            runtime.step();
-            replays.reportFinished();
-            platform::audio::AudioSystem::advance(platform::Time::unscaledDeltaTime());
+            const int frames = runtime.beginDisplayFrame();
+            double played = 0.0;
+            for (int i = 0; i < frames; ++i) {
+                runtime.step(i + 1 == frames);
+                played += platform::Time::unscaledDeltaTime();
+            }
+            if (frames == 0 && view) view->render();  // a held match still shows
+            platform::audio::AudioSystem::advance(static_cast<float>(played));
             if (display) display->present();
         };
         auto screenshot = [&](const std::string& path) -> std::string {
@@ -306,6 +323,7 @@ int run(int argc, char** argv) {
         }
         status = takeFinalScreenshot(o, screenshot, status);
         runtime.shutdown();
+        shell::ReplayShelf::use(nullptr);
         platform::ads::AdvertService::use(nullptr);
     }
     platform::audio::AudioSystem::close();

@@ -1,5 +1,6 @@
 #include "app/BattleDeck.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/store/PlayerPrefs.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kFirstStartDeck1 = "deck1";
 constexpr std::string_view kFirstStartDeck2 = "deck2";
+constexpr std::string_view kNoUpgrades = "none";
 
 std::optional<DeckCardChoice> parseCard(std::string_view text, std::string& error) {
     DeckCardChoice card;
@@ -92,6 +94,56 @@ void storeDeckAsChosen(const BattleDeck& deck) {
     }
     PlayerPrefs::SetInt(progression::deckKey(1), 1);
     PlayerPrefs::SetInt(progression::kChosenDeckKey, 1);
+}
+
+std::optional<CardUpgrades> parseCardUpgrades(std::string_view text, std::string& error) {
+    CardUpgrades upgrades;
+    if (text == kNoUpgrades) return upgrades;
+    while (true) {
+        const size_t comma = text.find(',');
+        auto card = parseCard(text.substr(0, comma), error);
+        if (!card) return std::nullopt;
+        upgrades.push_back(*card);
+        if (comma == std::string_view::npos) return upgrades;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::string cardUpgradesText(const CardUpgrades& upgrades) {
+    std::string text;
+    for (const DeckCardChoice& card : upgrades) {
+        if (!text.empty()) text += ',';
+        text += card.cardId + "+" + std::to_string(card.upgrades);
+    }
+    return text.empty() ? std::string(kNoUpgrades) : text;
+}
+
+void storeCardUpgrades(const CardUpgrades& upgrades) {
+    platform::PlayerPrefs::Batch batch;
+    for (const DeckCardChoice& card : upgrades) {
+        const progression::Fighter* fighter = progression::findCard(card.cardId);
+        for (int i = 0; fighter && i < card.upgrades; ++i) progression::applyCardUpgrade(std::string(fighter->key));
+    }
+}
+
+int upgradesHeld(std::string_view cardId) {
+    const progression::Fighter* fighter = progression::findCard(cardId);
+    if (!fighter || fighter->deck.cardIndex == progression::kNoPlace) return 0;
+    const int first = fighter->firstStart.health;
+    const int health = platform::PlayerPrefs::GetInt(progression::healthKey(fighter->key), first);
+    return std::clamp((health - first) / progression::CardsShowCase::kUpgradeStep, 0, kMaxDeckUpgrades);
+}
+
+CardUpgrades upgradesOutside(const BattleDeck& deck) {
+    CardUpgrades out;
+    for (const progression::Fighter& fighter : progression::kFighterCatalogue) {
+        if (fighter.deck.cardIndex == progression::kNoPlace) continue;
+        const std::string_view id = fighter.card.picture;
+        const bool inDeck = std::any_of(deck.cards.begin(), deck.cards.end(),
+                                        [&](const DeckCardChoice& card) { return card.cardId == id; });
+        if (const int held = upgradesHeld(id); held > 0 && !inDeck) out.push_back({std::string(id), held});
+    }
+    return out;
 }
 
 }  // namespace app

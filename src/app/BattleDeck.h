@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -33,5 +34,18 @@ BattleDeck firstStartDeck(int deckNumber);
 // Writes the deck into the profile as deck 1, the chosen deck, with its upgrades applied to the
 // fighters' statistics (the profile must hold a first start's entries).
 void storeDeckAsChosen(const BattleDeck& deck);
+
+// Upgrades bought for cards outside the deck: the computer's fighters of their kind read the same
+// statistics, so a battle depends on them too. Written "human_archer+2,dead_archer+1", or "none".
+using CardUpgrades = std::vector<DeckCardChoice>;
+std::optional<CardUpgrades> parseCardUpgrades(std::string_view text, std::string& error);
+std::string cardUpgradesText(const CardUpgrades& upgrades);
+// Applies the upgrades to the fighters' statistics (on a first start's entries).
+void storeCardUpgrades(const CardUpgrades& upgrades);
+// The upgrades the profile holds for a deck card, read off its fighter's health (each upgrade
+// raises it by one step); 0 for an id that is no deck card.
+int upgradesHeld(std::string_view cardId);
+// Every deck card the profile holds upgrades for, but for those of `deck`, in the catalogue's order.
+CardUpgrades upgradesOutside(const BattleDeck& deck);
 
 }  // namespace app

@@ -1,11 +1,13 @@
 #include "app/HeadlessBattle.h"
 
+#include "app/BattleStartState.h"
+
 #include <memory>
 
 #include "app/ScratchFolder.h"
 #include "battle/BattleNames.h"
 #include "battle/FightManager.h"
-#include "platform/core/Random.h"
+#include "platform/core/Motion.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
@@ -13,7 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/Screen.h"
 #include "progression/ProfileDefaults.h"
 #include "progression/ProfileKeys.h"
 #include "scenes/Scenes.h"
@@ -21,10 +22,6 @@
 
 namespace app {
 namespace {
-
-// The screen the battle is laid out on (the game's default window).
-constexpr int kScreenWidth = 1200;
-constexpr int kScreenHeight = 540;
 
 battle::FightManager* fightManager(platform::Scene& scene) {
     platform::GameObject* object = scene.findWithTag(battle::kFightManagerTag);
@@ -34,10 +31,11 @@ battle::FightManager* fightManager(platform::Scene& scene) {
 // True once the game over has run: the result is decided and stored.
 bool over(const battle::FightManager& manager) { return manager.FightOver && manager.executed == 0; }
 
-using PointerSource = std::function<std::vector<PointerInput>(platform::Scene&, long frame, double seconds)>;
+// Hands the player's events for a frame to the game.
+using Hand = std::function<void(platform::Scene&, long frame, double seconds)>;
 
-std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const PointerSource& source,
-                                 BattleWatcher* watcher, std::string& error) {
+std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, BattleWatcher* watcher,
+                                 std::string& error) {
     ScratchFolder folder("brambleguard-battle");
     if (folder.path().empty()) {
         error = "no scratch folder could be made for the battle";
@@ -46,30 +44,28 @@ std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const Po
     platform::files::setDataDir(folder.path());
     platform::SettingsStore store;  // in memory: a headless battle keeps nothing
     platform::PlayerPrefs::ScopedUse use(&store);
-    platform::Screen::setSize(kScreenWidth, kScreenHeight);
     scenes::registerAll();
     progression::ProfileDefaults::RunFirstRunPass();
-    storeDeckAsChosen(deck);
-    platform::Random::InitState(seed);
+    storeDeckAsChosen(inputs.deck);
+    storeCardUpgrades(inputs.otherUpgrades);
+    const bool motionBefore = platform::Motion::reduced();
 
     BattleOutcome outcome;
     {
         platform::Runtime runtime;
-        runtime.setFrameRate(kBattleFrameRate);
+        restoreBattleStart(runtime, inputs);
         runtime.loadSceneNow(shell::kBattleArena);
         const int winsBefore = platform::PlayerPrefs::GetInt(progression::kWinsKey);
         const double start = platform::Time::state().time;
         battle::FightManager* manager = fightManager(runtime.scene());
         if (!manager) {
             error = "the battle scene has no fight manager";
+            platform::Motion::setReduced(motionBefore);
             return std::nullopt;
         }
         bool watched = !watcher || watcher->begin(runtime);
         while (watched && outcome.seconds < kLongestBattleSeconds) {
-            for (const PointerInput& event : source(runtime.scene(), outcome.frames, outcome.seconds)) {
-                const auto kind = event.down ? platform::Input::PointerEvent::Down : platform::Input::PointerEvent::Up;
-                platform::Input::injectPointer(0, kind, event.at);
-            }
+            hand(runtime.scene(), outcome.frames, outcome.seconds);
             runtime.step();
             ++outcome.frames;
             outcome.seconds = platform::Time::state().time - start;
@@ -86,6 +82,7 @@ std::optional<BattleOutcome> run(uint64_t seed, const BattleDeck& deck, const Po
         runtime.shutdown();
     }
     platform::Input::reset();
+    platform::Motion::setReduced(motionBefore);
     return outcome;
 }
 
@@ -95,25 +92,25 @@ std::optional<BattleOutcome> playBattle(uint64_t seed, const BattleDeck& deck, P
                                         std::vector<PointerInput>& recorded, std::string& error) {
     std::unique_ptr<PlayerPolicy> player;
     recorded.clear();
-    auto source = [&](platform::Scene& scene, long frame, double seconds) {
-        if (frame == 0) return std::vector<PointerInput>{};  // the card bar is dealt in the first frame
+    BattleInputs inputs;
+    inputs.seed = seed;
+    inputs.deck = deck;
+    auto hand = [&](platform::Scene& scene, long frame, double seconds) {
+        if (frame == 0) return;  // the card bar is dealt in the first frame
         if (!player) player = std::make_unique<PlayerPolicy>(scene, policy, seed);
-        std::vector<PointerInput> events = player->beforeFrame(frame, seconds);
-        recorded.insert(recorded.end(), events.begin(), events.end());
-        return events;
+        for (const PointerInput& event : player->beforeFrame(frame, seconds)) {
+            const auto kind = event.down ? platform::Input::PointerEvent::Down : platform::Input::PointerEvent::Up;
+            platform::Input::injectPointer(0, kind, event.at);
+            recorded.push_back(event);
+        }
     };
-    return run(seed, deck, source, nullptr, error);
+    return run(inputs, hand, nullptr, error);
 }
 
 std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error, BattleWatcher* watcher) {
-    size_t next = 0;
-    auto source = [&](platform::Scene&, long frame, double) {
-        std::vector<PointerInput> events;
-        while (next < inputs.pointer.size() && inputs.pointer[next].frame <= frame)
-            events.push_back(inputs.pointer[next++]);
-        return events;
-    };
-    return run(inputs.seed, inputs.deck, source, watcher, error);
+    RecordedHand recorded(inputs);
+    auto hand = [&](platform::Scene&, long frame, double) { recorded.beforeFrame(frame); };
+    return run(inputs, hand, watcher, error);
 }
 
 }  // namespace app

@@ -19,11 +19,35 @@ class Runtime;
 
 namespace app {
 
+// A key pressed or released before a battle's frame.
+struct KeyInput {
+    long frame = 0;
+    std::string key;  // its name, as platform::Input knows it
+    bool down = true;
+};
+
+// Where the battle's clocks stood as it began. A battle played headless from its first frame
+// starts from the defaults; one the player entered from the menu starts where the game stood.
+struct BattleStart {
+    uint64_t drawn = 0;      // random numbers drawn from the seed before the battle's first frame
+    int screenWidth = 1200;  // the screen the pointer events are in
+    int screenHeight = 540;
+    bool reducedMotion = false;  // the player's choice (no camera shakes) as the battle began
+    double frameClock = 0.0;     // the frame clock's reading the first frame counts from
+    double time = 0.0, deltaTime = 0.0, unscaledTime = 0.0, unscaledDeltaTime = 0.0, fixedTime = 0.0;
+    double timeScale = 1.0;
+    long long frameCount = 0;
+};
+
 // What decides a battle: the seed, the deck and the player's pointer events.
 struct BattleInputs {
     uint64_t seed = 1;
     BattleDeck deck;
     std::vector<PointerInput> pointer;  // in frame order
+    std::vector<KeyInput> keys;         // in frame order
+    std::vector<long> background;       // frames before which the game left the player's sight
+    BattleStart start;
+    CardUpgrades otherUpgrades;  // upgrades bought for cards outside the deck
 };
 
 // How a battle ended.

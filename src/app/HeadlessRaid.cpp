@@ -82,7 +82,7 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
     platform::Screen::setSize(start.screenWidth, start.screenHeight);
     scenes::registerAll();
     progression::ProfileDefaults::RunFirstRunPass();
-    platform::Random::InitState(start.random.seed);
+    platform::Random::InitState(start.randomSeed);
 
     RaidOutcome outcome;
     {
@@ -112,7 +112,7 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
             return std::nullopt;
         }
         // The first frame's end: the raid goes on from where the recorded sequence stood then.
-        platform::Random::restore({start.random.seed, start.drawnAfterFirstFrame});
+        platform::Random::InitState(start.randomSeed, start.drawnAfterFirstFrame);
         size_t next = 0;
         while (watched && outcome.frames < replay.outcome.frames) {
             const long frame = outcome.frames + 1;

@@ -33,6 +33,9 @@ struct PointerInput {
     long frame = 0;
     bool down = true;  // down, or up
     glm::vec2 at{0.0f};
+    bool move = false;   // a move to `at` (then `down` says nothing)
+    int finger = 0;      // the finger (0 for the first)
+    bool mouse = false;  // the mouse rather than a finger
 };
 
 // How the player's side plays.

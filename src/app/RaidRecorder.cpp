@@ -1,6 +1,7 @@
 #include "app/RaidRecorder.h"
 
 #include "app/RaidState.h"
+#include "app/ReplayLibrary.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,9 +14,9 @@ constexpr const char* kRaidReplayName = "Raid on the enemy village";
 
 }  // namespace
 
-RaidRecorder::RaidRecorder(std::function<void(RaidReplay)> keep) : keep_(std::move(keep)) {
+RaidRecorder::RaidRecorder(platform::Runtime& runtime, ReplayKeeper& keeper) : runtime_(runtime), keeper_(keeper) {
+    runtime_.addSystem(this);
     SceneManagerCBT::raidObserver = this;
-    platform::Input::listen(this);
     backgroundListener_ = platform::Application::addBackgroundListener([this] {
         RaidInput in;
         in.kind = RaidInput::Kind::Background;
@@ -24,17 +25,64 @@ RaidRecorder::RaidRecorder(std::function<void(RaidReplay)> keep) : keep_(std::mo
 }
 
 RaidRecorder::~RaidRecorder() {
+    stop();
     if (SceneManagerCBT::raidObserver == this) SceneManagerCBT::raidObserver = nullptr;
-    platform::Input::listen(nullptr);
     platform::Application::removeBackgroundListener(backgroundListener_);
+    runtime_.removeSystem(this);
+}
+
+void RaidRecorder::setEnabled(bool on) {
+    enabled_ = on;
+    if (!on) stop();
+}
+
+void RaidRecorder::stop() {
+    raid_.reset();
+    if (!listening_) return;
+    listening_ = false;
+    // Someone who started listening after us (a replay watched) keeps the input.
+    const auto current = platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
+    if (current.second != this) platform::Input::setListener(current.first, current.second);
 }
 
 void RaidRecorder::raidBeginning(SceneManagerCBT& manager) {
+    stop();
+    if (!enabled_ || !runtime_.fixedFrames()) return;
     raid_ = RaidReplay{};
     raid_->name = kRaidReplayName;
     raid_->start = captureRaidStart(manager);
     firstFrame_ = platform::Time::frameCount();
     firstFrameOver_ = false;
+    listenerBefore_ = platform::Input::setListener(&RaidRecorder::heard, this);
+    listening_ = true;
+}
+
+bool RaidRecorder::heard(const platform::Input::Injected& event, void* self) {
+    auto& recorder = *static_cast<RaidRecorder*>(self);
+    RaidInput in;
+    bool kept = true;
+    switch (event.kind) {
+        case platform::Input::Injected::Kind::Pointer:
+            in.kind = RaidInput::Kind::Pointer;
+            in.event = event.event;
+            in.finger = event.isMouse ? 0 : event.fingerId;
+            in.mouse = event.isMouse;
+            in.at = event.position;
+            break;
+        case platform::Input::Injected::Kind::Key:
+            kept = platform::Input::isKeyName(event.key);  // the game reads no other key
+            in.kind = RaidInput::Kind::Key;
+            in.key = event.key;
+            in.down = event.down;
+            break;
+        case platform::Input::Injected::Kind::Wheel:
+            in.kind = RaidInput::Kind::Wheel;
+            in.steps = event.steps;
+            break;
+    }
+    if (kept) recorder.add(std::move(in));
+    const auto& before = recorder.listenerBefore_;
+    return before.first && before.first(event, before.second);
 }
 
 std::optional<long> RaidRecorder::nextFrame() const {
@@ -49,34 +97,8 @@ void RaidRecorder::add(RaidInput input) {
     raid_->inputs.push_back(std::move(input));
     if (static_cast<long>(raid_->inputs.size()) > kMaxRaidInputs) {
         platform::log("The raid is not recorded: it holds more inputs than a replay keeps");
-        raid_.reset();
+        stop();
     }
-}
-
-void RaidRecorder::pointer(int fingerId, platform::Input::PointerEvent event, glm::vec2 position, bool isMouse) {
-    RaidInput in;
-    in.kind = RaidInput::Kind::Pointer;
-    in.event = event;
-    in.finger = isMouse ? 0 : fingerId;
-    in.mouse = isMouse;
-    in.at = position;
-    add(std::move(in));
-}
-
-void RaidRecorder::key(const std::string& name, bool down) {
-    if (!platform::Input::isKeyName(name)) return;  // the game reads no other key
-    RaidInput in;
-    in.kind = RaidInput::Kind::Key;
-    in.key = name;
-    in.down = down;
-    add(std::move(in));
-}
-
-void RaidRecorder::scroll(float steps) {
-    RaidInput in;
-    in.kind = RaidInput::Kind::Wheel;
-    in.steps = steps;
-    add(std::move(in));
 }
 
 void RaidRecorder::frameEnd() {
@@ -84,19 +106,21 @@ void RaidRecorder::frameEnd() {
     if (!firstFrameOver_) {
         // The rest of the first frame still belonged to the home village leaving; the raid goes
         // on from where the random sequence stands now.
-        raid_->start.drawnAfterFirstFrame = platform::Random::position().drawn;
+        raid_->start.drawnAfterFirstFrame = platform::Random::drawn();
         firstFrameOver_ = true;
         return;
     }
     const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
     const long frames = static_cast<long>(platform::Time::frameCount() - firstFrame_);
     if (!manager || manager->gameMode != Common::GameMode::ATTACK) {
-        raid_.reset();  // left before its result
+        stop();  // left before its result
         return;
     }
-    if (frames > kLongestRaidFrames || platform::Random::position().seed != raid_->start.random.seed) {
-        platform::log("The raid is not recorded: it is longer than a replay keeps, or its random numbers started anew");
-        raid_.reset();
+    if (frames > kLongestRaidFrames || platform::Random::seed() != raid_->start.randomSeed || !runtime_.fixedFrames()) {
+        platform::log(
+            "The raid is not recorded: it is longer than a replay keeps, or its frames or random numbers "
+            "started anew");
+        stop();
         return;
     }
     if (!manager->raidEnded()) return;
@@ -108,11 +132,10 @@ void RaidRecorder::frameEnd() {
     o.hash = raidStateHash(*manager);
     o.finished = true;
     raid_->date = replayDateNow();
-    RaidReplay done = std::move(*raid_);
-    raid_.reset();
-    if (keep_) keep_(std::move(done));
+    keeper_.keepRaid(*raid_);
+    stop();
 }
 
-void RaidRecorder::sceneUnloaded() { raid_.reset(); }
+void RaidRecorder::sceneUnloaded() { stop(); }
 
 }  // namespace app

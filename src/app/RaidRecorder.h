@@ -1,11 +1,12 @@
 #pragma once
 // Records the raids the player plays: from the moment a raid begins it notes what the raid starts
 // from and every pointer, key and wheel event (and each time the game leaves the player's sight)
-// with the raid frame that takes it in, and at the raid's result hands the whole replay over (to
-// the data folder's replays). A raid left before its result, or longer than the longest recorded,
-// is dropped.
-#include <functional>
+// with the raid frame that takes it in, and at the raid's result hands the whole replay to the
+// replay library (written off the frame). Only a raid on fixed frames is recorded (each frame
+// 1/60 s of game time, which its replay repeats). A raid left before its result, or longer than
+// the longest recorded, is dropped.
 #include <optional>
+#include <utility>
 
 #include "app/RaidReplay.h"
 #include "platform/core/Runtime.h"
@@ -14,34 +15,43 @@
 
 namespace app {
 
-class RaidRecorder final : public platform::System, public RaidObserver, public platform::Input::Listener {
+class ReplayKeeper;
+
+class RaidRecorder final : public platform::System, public RaidObserver {
 public:
-    // Records into `keep`; listens to the raids and the input until it goes.
-    explicit RaidRecorder(std::function<void(RaidReplay)> keep);
+    // Joins `runtime`'s frame and follows the raids; finished replays go to `keeper` (both must
+    // outlive it).
+    RaidRecorder(platform::Runtime& runtime, ReplayKeeper& keeper);
     ~RaidRecorder() override;
     RaidRecorder(const RaidRecorder&) = delete;
     RaidRecorder& operator=(const RaidRecorder&) = delete;
 
+    // Off: no raid is recorded (a run whose adverts could take a tap the replay would not see).
+    void setEnabled(bool on);
     // True while a raid is being recorded.
     bool recording() const { return raid_.has_value(); }
 
     void raidBeginning(SceneManagerCBT& manager) override;
-    void pointer(int fingerId, platform::Input::PointerEvent event, glm::vec2 position, bool isMouse) override;
-    void key(const std::string& name, bool down) override;
-    void scroll(float steps) override;
     void frameEnd() override;
     void sceneUnloaded() override;
 
 private:
+    static bool heard(const platform::Input::Injected& event, void* self);
     // The raid frame that takes in what is injected now; nothing before the raid's first frame is over.
     std::optional<long> nextFrame() const;
     void add(RaidInput input);
+    // Drops the raid in hand (if any) and gives the input back to whoever listened before.
+    void stop();
 
-    std::function<void(RaidReplay)> keep_;
+    platform::Runtime& runtime_;
+    ReplayKeeper& keeper_;
+    bool enabled_ = true;
     std::optional<RaidReplay> raid_;
     long long firstFrame_ = 0;  // the game's frame number of the raid's first frame
     bool firstFrameOver_ = false;
-    int backgroundListener_ = 0;
+    bool listening_ = false;
+    std::pair<platform::Input::Listener, void*> listenerBefore_{nullptr, nullptr};
+    int backgroundListener_ = -1;
 };
 
 }  // namespace app

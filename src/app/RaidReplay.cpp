@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/GameReplayShelf.h"
 #include "app/ReplayLines.h"
 #include "platform/files/AtomicFile.h"
 
@@ -101,7 +102,7 @@ std::string raidReplayText(const RaidReplay& r) {
                         oneLine(r.date));
     body += fmt::format("screen {} {}\nvillage {} {:016x}\narmy {} {}\nunit {}\n", s.screenWidth, s.screenHeight,
                         oneLine(s.village), s.villageHash, s.swordMen, s.archers, s.unit);
-    body += fmt::format("random {} {} {}\n", s.random.seed, s.random.drawn, s.drawnAfterFirstFrame);
+    body += fmt::format("random {} {} {}\n", s.randomSeed, s.drawn, s.drawnAfterFirstFrame);
     body += fmt::format("rate {}\n", s.frameRate);
     body += fmt::format("clock {} {} {} {} {} {} {} {}\n", c.time, c.deltaTime, c.unscaledTime, c.unscaledDeltaTime,
                         c.fixedTime, c.fixedDeltaTime, c.timeScale, c.frameCount);
@@ -152,8 +153,8 @@ std::optional<RaidReplay> parseRaidReplay(const std::string& text, std::string& 
         s.swordMen + s.archers > 1000)
         return bad("no army");
     if (!numbersLine(lines, "unit", s.unit) || (s.unit != 0 && s.unit != 1)) return bad("no troop chosen");
-    if (!numbersLine(lines, "random", s.random.seed, s.random.drawn, s.drawnAfterFirstFrame) ||
-        s.drawnAfterFirstFrame < s.random.drawn)
+    if (!numbersLine(lines, "random", s.randomSeed, s.drawn, s.drawnAfterFirstFrame) ||
+        s.drawnAfterFirstFrame < s.drawn)
         return bad("no random position");
     if (!numbersLine(lines, "rate", s.frameRate) || !(s.frameRate >= 1.0 && s.frameRate <= 1000.0))
         return bad("no frame rate");

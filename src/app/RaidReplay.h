@@ -46,14 +46,11 @@
 #include <glm/vec3.hpp>
 
 #include "app/ReplayFile.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace app {
 
-// The word of a raid's replay on its `kind` line.
-inline constexpr std::string_view kRaidKind = "raid";
 // The name the village's enemy goes by in a replay (the one village raids attack).
 inline constexpr std::string_view kEnemyVillageName = "enemy";
 // The largest raid replay file read.
@@ -72,8 +69,9 @@ struct RaidStart {
     int swordMen = 10;
     int archers = 10;
     int unit = 0;                       // 0 sword men, 1 archers
-    platform::Random::Position random;  // as the raid began
-    uint64_t drawnAfterFirstFrame = 0;  // by the end of the raid's first frame
+    uint64_t randomSeed = 1;            // the run's random sequence
+    uint64_t drawn = 0;                 // numbers drawn from it as the raid began
+    uint64_t drawnAfterFirstFrame = 0;  // and by the end of the raid's first frame
     double frameRate = 60.0;            // frames a second
     platform::Time::State clock;        // as the raid began
     glm::vec3 camera{0.0f};             // the village camera's place

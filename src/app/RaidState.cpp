@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/ReplayLines.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
@@ -35,8 +36,9 @@ RaidStart captureRaidStart(const SceneManagerCBT& manager) {
     s.swordMen = manager._swordManCount;
     s.archers = manager._archerCount;
     s.unit = manager.selectedUnit;
-    s.random = platform::Random::position();
-    s.drawnAfterFirstFrame = s.random.drawn;
+    s.randomSeed = platform::Random::seed();
+    s.drawn = platform::Random::drawn();
+    s.drawnAfterFirstFrame = s.drawn;
     if (const platform::Runtime* runtime = platform::Runtime::current()) s.frameRate = runtime->frameRate();
     s.clock = platform::Time::state();
     s.clock.inFixedStep = false;
@@ -49,7 +51,7 @@ RaidStart captureRaidStart(const SceneManagerCBT& manager) {
 
 void applyRaidStart(const RaidStart& start, SceneManagerCBT& manager) {
     platform::Time::state() = start.clock;
-    platform::Random::restore(start.random);
+    platform::Random::InitState(start.randomSeed, start.drawn);
     manager._swordManCount = start.swordMen;
     manager._archerCount = start.archers;
     manager.selectedUnit = start.unit;

@@ -3,22 +3,40 @@
 // upgrades and the player's pointer events with their frame numbers) and how it ended (the state
 // hash at the result, the result, the kills, the length). A small text file:
 //
-//   brambleguard replay 1
+//   brambleguard replay 2
 //   simulation 1
 //   kind battle
 //   name Deck 1 against the computer
 //   date 2027-01-03T09:00:00Z
 //   seed 11
 //   deck human_cleric+2,human_warrior,...
+//   screen 1200 540
+//   random 4711
+//   clock 12.5 12.48 0.0166 12.5 0.0166 12.48 750 1
+//   motion full
+//   upgrades human_archer+2
 //   result won 84 19 28801
 //   hash 096fde9a862cb971
-//   pointer 2
+//   pointer 3
 //   d 1681 545.5 60
+//   m 1681 546 61 mouse
 //   u 1682 545.5 60
+//   keys 1
+//   k 2000 down escape
+//   background 0
 //   check 8c1e0e5d0a2f4b77
+//
+// "screen" is the screen the points are in, "random" the numbers drawn from the seed before the
+// first frame, "clock" the frame clock, game time, its step, real time, its step, the fixed
+// steps' time, the frame count and the time scale as the battle began (BattleStart), "upgrades"
+// those of the cards outside the deck (the computer's fighters read them too; "none"). A pointer
+// line without a fifth word is the first finger; the fifth word names another finger or "mouse".
+// Layout 1 has none of these lines after the deck and no key or background lines; it is read as
+// a battle on a 1200 x 540 screen started afresh.
 //
 // The last line is an FNV-1a checksum of every byte before it, so a damaged file is refused
 // rather than played wrongly. Files are written crash-safely (a whole new file or the old one).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,9 +51,11 @@ namespace app {
 inline constexpr int kSimulationVersion = 1;
 
 // The replay file's own layout version.
-inline constexpr int kReplayFormatVersion = 1;
+inline constexpr int kReplayFormatVersion = 2;
+// The first layout, still read.
+inline constexpr int kFirstReplayFormatVersion = 1;
 // The largest replay file read (a battle's is a few kilobytes).
-inline constexpr std::size_t kMaxReplayBytes = 256 * 1024;
+inline constexpr std::size_t kMaxReplayBytes = 4 * 1024 * 1024;
 
 // A recorded battle.
 struct Replay {
@@ -60,5 +80,7 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
 
 // The current moment in the form of Replay::date.
 std::string replayDateNow();
+// A moment in the form of Replay::date.
+std::string replayDateOf(std::chrono::system_clock::time_point when);
 
 }  // namespace app

@@ -48,30 +48,26 @@ bool ReplayWindow::begin(platform::Runtime& runtime) {
 
 namespace {
 
-// The keys the viewer pressed while the window's events were read; their taps, clicks and the
-// rest go nowhere, so that only the replay's own events reach the match.
-class ViewerKeys final : public platform::Input::Listener {
-public:
-    std::vector<std::string> pressed;
-    void pointer(int, platform::Input::PointerEvent, glm::vec2, bool) override {}
-    void key(const std::string& name, bool down) override {
-        if (down) pressed.push_back(name);
-    }
-    void scroll(float) override {}
-};
+// Takes the viewer's hand while the window's events are read: the keys pressed are noted, and no
+// event (tap, click, key) goes on to the match, so that only the replay's own events reach it.
+bool viewerHand(const platform::Input::Injected& event, void* keys) {
+    if (event.kind == platform::Input::Injected::Kind::Key && event.down)
+        static_cast<std::vector<std::string>*>(keys)->push_back(event.key);
+    return true;
+}
 
 }  // namespace
 
 bool ReplayWindow::readViewer() {
-    ViewerKeys keys;
-    platform::Input::divert(&keys);
+    std::vector<std::string> pressed;
+    const auto before = platform::Input::setListener(&viewerHand, &pressed);
     const bool open = display_->pollEvents();
-    platform::Input::divert(nullptr);
+    platform::Input::setListener(before.first, before.second);
     if (!open) {
         closedEarly_ = true;
         return false;
     }
-    for (const std::string& key : keys.pressed) {
+    for (const std::string& key : pressed) {
         for (size_t i = 0; i < std::size(kReplaySpeeds); ++i)
             if (key == std::to_string(i + 1)) speed_ = kReplaySpeeds[i];
         if (key == kPauseKey) paused_ = !paused_;

@@ -64,14 +64,20 @@ void ScriptDriver::step() {
 }
 
 // Game time; while the game is paused (time scale 0) game time stands still, and the wait ends
-// after the same span of unscaled time instead.
+// after the same span of unscaled time instead. While no frames run at all (a replay watched and
+// held), it ends after the span's display frames.
 void ScriptDriver::stepFor(double seconds) {
     const platform::Time::State& t = platform::Time::state();
     const double end = t.time + seconds - 1e-9;
     const double unscaledEnd = t.unscaledTime + seconds - 1e-9;
+    const double heldFrames = seconds * runtime_.frameRate();
+    long held = 0;
     while (t.time < end && !finished_) {
         if (t.timeScale == 0.0 && t.unscaledTime >= unscaledEnd) break;
+        const long long before = t.frameCount;
         step();
+        held = t.frameCount == before ? held + 1 : 0;
+        if (held > 0 && static_cast<double>(held) >= heldFrames) break;
     }
 }
 

@@ -24,4 +24,23 @@ inline constexpr const char* kResetCancelButtonName = "ResetCancelButton";
 inline constexpr const char* kQuitPanelName = "QuitPanel";
 inline constexpr const char* kQuitConfirmButtonName = "QuitConfirmButton";
 inline constexpr const char* kQuitCancelButtonName = "QuitCancelButton";
+// The menu's list of replays: its button, panel, rows (ReplayEntry1 to ReplayEntry5, each with
+// its caption ReplayEntryNText), pages, the line shown when there are none and the message line.
+inline constexpr const char* kReplaysButtonName = "ReplaysButton";
+inline constexpr const char* kReplaysPanelName = "ReplaysPanel";
+inline constexpr const char* kReplaysBackButtonName = "ReplaysBackButton";
+inline constexpr const char* kReplaysPrevButtonName = "ReplaysPrevButton";
+inline constexpr const char* kReplaysNextButtonName = "ReplaysNextButton";
+inline constexpr const char* kReplaysEmptyTextName = "ReplaysEmptyText";
+inline constexpr const char* kReplaysMessageName = "ReplaysMessage";
+inline constexpr const char* kReplayEntryPrefix = "ReplayEntry";
+// The controls over a replay watched: its canvas, the five speeds, pause, restart, back to the
+// menu, and the line that tells the speed.
+inline constexpr const char* kReplayCanvasName = "ReplayCanvas";
+inline constexpr const char* kReplaySpeedButtonNames[] = {
+    "ReplaySpeed025Button", "ReplaySpeed05Button", "ReplaySpeed1Button", "ReplaySpeed2Button", "ReplaySpeed4Button"};
+inline constexpr const char* kReplayPauseButtonName = "ReplayPauseButton";
+inline constexpr const char* kReplayRestartButtonName = "ReplayRestartButton";
+inline constexpr const char* kReplayMenuButtonName = "ReplayMenuButton";
+inline constexpr const char* kReplaySpeedLabelName = "ReplaySpeedLabel";
 }  // namespace shell

@@ -1,6 +1,6 @@
 // Raid replay files: what is written reads back exactly (the clock to the last bit, every kind of
 // input), a damaged file is refused wherever it is hurt or cut, each raid line that is not what it
-// should be is refused with its reason, and the player's replays folder keeps the last ten raids.
+// should be is refused with its reason, and the replays folder lists raids and keeps the last ten.
 #include "app/RaidReplay.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ReplayLibrary.h"
 #include "app/ReplayLines.h"
-#include "app/ReplayShelf.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ app::RaidReplay sample() {
     s.swordMen = 10;
     s.archers = 7;
     s.unit = 1;
-    s.random = {18446744073709551615ull, 48213};
+    s.randomSeed = 18446744073709551615ull;
+    s.drawn = 48213;
     s.drawnAfterFirstFrame = 48260;
     s.frameRate = 30.0;
     s.clock.time = 24.58333333333322;
@@ -121,8 +122,8 @@ TEST(RaidReplay, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(s.villageHash, r.start.villageHash);
     EXPECT_EQ(s.archers, 7);
     EXPECT_EQ(s.unit, 1);
-    EXPECT_EQ(s.random.seed, r.start.random.seed);
-    EXPECT_EQ(s.random.drawn, 48213u);
+    EXPECT_EQ(s.randomSeed, r.start.randomSeed);
+    EXPECT_EQ(s.drawn, 48213u);
     EXPECT_EQ(s.drawnAfterFirstFrame, 48260u);
     // The clock to the last bit: a raid played again runs on the very same clock.
     EXPECT_EQ(s.frameRate, 30.0);
@@ -235,41 +236,41 @@ TEST(RaidReplay, AnInputThatIsNotOneIsRefusedByItsNumber) {
     EXPECT_NE(error.find("input 2 is not one"), std::string::npos) << error;
 }
 
-TEST(RaidReplay, TheShelfKeepsTheLastTenRaidsAndLeavesOtherFilesAlone) {
-    const auto dir = std::filesystem::temp_directory_path() / "brambleguard-raid-shelf-test";
+// The replays folder keeps a raid's own file with the battles': listed with its result and
+// length, and the ten newest raids kept apart from the battles.
+TEST(RaidReplay, TheReplaysFolderListsRaidsAndKeepsTheTenNewest) {
+    const auto dir = std::filesystem::temp_directory_path() / "brambleguard-raid-library-test";
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "deck1-game0.replay") << "a battle's";
-    const std::string text = app::raidReplayText(sample());
-    // Two raids within one second keep both, the later one sorting after the first.
-    for (int minute = 10; minute < 22; ++minute)
-        EXPECT_EQ(app::shelveReplay(dir, "raid", "2027-01-03T11:" + std::to_string(minute) + ":00Z", text), "");
-    EXPECT_EQ(app::shelveReplay(dir, "raid", "2027-01-03T11:21:00Z", text), "");
-    EXPECT_EQ(app::shelveReplay(dir, "raid", "2027-01-03T11:12:00Z", text), "");  // the oldest: gone at once
-
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    const std::vector<std::string> expected = {
-        "deck1-game0.replay",
-        "raid-2027-01-03T11-13-00Z.replay",
-        "raid-2027-01-03T11-14-00Z.replay",
-        "raid-2027-01-03T11-15-00Z.replay",
-        "raid-2027-01-03T11-16-00Z.replay",
-        "raid-2027-01-03T11-17-00Z.replay",
-        "raid-2027-01-03T11-18-00Z.replay",
-        "raid-2027-01-03T11-19-00Z.replay",
-        "raid-2027-01-03T11-20-00Z.replay",
-        "raid-2027-01-03T11-21-00Z-2.replay",
-        "raid-2027-01-03T11-21-00Z.replay",
-    };
-    EXPECT_EQ(names, expected);
     std::string error;
-    EXPECT_TRUE(app::readRaidReplay(dir / expected.back(), error)) << error;
-    EXPECT_TRUE(app::isRaidReplayFile(dir / expected.back()));
-    EXPECT_FALSE(app::isRaidReplayFile(dir / "deck1-game0.replay"));
+    app::Replay battle;
+    battle.name = "Deck 1 against the computer";
+    battle.date = "2027-01-03T10:00:00Z";
+    battle.inputs.deck = app::firstStartDeck(1);
+    ASSERT_TRUE(app::keepReplay(dir, battle, error)) << error;
+    app::RaidReplay raid = sample();
+    // Twelve raids, two of them in one second, the oldest written last.
+    for (int minute : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 10}) {
+        raid.date = "2027-01-03T11:" + std::to_string(minute) + ":00Z";
+        raid.name = "Raid " + std::to_string(minute);
+        ASSERT_TRUE(app::keepReplayText(dir, "raid", raid.date, app::raidReplayText(raid), error)) << error;
+    }
+    const auto entries = app::listReplays(dir);
+    std::vector<std::string> names;
+    for (const app::ReplayEntry& e : entries) {
+        names.push_back(e.name);
+        if (e.kind != "raid") continue;
+        EXPECT_TRUE(e.won) << e.name;
+        EXPECT_EQ(e.frames, 5313) << e.name;
+        EXPECT_TRUE(app::isRaidReplayFile(e.file)) << e.file;
+        EXPECT_TRUE(app::readRaidReplay(e.file, error)) << error;
+    }
+    const std::vector<std::string> expected = {"Raid 20", "Raid 20", "Raid 19", "Raid 18", "Raid 17",  "Raid 16",
+                                               "Raid 15", "Raid 14", "Raid 13", "Raid 12", battle.name};
+    EXPECT_EQ(names, expected);
+    EXPECT_FALSE(app::isRaidReplayFile(entries.back().file));
     // A file where the folder should be: the reason comes back, nothing is written.
-    EXPECT_NE(app::shelveReplay(dir / "deck1-game0.replay", "raid", "2027-01-03T12:00:00Z", text), "");
+    EXPECT_FALSE(app::keepReplayText(entries.back().file, "raid", raid.date, app::raidReplayText(raid), error));
+    EXPECT_FALSE(error.empty());
     std::filesystem::remove_all(dir);
 }
 

@@ -21,16 +21,16 @@ std::vector<float> nextNumbers() {
 
 TEST(RandomPosition, PutBackTheSameNumbersFollow) {
     Random::InitState(11);
-    EXPECT_EQ(Random::position().seed, 11u);
-    EXPECT_EQ(Random::position().drawn, 0u);
+    EXPECT_EQ(Random::seed(), 11u);
+    EXPECT_EQ(Random::drawn(), 0u);
     for (int i = 0; i < 500; ++i) Random::Range(0, 3);
-    const Random::Position at = Random::position();
-    EXPECT_GE(at.drawn, 500u);
+    const uint64_t drawn = Random::drawn();
+    EXPECT_GE(drawn, 500u);
     const std::vector<float> first = nextNumbers();
     for (int i = 0; i < 77; ++i) Random::value();
     Random::InitState(12);  // even from another seed
-    Random::restore(at);
-    EXPECT_EQ(Random::position().drawn, at.drawn);
+    Random::InitState(11, drawn);
+    EXPECT_EQ(Random::drawn(), drawn);
     EXPECT_EQ(nextNumbers(), first);
 }
 

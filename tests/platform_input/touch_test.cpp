@@ -130,21 +130,32 @@ TEST_F(InputTest, TheScreenTakesTouchesWhenThePlatformSaysSoOrAFingerHasTouched)
 
 namespace {
 
-// Hears what is injected, in the order it comes.
-class HeardInput final : public Input::Listener {
-public:
+// Hears what is injected, in the order it comes; `keep` keeps it from the game.
+struct HeardInput {
     std::vector<std::string> heard;
-    void pointer(int fingerId, Input::PointerEvent event, glm::vec2 at, bool isMouse) override {
-        heard.push_back((isMouse ? std::string("mouse") : "finger " + std::to_string(fingerId)) + " " +
-                        std::to_string(static_cast<int>(event)) + " " + std::to_string(static_cast<int>(at.x)));
+    bool keep = false;
+    static bool hear(const Input::Injected& e, void* self) {
+        auto& me = *static_cast<HeardInput*>(self);
+        switch (e.kind) {
+            case Input::Injected::Kind::Pointer:
+                me.heard.push_back((e.isMouse ? std::string("mouse") : "finger " + std::to_string(e.fingerId)) + " " +
+                                   std::to_string(static_cast<int>(e.event)) + " " +
+                                   std::to_string(static_cast<int>(e.position.x)));
+                break;
+            case Input::Injected::Kind::Key:
+                me.heard.push_back(e.key + (e.down ? " down" : " up"));
+                break;
+            case Input::Injected::Kind::Wheel:
+                me.heard.push_back("wheel " + std::to_string(static_cast<int>(e.steps)));
+                break;
+        }
+        return me.keep;
     }
-    void key(const std::string& name, bool down) override { heard.push_back(name + (down ? " down" : " up")); }
-    void scroll(float steps) override { heard.push_back("wheel " + std::to_string(static_cast<int>(steps))); }
 };
 
-TEST_F(InputTest, AListenerHearsEveryEventAsItIsInjectedAndOutlivesAReset) {
+TEST_F(InputTest, AListenerHearsPointersKeysAndTheWheelAsInjectedAndOutlivesAReset) {
     HeardInput listener;
-    Input::listen(&listener);
+    Input::setListener(&HeardInput::hear, &listener);
     Input::reset();
     Input::injectPointer(2, E::Down, {10, 0});
     Input::injectPointer(Input::kMaxFingers, E::Down, {11, 0});  // no such finger: not heard
@@ -152,43 +163,38 @@ TEST_F(InputTest, AListenerHearsEveryEventAsItIsInjectedAndOutlivesAReset) {
     Input::injectPointer(0, E::Up, {12, 0}, true);
     Input::injectScroll(-2);
     Input::beginFrame();
-    Input::listen(nullptr);
+    Input::setListener(nullptr, nullptr);
     Input::injectKey("escape", false);
     const std::vector<std::string> expected = {"finger 2 0 10", "escape down", "mouse 2 12", "wheel -2"};
     EXPECT_EQ(listener.heard, expected);
+    // Heard, and the game has them too.
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::getKeyDown("escape"));
+    EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), -2.0f);
 }
 
-}  // namespace
-
-namespace {
-
-// A replay's viewer: what the window brings in while diverted goes to the viewer alone, and the
-// game's input, fingers held by the replay included, stays as it was.
-TEST_F(InputTest, DivertedEventsGoToTheTakerAndNeverIntoTheGamesInput) {
+// A replay's viewer: what the window brings in while a listener keeps it goes to the listener
+// alone, and the game's input, fingers held by the replay included, stays as it was.
+TEST_F(InputTest, EventsAListenerKeepsNeverReachTheGame) {
     Input::injectPointer(1, E::Down, {50, 60});
     Input::beginFrame();
     HeardInput viewer;
-    HeardInput recorder;
-    Input::listen(&recorder);
-    Input::divert(&viewer);
+    viewer.keep = true;
+    Input::setListener(&HeardInput::hear, &viewer);
     Input::injectPointer(0, E::Down, {10, 0}, true);
     Input::injectPointer(2, E::Down, {11, 0});
     Input::injectKey("r", true);
     Input::injectScroll(3);
-    Input::injectText("x");
-    Input::divert(nullptr);
-    Input::listen(nullptr);
+    Input::setListener(nullptr, nullptr);
     Input::beginFrame();
     const std::vector<std::string> heard = {"mouse 0 10", "finger 2 0 11", "r down", "wheel 3"};
     EXPECT_EQ(viewer.heard, heard);
-    EXPECT_TRUE(recorder.heard.empty());
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::getTouch(0).fingerId, 1);
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::mousePosition(), glm::vec2(50, 60));
     EXPECT_FALSE(Input::getKeyDown("r"));
     EXPECT_EQ(Input::getAxis("Mouse ScrollWheel"), 0.0f);
-    EXPECT_TRUE(Input::inputString().empty());
 }
 
 }  // namespace

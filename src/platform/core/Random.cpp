@@ -4,33 +4,37 @@
 
 namespace platform {
 namespace {
-Random::Position& where() {
-    static Random::Position at;
-    return at;
-}
-std::mt19937_64& generator() {
-    static std::mt19937_64 e(where().seed);
-    return e;
-}
-// The next raw number, counted.
-uint64_t draw() {
-    ++where().drawn;
-    return generator()();
+constexpr uint64_t kFirstSeed = 12345;
+
+// The generator, with its seed and a count of the raw numbers it gave since.
+struct Generator {
+    std::mt19937_64 engine{kFirstSeed};
+    uint64_t seed = kFirstSeed;
+    uint64_t drawn = 0;
+    uint64_t operator()() {
+        ++drawn;
+        return engine();
+    }
+};
+
+Generator& engine() {
+    static Generator g;
+    return g;
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) {
-    generator().seed(seed);
-    where() = Position{seed, 0};
+void Random::InitState(uint64_t seed) { InitState(seed, 0); }
+
+void Random::InitState(uint64_t seed, uint64_t drawn) {
+    Generator& g = engine();
+    g.engine.seed(seed);
+    g.engine.discard(drawn);
+    g.seed = seed;
+    g.drawn = drawn;
 }
 
-Random::Position Random::position() { return where(); }
-
-void Random::restore(const Position& at) {
-    generator().seed(at.seed);
-    generator().discard(at.drawn);
-    where() = at;
-}
+uint64_t Random::seed() { return engine().seed; }
+uint64_t Random::drawn() { return engine().drawn; }
 
 // Our own mapping from raw bits to ranges, so every platform gives the same numbers.
 int Random::Range(int min, int max) {
@@ -39,13 +43,13 @@ int Random::Range(int min, int max) {
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t bits;
     do {
-        bits = draw();
+        bits = engine()();
     } while (bits >= limit);
     return static_cast<int>(min + static_cast<int64_t>(bits % span));
 }
 
 float Random::value() {
-    const uint64_t bits = draw() >> 40;  // 24 bits
+    const uint64_t bits = engine()() >> 40;  // 24 bits
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
 }
 

@@ -7,19 +7,15 @@ namespace platform {
 
 class Random {
 public:
-    // Where the sequence stands: the seed it started from and how many raw numbers it has given
-    // since (a range may take more than one).
-    struct Position {
-        uint64_t seed = 12345;
-        uint64_t drawn = 0;
-    };
-
     // Restarts the sequence from a seed.
     static void InitState(uint64_t seed);
-    // Where the sequence stands now.
-    static Position position();
-    // Puts the sequence where it stood at `at`: the same numbers follow.
-    static void restore(const Position& at);
+    // Restarts the sequence from a seed and moves it on by `drawn` raw numbers: the generator then
+    // stands where it stood after that many draws since InitState(seed).
+    static void InitState(uint64_t seed, uint64_t drawn);
+    // The seed of the sequence in use and the raw numbers drawn from it since, which together
+    // bring the generator back to where it stands now (a battle's replay starts from them).
+    static uint64_t seed();
+    static uint64_t drawn();
     // A whole number from min up to, not including, max; min when max <= min.
     static int Range(int min, int max);
     // A real number from min to max, both included.

@@ -1,6 +1,9 @@
 // The order of one frame — the one place it is written down:
 //
-//   1. time       the clock is read: deltaTime, time, frameCount (simulated clock: +1/fps first)
+//   0. display    once per display frame, before the frames it runs: with fixed frames the wall
+//                 clock decides how many frames follow; the systems' displayFrame hooks
+//   1. time       the clock is read: deltaTime, time, frameCount (simulated clock or fixed
+//                 frames: exactly 1/fps more than the last frame)
 //   2. input      injected touches, mouse, keys and axes become this frame's state
 //   3. afterInput systems (the UI event system routes presses and releases to controls)
 //   4. Start      for components enabled since the last frame (and those made by a Start)
@@ -11,7 +14,7 @@
 //   8. timers     Invoke / InvokeRepeating calls that fell due, each at most once
 //   9. afterUpdate systems (navigation agents, animation, particles)
 //  10. LateUpdate
-//  11. render     systems draw the frame
+//  11. render     systems draw the frame (only the last frame of a display frame draws)
 //  12. end of frame: routines waiting for EndOfFrame are resumed
 //  13. destruction: objects and components asked to be destroyed (or whose delay ran out)
 //  14. scene changes: a requested load replaces the scene; background loads advance
@@ -115,13 +118,43 @@ void Runtime::removeSystem(System* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
-void Runtime::step() {
+void Runtime::setFixedFrames(bool on) {
+    if (on == fixedFrames_) return;
+    fixedFrames_ = on;
+    if (on) {
+        fixedClock_ = lastClock_;
+        displayClock_ = FrameClock(fps_);
+        displayClock_.restart(simulated_ ? simulatedDisplaySeconds_ : clock_->seconds());
+    } else {
+        lastClock_ = clock_->seconds();  // the wall clock takes over from here, without a jump
+        playbackSpeed_ = 1.0;
+    }
+}
+
+int Runtime::beginDisplayFrame() {
+    if (simulated_) simulatedDisplaySeconds_ += 1.0 / fps_;
+    const int frames = fixedFrames_ ? displayClock_.framesDue(simulated_ ? simulatedDisplaySeconds_ : clock_->seconds(),
+                                                              playbackSpeed_)
+                                    : 1;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->displayFrame(frames);
+    return frames;
+}
+
+void Runtime::startFrameClockAt(double seconds) {
+    if (!fixedFrames_) return;
+    fixedClock_ = seconds;
+    lastClock_ = seconds;
+}
+
+void Runtime::step(bool draw) {
     if (shutDown_) return;
     Time::State& t = Time::state();
 
     // 1. time
     if (simulated_) simulated_->advance(1.0 / fps_);
-    const double nowClock = clock_->seconds();
+    // Fixed frames add the very step the simulated clock adds, so both give the same times.
+    if (fixedFrames_) fixedClock_ += 1.0 / fps_;
+    const double nowClock = fixedFrames_ ? fixedClock_ : clock_->seconds();
     double unscaled = std::min(nowClock - lastClock_, kMaximumDeltaTime);
     lastClock_ = nowClock;
     t.unscaledDeltaTime = unscaled;
@@ -164,7 +197,7 @@ void Runtime::step() {
     measured(p, frame_.lateUpdate, [&] { scene_->runLateUpdate(); });
 
     // 11-12. drawing, then the end of the frame
-    for (size_t i = 0; i < systems_.size(); ++i) {
+    for (size_t i = 0; draw && i < systems_.size(); ++i) {
         measured(p, systemSlot(systems_[i]), [&] { systems_[i]->render(); });
     }
     measured(p, frame_.routines, [&] { scheduler_.resumeEndOfFrame(); });

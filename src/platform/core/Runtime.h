@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
@@ -28,6 +29,9 @@ public:
     virtual void render() {}
     // Last in the frame, after destruction and scene changes (the settings store commits here).
     virtual void frameEnd() {}
+    // At the start of a display frame, before the `frames` frames it runs (a replay watched
+    // reads its viewer's hand here, and may start or end a match, outside every frame).
+    virtual void displayFrame(int /*frames*/) {}
     // After a scene change destroyed the old scene's objects, before the new one is built.
     virtual void sceneUnloaded() {}
 };
@@ -67,8 +71,27 @@ public:
     void setFrameRate(double fps) { fps_ = fps > 0 ? fps : 60.0; }
     double frameRate() const { return fps_; }
 
-    // Runs one frame; on the simulated clock it first advances the clock by one frame.
-    void step();
+    // Runs one frame; on the simulated clock it first advances the clock by one frame. Without
+    // `draw` the frame leaves out its drawing (a display frame that runs several draws once).
+    void step(bool draw = true);
+
+    // Fixed frames: every frame covers exactly one frame of game time (1/fps) on the wall clock
+    // too, and each display frame runs as many frames as the wall clock asks (framesDue). A
+    // scene whose match must repeat exactly turns it on. On the simulated clock every frame is
+    // one frame already; there it only lets the playback speed count.
+    void setFixedFrames(bool on);
+    bool fixedFrames() const { return fixedFrames_; }
+    // How fast fixed frames run against the wall clock (1 as recorded, 0 holds; 0.25 to 4 for a
+    // replay watched). Without fixed frames every display frame runs one frame.
+    void setPlaybackSpeed(double speed) { playbackSpeed_ = speed; }
+    double playbackSpeed() const { return playbackSpeed_; }
+    // Begins a display frame: the number of frames to run in it (one, unless frames are fixed),
+    // told to the systems' displayFrame hooks, and returned.
+    int beginDisplayFrame();
+    // The clock reading the next frame measures its time from. With fixed frames a replay starts
+    // the clock where the recorded match's stood, so that every frame's time is the same.
+    double frameClockSeconds() const { return lastClock_; }
+    void startFrameClockAt(double seconds);
     // Runs frames until at least this much simulated game time has passed.
     void runFor(double seconds);
     void runFrames(int frames);
@@ -110,6 +133,11 @@ private:
     std::vector<System*> systems_;
     double fps_ = 60.0;
     double lastClock_ = 0.0;
+    bool fixedFrames_ = false;
+    double fixedClock_ = 0.0;  // the frames' own clock while frames are fixed
+    double playbackSpeed_ = 1.0;
+    FrameClock displayClock_;
+    double simulatedDisplaySeconds_ = 0.0;  // display frames counted as frames, on the simulated clock
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     bool quitRequested_ = false;

@@ -1,5 +1,6 @@
 #include "platform/core/StateHash.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,12 +30,15 @@ struct Hasher {
 constexpr int kUiLayer = 5;
 }  // namespace
 
-uint64_t stateHash(const Scene& scene) {
+uint64_t stateHash(const Scene& scene) { return stateHash(scene, {}); }
+
+uint64_t stateHash(const Scene& scene, const std::vector<ObjectId>& leftOut) {
     Hasher h;
     h.text(scene.name());
     h.number(Time::frameCount());
     for (const auto& obj : scene.objects()) {
         if (obj->layer() == kUiLayer || obj->layer() == kLookOnlyLayer) continue;
+        if (std::find(leftOut.begin(), leftOut.end(), obj->id()) != leftOut.end()) continue;
         h.text(obj->name());
         h.text(obj->tag());
         h.number(obj->activeInHierarchy() ? 1 : 0);

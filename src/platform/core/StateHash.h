@@ -5,10 +5,17 @@
 // labels and buttons) are left out: they show the game, and a new look of the screen must not
 // read as a game that plays differently.
 #include <cstdint>
+#include <vector>
+
+#include "platform/core/Object.h"
 
 namespace platform {
 class Scene;
 uint64_t stateHash(const Scene& scene);
+// The fingerprint of a match alone: as stateHash, leaving out the objects `leftOut` names (those
+// that lived before the match began and go on after it: the menu's kept objects, the music), so
+// that the match played in the game and played again on its own give the same fingerprint.
+uint64_t stateHash(const Scene& scene, const std::vector<ObjectId>& leftOut);
 
 // The layer of effects that are only looked at ("TransparentFX": a hit's flash, a flying arrow):
 // they decide nothing in a match, so the fingerprint leaves them out, as it leaves out the UI.

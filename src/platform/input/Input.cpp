@@ -12,9 +12,6 @@ struct PendingPointer {
     bool isMouse;
 };
 
-Input::Listener* g_listener = nullptr;
-Input::Listener* g_diverted = nullptr;
-
 struct State {
     // Waiting for the next frame.
     std::vector<PendingPointer> pending;
@@ -33,6 +30,8 @@ struct State {
     std::string text;
     bool touchScreenReported = false;
     bool fingerSeen = false;
+    Input::Listener listener = nullptr;
+    void* listenerContext = nullptr;
 };
 
 State& st() {
@@ -120,36 +119,47 @@ bool Input::isAxisName(std::string_view name) {
 
 void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) {
     if (!isMouse && (fingerId < 0 || fingerId >= kMaxFingers)) return;
-    if (g_diverted) {
-        g_diverted->pointer(fingerId, event, position, isMouse);
-        return;
+    if (State& s = st(); s.listener) {
+        Injected told;
+        told.fingerId = fingerId;
+        told.event = event;
+        told.position = position;
+        told.isMouse = isMouse;
+        if (s.listener(told, s.listenerContext)) return;
     }
     if (!isMouse) st().fingerSeen = true;
     st().pending.push_back({fingerId, event, position, isMouse});
-    if (g_listener) g_listener->pointer(fingerId, event, position, isMouse);
 }
 void Input::injectKey(const std::string& name, bool down) {
-    if (g_diverted) {
-        g_diverted->key(name, down);
-        return;
+    if (State& s = st(); s.listener) {
+        Injected told;
+        told.kind = Injected::Kind::Key;
+        told.key = name;
+        told.down = down;
+        if (s.listener(told, s.listenerContext)) return;
     }
     st().pendingKeys.emplace_back(name, down);
-    if (g_listener) g_listener->key(name, down);
 }
+
+std::pair<Input::Listener, void*> Input::setListener(Listener listener, void* context) {
+    State& s = st();
+    const std::pair<Listener, void*> before{s.listener, s.listenerContext};
+    s.listener = listener;
+    s.listenerContext = context;
+    return before;
+}
+
 void Input::injectAxis(const std::string& name, float value) { st().axes[name] = value; }
 void Input::injectScroll(float steps) {
-    if (g_diverted) {
-        g_diverted->scroll(steps);
-        return;
+    if (State& s = st(); s.listener) {
+        Injected told;
+        told.kind = Injected::Kind::Wheel;
+        told.steps = steps;
+        if (s.listener(told, s.listenerContext)) return;
     }
     st().pendingScroll += steps;
-    if (g_listener) g_listener->scroll(steps);
 }
-void Input::listen(Listener* listener) { g_listener = listener; }
-void Input::divert(Listener* taker) { g_diverted = taker; }
-void Input::injectText(const std::string& text) {
-    if (!g_diverted) st().pendingText += text;
-}
+void Input::injectText(const std::string& text) { st().pendingText += text; }
 
 void Input::beginFrame() {
     State& s = st();
@@ -244,9 +254,11 @@ void Input::beginFrame() {
 }
 
 void Input::reset() {
-    const bool reported = st().touchScreenReported;
+    const State kept = std::move(st());
     st() = State{};
-    st().touchScreenReported = reported;
+    st().touchScreenReported = kept.touchScreenReported;
+    st().listener = kept.listener;
+    st().listenerContext = kept.listenerContext;
 }
 
 }  // namespace platform

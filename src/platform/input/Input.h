@@ -75,25 +75,30 @@ public:
     // The platform's word on whether the device has a touch screen (the display says it at start).
     static void reportTouchScreen(bool present);
 
-    // Someone who hears every pointer, key and wheel event as it is injected (a raid being
-    // recorded). An event injected between two frames is taken in by the next frame.
-    class Listener {
-    public:
-        virtual ~Listener() = default;
-        virtual void pointer(int fingerId, PointerEvent event, glm::vec2 position, bool isMouse) = 0;
-        virtual void key(const std::string& name, bool down) = 0;
-        virtual void scroll(float steps) = 0;
+    // A pointer or key event as it was injected.
+    struct Injected {
+        enum class Kind { Pointer, Key, Wheel } kind = Kind::Pointer;
+        int fingerId = 0;
+        PointerEvent event = PointerEvent::Down;
+        glm::vec2 position{0.0f};
+        bool isMouse = false;
+        std::string key;     // for a key: its name
+        bool down = true;    // for a key: pressed, or released
+        float steps = 0.0f;  // for the wheel: its steps
     };
-    // Starts telling `listener` (nullptr: nobody); reset() does not change it.
-    static void listen(Listener* listener);
-    // While set, the pointer, key and wheel events injected go to `taker` instead of into the
-    // game's input, and typed text is dropped (a replay's viewer reads its own keys while only the
-    // replay's events reach the match); nullptr ends it.
-    static void divert(Listener* taker);
+    // Told of every pointer, key and wheel event as it is injected, before the game gets it (a
+    // match's recorder; a replay watched, which takes the viewer's hand for its own controls so
+    // that the match never sees it): true keeps the event from the game. Axes and text are not
+    // told: no match reads them from a player's hand but the yard's. (The wheel zooms a raid's
+    // camera.)
+    using Listener = bool (*)(const Injected& event, void* context);
+    // Sets the one listener (null: none) and returns the one it replaces, with its context.
+    static std::pair<Listener, void*> setListener(Listener listener, void* context);
 
     // Turns the injected events into this frame's state; called by the runtime at frame start.
     static void beginFrame();
-    // Forgets all input (between tests), but not the platform's word on a touch screen.
+    // Forgets all input (between tests), but not the platform's word on a touch screen nor the
+    // listener.
     static void reset();
 
 private:

@@ -15,6 +15,7 @@
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/PrizePanel.h"
 #include "scenes/menu/ProfileScreens.h"
+#include "scenes/menu/ReplayScreens.h"
 #include "scenes/menu/ShowcaseScreens.h"
 #include "scenes/viewer/FighterYardScene.h"
 #include "shell/ChangeMusic.h"
@@ -145,6 +146,12 @@ void buildMenuScene(Scene& scene) {
     Button& cont =
         makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
+    // The last battles and raids, kept as replays to watch.
+    GameObject& replays = buildReplaysPanel(scene);
+    makeButton(homeObj, shell::kReplaysButtonName, at(-640, 150, 320, st::kSmallButtonHeight), "Replays", st::stone(),
+               [r = Ref<GameObject>(&replays)] {
+                   if (r) r->setActive(true);
+               });
     home.firstSelected = &battle.gameObject();
 
     // Back buttons and the battle launch of the other windows.

@@ -1,0 +1,65 @@
+#include "app/BattleStartState.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Motion.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Screen.h"
+
+namespace app {
+
+BattleStart captureBattleStart(const platform::Runtime& runtime) {
+    const platform::Time::State& t = platform::Time::state();
+    BattleStart start;
+    start.drawn = platform::Random::drawn();
+    start.screenWidth = platform::Screen::width();
+    start.screenHeight = platform::Screen::height();
+    start.reducedMotion = platform::Motion::reduced();
+    start.frameClock = runtime.frameClockSeconds();
+    start.time = t.time;
+    start.deltaTime = t.deltaTime;
+    start.unscaledTime = t.unscaledTime;
+    start.unscaledDeltaTime = t.unscaledDeltaTime;
+    start.fixedTime = t.fixedTime;
+    start.timeScale = t.timeScale;
+    start.frameCount = t.frameCount;
+    return start;
+}
+
+void restoreBattleStart(platform::Runtime& runtime, const BattleInputs& inputs) {
+    const BattleStart& start = inputs.start;
+    platform::Random::InitState(inputs.seed, start.drawn);
+    platform::Screen::setSize(start.screenWidth, start.screenHeight);
+    platform::Motion::setReduced(start.reducedMotion);
+    runtime.setFrameRate(kBattleFrameRate);
+    runtime.setFixedFrames(true);
+    runtime.startFrameClockAt(start.frameClock);
+    platform::Time::State& t = platform::Time::state();
+    t.time = start.time;
+    t.deltaTime = start.deltaTime;
+    t.unscaledTime = start.unscaledTime;
+    t.unscaledDeltaTime = start.unscaledDeltaTime;
+    t.fixedTime = start.fixedTime;
+    t.timeScale = start.timeScale;
+    t.frameCount = start.frameCount;
+    t.inFixedStep = false;
+}
+
+void RecordedHand::beforeFrame(long frame) {
+    using platform::Input;
+    for (; nextPointer_ < inputs_.pointer.size() && inputs_.pointer[nextPointer_].frame <= frame; ++nextPointer_) {
+        const PointerInput& p = inputs_.pointer[nextPointer_];
+        const auto kind =
+            p.move ? Input::PointerEvent::Move : (p.down ? Input::PointerEvent::Down : Input::PointerEvent::Up);
+        Input::injectPointer(p.finger, kind, p.at, p.mouse);
+    }
+    for (; nextKey_ < inputs_.keys.size() && inputs_.keys[nextKey_].frame <= frame; ++nextKey_)
+        Input::injectKey(inputs_.keys[nextKey_].key, inputs_.keys[nextKey_].down);
+    for (; nextBackground_ < inputs_.background.size() && inputs_.background[nextBackground_] <= frame;
+         ++nextBackground_)
+        platform::Application::enterBackground();
+}
+
+}  // namespace app
