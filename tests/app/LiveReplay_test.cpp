@@ -1,4 +1,4 @@
-// A battle the player plays in the game is kept as a replay that plays back exactly: a battle
+// A battle (and a raid) the player plays in the game is kept as a replay that plays back exactly: a battle
 // entered from the menu with a profile that has played before (gold, wins, an upgraded card, the
 // second deck chosen), on a wall clock whose display frames come unevenly (and once after a
 // stall), paused and resumed with the back key, then played again headless from its file alone
@@ -15,7 +15,9 @@
 #include "app/BattleRecorder.h"
 #include "app/GameReplayShelf.h"
 #include "app/HeadlessBattle.h"
+#include "app/HeadlessRaid.h"
 #include "app/MatchFrames.h"
+#include "app/RaidRecorder.h"
 #include "app/ReplayLibrary.h"
 #include "app/ReplayWatch.h"
 #include "app/ScriptDriver.h"
@@ -83,6 +85,7 @@ struct Game {
           runtime(makeClock()),
           keeper(dataDir / app::kReplaysFolder),
           recorder(runtime, keeper),
+          raids(runtime, keeper),
           matchFrames(runtime),
           watch(runtime, &recorder),
           shelf(dataDir / app::kReplaysFolder, &keeper) {
@@ -151,6 +154,7 @@ struct Game {
     platform::Runtime runtime;
     app::ReplayKeeper keeper;
     app::BattleRecorder recorder;
+    app::RaidRecorder raids;
     app::MatchFrames matchFrames;
     app::ReplayWatch watch;
     app::GameReplayShelf shelf;
@@ -212,6 +216,105 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(again->frames, replay->outcome.frames);
     EXPECT_EQ(again->playerWon, replay->outcome.playerWon);
     EXPECT_EQ(again->hash, replay->outcome.hash);
+}
+
+// The player's hand in a raid, on the same uneven wall clock: into the village, the view panned,
+// a first raid begun with the archers picked and left for the next village, then troops tapped
+// onto the ground and the shore, a pinch, the back key twice (a pause and a resume) and the game
+// sent to the background (a pause the resume button ends), to the raid's result.
+constexpr const char* kRaidScript = R"(wait 3.5
+press VillageButton
+frames 8
+wait 3
+down 800 400
+move 860 430
+move 930 460
+up 930 460
+wait 4
+press AttackButton
+wait 3
+press ArcherButton
+tap 1200 400
+wait 2
+press NextButton
+wait 4
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+tap 1225 405
+touch 0 down 700 300
+touch 1 down 900 400
+touch 1 move 960 440
+touch 0 up 700 300
+touch 1 up 960 440
+tap 50 360
+key escape
+wait 1
+active PausePanel
+key escape
+wait 0.5
+active PausePanel
+background
+wait 1
+active PausePanel
+press ResumeButton
+wait 0.5
+active PausePanel
+press SwordManButton
+tap 800 130
+tap 800 130
+tap 800 130
+tap 800 665
+tap 800 665
+tap 800 665
+tap 400 530
+tap 400 530
+tap 400 530
+tap 400 530
+wait 150
+text ResultText
+)";
+
+TEST(LiveReplay, ARaidPlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
+    DataFolder folder;
+    const bool played = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        if (game.play(kRaidScript, log)) return true;
+        std::fprintf(stderr, "%s", log.c_str());
+        return false;
+    });
+    ASSERT_TRUE(played) << "the raid in the game did not play through to its result";
+
+    const auto entries = app::listReplays(folder.path / app::kReplaysFolder);
+    ASSERT_EQ(entries.size(), 1u) << "the raid left for the next village is not kept";
+    EXPECT_EQ(entries[0].kind, "raid");
+    std::string error;
+    auto raid = app::readRaidReplay(entries[0].file, error);
+    ASSERT_TRUE(raid) << error;
+    EXPECT_EQ(raid->start.screenWidth, 1600);
+    EXPECT_EQ(raid->start.unit, 1);  // the archers, picked in the raid left
+    EXPECT_GT(raid->start.drawn, 0u);
+    bool background = false, wheelOrKey = false;
+    for (const app::RaidInput& in : raid->inputs) {
+        background = background || in.kind == app::RaidInput::Kind::Background;
+        wheelOrKey = wheelOrKey || in.kind == app::RaidInput::Kind::Key;
+    }
+    EXPECT_TRUE(background);
+    EXPECT_TRUE(wheelOrKey);
+
+    auto again = app::replayRaid(*raid, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(again->finished);
+    EXPECT_EQ(again->frames, raid->outcome.frames);
+    EXPECT_EQ(again->won, raid->outcome.won);
+    EXPECT_EQ(again->destroyed, raid->outcome.destroyed);
+    EXPECT_EQ(again->hash, raid->outcome.hash);
 }
 
 // Watched from the menu's list inside the game (at 2x, held, started again, then at 4x to its
