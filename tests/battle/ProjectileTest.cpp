@@ -2,12 +2,12 @@
 // and the pools going away with a dead shooter. Also the effects that go away by themselves.
 #include <glm/geometric.hpp>
 
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/Deactivator.h"
 #include "battle/DestroyByTime.h"
 #include "battle/ObjectPooler.h"
 #include "battle/triggerProjectile.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "BattleFixture.h"
 #include "battle/AIPlayGame.h"
 #include "battle/CardManager.h"
 #include "battle/CharacterManager.h"
@@ -32,6 +31,7 @@
 #include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SideMarks.h"
 #include "scenes/battle/SpellAim.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {
