@@ -50,8 +50,10 @@ protected:
         cards->moneyRed = &label("moneyRed");
         caster->cardManager = cards;
         for (std::string_view spell : battle::kSpellNames) {
-            auto pool = platform::ObjectPool::Create(scene(), effectTemplate(std::string(spell)),
-                                                     std::string(spell) + "Pool", 3, false);
+            auto pool = platform::ObjectPool::Create(scene(), {.prefab = effectTemplate(std::string(spell)),
+                                                               .name = std::string(spell) + "Pool",
+                                                               .size = 3,
+                                                               .willGrow = false});
             pools[std::string(spell)] = pool;
         }
         caster->LightningStrike1Pool = pools["LightningStrike"];

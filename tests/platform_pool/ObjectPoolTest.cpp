@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(PoolTest, PreloadedCopiesWaitHiddenAndWakeWhenFirstShown) {
-    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 3, false, true, false);
+    auto pool = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "sparks", .size = 3, .willGrow = false});
     ASSERT_EQ(pool->count(), 3u);
     EXPECT_EQ(pool->idleCount(), 3u);
     EXPECT_EQ(pool->at(0)->name(), "Spark(Clone)");
@@ -39,7 +39,7 @@ TEST_F(PoolTest, PreloadedCopiesWaitHiddenAndWakeWhenFirstShown) {
 }
 
 TEST_F(PoolTest, ReturnedCopyIsReusedAndAFullPoolThatMayNotGrowGivesNothing) {
-    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 2, /*willGrow=*/false, true, false);
+    auto pool = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "sparks", .size = 2, .willGrow = false});
     GameObject* a = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
     GameObject* b = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
     ASSERT_TRUE(a && b);
@@ -54,7 +54,8 @@ TEST_F(PoolTest, ReturnedCopyIsReusedAndAFullPoolThatMayNotGrowGivesNothing) {
 }
 
 TEST_F(PoolTest, GrowingPoolMakesAnotherCopyWhenEmpty) {
-    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 1, /*willGrow=*/true, /*preload=*/false, false);
+    auto pool = ObjectPool::Create(rt.scene(),
+                                   {.prefab = spark, .name = "sparks", .size = 1, .willGrow = true, .preload = false});
     EXPECT_EQ(pool->count(), 0u);  // made at the first request
     GameObject* a = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
     GameObject* b = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
@@ -65,18 +66,21 @@ TEST_F(PoolTest, GrowingPoolMakesAnotherCopyWhenEmpty) {
 }
 
 TEST_F(PoolTest, SharedPoolsAreFoundByName) {
-    auto a = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    auto a = ObjectPool::Create(rt.scene(),
+                                {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false, .shared = true});
+    // (the settings in their order find the same pool)
     auto b = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
-    auto c = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, false);
+    auto c = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false});
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     a->DestroyPool();
-    auto d = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    auto d = ObjectPool::Create(rt.scene(),
+                                {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false, .shared = true});
     EXPECT_NE(a, d);
 }
 
 TEST_F(PoolTest, DestroyPoolRemovesEveryCopyAndGivesNothingAfterwards) {
-    auto pool = ObjectPool::Create(rt.scene(), spark, "magicMissile", 2, true, true, false);
+    auto pool = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "magicMissile", .size = 2});
     GameObject* shown = pool->GetNextObject({}, glm::quat(1, 0, 0, 0));
     ASSERT_TRUE(shown);
     pool->DestroyPool();
@@ -88,14 +92,14 @@ TEST_F(PoolTest, DestroyPoolRemovesEveryCopyAndGivesNothingAfterwards) {
 }
 
 TEST_F(PoolTest, CopyDestroyedElsewhereDropsOutAndMissingTemplateGivesNothing) {
-    auto pool = ObjectPool::Create(rt.scene(), spark, "sparks", 2, false, true, false);
+    auto pool = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "sparks", .size = 2, .willGrow = false});
     Destroy(pool->at(0));
     rt.step();
     EXPECT_EQ(pool->count(), 1u);
     EXPECT_NE(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
     EXPECT_EQ(pool->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
 
-    auto empty = ObjectPool::Create(rt.scene(), nullptr, "nothing", 3, true, true, false);
+    auto empty = ObjectPool::Create(rt.scene(), {.prefab = nullptr, .name = "nothing", .size = 3});
     EXPECT_EQ(empty->GetNextObject({}, glm::quat(1, 0, 0, 0)), nullptr);
     EXPECT_EQ(empty->count(), 0u);
 }
