@@ -31,11 +31,11 @@ std::vector<Ref<GameObject>> CardManager::characters;
 std::vector<Ref<GameObject>> CardManager::Redcharacters;
 
 const std::array<SpellCard, 5> CardManager::kSpellCards{{
-    {"LightningStrike", 85},
-    {"ExplosionBomb2", 85},
-    {"LightningExplosion", 75},
-    {"ExplosionBomb5", 80},
-    {"DeathSkullSmoke", 80},
+    {.button = "LightningStrike", .requiredFill = 85},
+    {.button = "ExplosionBomb2", .requiredFill = 85},
+    {.button = "LightningExplosion", .requiredFill = 75},
+    {.button = "ExplosionBomb5", .requiredFill = 80},
+    {.button = "DeathSkullSmoke", .requiredFill = 80},
 }};
 
 const FighterCard* CardManager::findFighterCard(std::string_view picture) {

@@ -13,7 +13,7 @@ void ObjectPooler::Start() {
                 queue.emplace_back(copy);
             }
         }
-        pooDictionary[pool.tag] = std::move(queue);
+        copiesByTag[pool.tag] = std::move(queue);
     }
 }
 

@@ -14,15 +14,16 @@ namespace battle {
 
 class ObjectPooler final : public platform::Component {
 public:
-    // One kind of pooled object.
+    // One kind of pooled object, given by name: {.tag = "coins", .prefab = coin, .size = 4}.
     struct Pool {
-        std::string tag;
-        platform::PrefabRef prefab;
-        int size = 0;
+        std::string tag;             // the tag its copies are filed under
+        platform::PrefabRef prefab;  // the template copied; none files an empty queue
+        int size = 0;                // the copies made
     };
+    // The kinds made at Start.
     std::vector<Pool> pools;
-    // The copies of each pool by its tag.
-    std::map<std::string, std::deque<platform::Ref<platform::GameObject>>> pooDictionary;
+    // The copies of each pool by its tag, first made first.
+    std::map<std::string, std::deque<platform::Ref<platform::GameObject>>> copiesByTag;
 
 protected:
     void Start() override;

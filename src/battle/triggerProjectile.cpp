@@ -36,8 +36,12 @@ void triggerProjectile::Awake() {
     registerMethod("clearProjectiles", [this] { clearProjectiles(); });
     registerMethod("deactivateMagic", [this] { deactivateMagic(); });
     registerMethod("clearPools", [this] { clearPools(); });
-    magicMissilePool = ObjectPool::Create(scene(), projectile, "magicMissile", 1, false, true, false);
-    if (hitEffect) hitEffectPool = ObjectPool::Create(scene(), hitEffect, "hitEffect", 1, false, true, false);
+    magicMissilePool =
+        ObjectPool::Create(scene(), {.prefab = projectile, .name = "magicMissile", .size = 1, .willGrow = false});
+    if (hitEffect) {
+        hitEffectPool =
+            ObjectPool::Create(scene(), {.prefab = hitEffect, .name = "hitEffect", .size = 1, .willGrow = false});
+    }
 }
 
 std::string triggerProjectile::targetTag() const {

@@ -21,9 +21,9 @@ inline constexpr int kNoPlace = -1;
 
 // The statistics the first start writes for a fighter.
 struct FighterStatistics {
-    int health;                         // health + key
-    int strikeStrenght;                 // strikeStrenght + key
-    std::optional<int> mouvementSpeed;  // mouvementSpeed + key; none for the king and the zombie Minion
+    int health;                                       // health + key
+    int strikeStrength;                               // strikeStrenght + key
+    std::optional<int> movementSpeed = std::nullopt;  // mouvementSpeed + key; none for the king and the zombie Minion
 };
 
 // The card of the battle's card bar that deploys a fighter.
@@ -40,6 +40,11 @@ struct DeckCard {
     int firstRunDeck;              // 1 or 2: the deck it starts in; 0 when in none
     int firstRunSlot;              // its slot 1-5 there; 0 when in none
 };
+
+// The battle card of a fighter that no card deploys (the king).
+inline constexpr BattleCard kNoBattleCard{.picture = "", .templateIndex = kNoPlace, .cost = 0};
+// The deck card of a fighter the player cannot collect.
+inline constexpr DeckCard kNoDeckCard{.cardIndex = kNoPlace, .displayName = "", .firstRunDeck = 0, .firstRunSlot = 0};
 
 // The family a fighter belongs to: the colour of its skin and of its card's frame.
 enum class Family { Human, Dwarf, Skeleton, Undead, King };
@@ -73,14 +78,14 @@ struct FighterLook {
 
 // One fighter.
 struct Fighter {
-    std::string_view key;           // fighter key, also the kind-marker entry's key
-    FighterStatistics firstStart;   // written by the first start
-    std::optional<int> levelLabel;  // rewritten at every start under `level` + card id (fighter key
-                                    // when it has no deck card); none: its card shows the default
-    std::optional<int> firstLevel;  // written once with its statistics under `level` + fighter key
-    BattleCard card;                // picture "" and template kNoPlace: no card deploys it (the king)
-    DeckCard deck;
-    int computerDraw;  // the number the computer draws to send it; kNoPlace: never sent
+    std::string_view key;                          // fighter key, also the kind-marker entry's key
+    FighterStatistics firstStart;                  // written by the first start
+    std::optional<int> levelLabel = std::nullopt;  // rewritten at every start under `level` + card id (fighter key
+                                                   // when it has no deck card); none: its card shows the default
+    std::optional<int> firstLevel = std::nullopt;  // written once with its statistics under `level` + fighter key
+    BattleCard card;                               // kNoBattleCard: no card deploys it (the king)
+    DeckCard deck;                                 // kNoDeckCard: the player cannot collect it
+    int computerDraw;                              // the number the computer draws to send it; kNoPlace: never sent
     FighterLook look;
 };
 
@@ -89,128 +94,144 @@ inline constexpr std::string_view kKingKey = "KingBarbarian";
 
 // Every fighter, in the order the first start writes them.
 inline constexpr std::array<Fighter, 15> kFighterCatalogue{{
-    // key, {health, strike, speed}, level label, first level, {picture, template, cost},
-    // {card index, display name, first-run deck, slot}, computer draw, {family, role, missile, emblem}
-    {"HumanCleric",
-     {70, 15, 1},
-     7,
-     {},
-     {"human_cleric", 6, 7},
-     {1, "Human Cleric", 1, 2},
-     kNoPlace,
-     {Family::Human, Role::Cleric, Missile::Magic, Emblem::ShieldAndCross}},
-    {"HumanWarrior",
-     {80, 15, 1},
-     7,
-     {},
-     {"human_warrior", 4, 3},
-     {2, "Human Warrior", 2, 3},
-     kNoPlace,
-     {Family::Human, Role::Warrior, Missile::None, Emblem::Sword}},
-    {"HumanArcher",
-     {70, 5, 3},
-     10,
-     {},
-     {"human_archer", 1, 11},
-     {7, "Human Archer", 1, 3},
-     kNoPlace,
-     {Family::Human, Role::Archer, Missile::Arrow, Emblem::Bow}},
-    {"HumanWizard",
-     {50, 25, 3},
-     11,
-     {},
-     {"human_wizard", 3, 10},
-     {3, "Human Wizard", 2, 1},
-     kNoPlace,
-     {Family::Human, Role::Caster, Missile::Magic, Emblem::WizardHat}},
-    {"HumanMaster",
-     {130, 25, 3},
-     6,
-     {},
-     {"HumanMaster", 5, 3},
-     {kNoPlace, "", 0, 0},
-     kNoPlace,
-     {Family::Human, Role::Master, Missile::None, Emblem::None}},
-    {"SkeletonWarrior",
-     {70, 5, 7},
-     4,
-     {},
-     {"skeleton_warrior", 12, 3},
-     {4, "Skeleton Warrior", 2, 4},
-     0,
-     {Family::Skeleton, Role::Warrior, Missile::None, Emblem::Skull}},
-    {kKingKey,
-     {2500, 20, {}},
-     {},
-     {},
-     {"", kNoPlace, 0},
-     {kNoPlace, "", 0, 0},
-     kNoPlace,
-     {Family::King, Role::King, Missile::None, Emblem::None}},
-    {"UndeadWarrior",
-     {80, 30, 1},
-     5,
-     {},
-     {"undead_warrior", 10, 3},
-     {5, "Undead Warrior", 2, 5},
-     1,
-     {Family::Undead, Role::Warrior, Missile::None, Emblem::TwoSwords}},
-    {"UndeadReseructer",
-     {80, 13, 1},
-     9,
-     {},
-     {"reseructer", 8, 9},
-     {10, "Resurrecter", 1, 5},
-     3,
-     {Family::Undead, Role::Caster, Missile::Magic, Emblem::StaffAndOrb}},
-    {"zombie Minion",
-     {20, 30, {}},
-     {},
-     {},
-     {"Skeletonking", 13, 3},
-     {kNoPlace, "", 0, 0},
-     5,
-     {Family::Undead, Role::Warrior, Missile::None, Emblem::None}},
-    {"UndeadMaster",
-     {20, 30, 1},
-     {},
-     3,
-     {"undead_fighter", 9, 3},
-     {6, "Undead Fighter", 0, 0},
-     4,
-     {Family::Undead, Role::Master, Missile::None, Emblem::Mace}},
-    {"UndeadArcher",
-     {80, 10, 3},
-     11,
-     {},
-     {"dead_archer", 11, 11},
-     {9, "Dead Archer", 2, 2},
-     2,
-     {Family::Undead, Role::Archer, Missile::Bolt, Emblem::TwoArrows}},
-    {"DwarfWarrior",
-     {70, 15, 1},
-     4,
-     {},
-     {"angry_warrior", 0, 3},
-     {0, "Angry Warrior", 1, 4},
-     6,
-     {Family::Dwarf, Role::Warrior, Missile::None, Emblem::Axe}},
-    {"DwarfArcher",
-     {80, 10, 5},
-     11,
-     {},
-     {"humanArcher", 7, 10},
-     {kNoPlace, "", 0, 0},
-     kNoPlace,
-     {Family::Dwarf, Role::Archer, Missile::Bolt, Emblem::None}},
-    {"DwarfEngineer",
-     {80, 10, 5},
-     13,
-     {},
-     {"human_engineer", 2, 13},
-     {8, "Human Engineer", 1, 1},
-     kNoPlace,
-     {Family::Dwarf, Role::Engineer, Missile::Bomb, Emblem::Gear}},
+    {
+        .key = "HumanCleric",
+        .firstStart = {.health = 70, .strikeStrength = 15, .movementSpeed = 1},
+        .levelLabel = 7,
+        .card = {.picture = "human_cleric", .templateIndex = 6, .cost = 7},
+        .deck = {.cardIndex = 1, .displayName = "Human Cleric", .firstRunDeck = 1, .firstRunSlot = 2},
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Human,
+                 .role = Role::Cleric,
+                 .missile = Missile::Magic,
+                 .emblem = Emblem::ShieldAndCross},
+    },
+    {
+        .key = "HumanWarrior",
+        .firstStart = {.health = 80, .strikeStrength = 15, .movementSpeed = 1},
+        .levelLabel = 7,
+        .card = {.picture = "human_warrior", .templateIndex = 4, .cost = 3},
+        .deck = {.cardIndex = 2, .displayName = "Human Warrior", .firstRunDeck = 2, .firstRunSlot = 3},
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Human, .role = Role::Warrior, .missile = Missile::None, .emblem = Emblem::Sword},
+    },
+    {
+        .key = "HumanArcher",
+        .firstStart = {.health = 70, .strikeStrength = 5, .movementSpeed = 3},
+        .levelLabel = 10,
+        .card = {.picture = "human_archer", .templateIndex = 1, .cost = 11},
+        .deck = {.cardIndex = 7, .displayName = "Human Archer", .firstRunDeck = 1, .firstRunSlot = 3},
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Human, .role = Role::Archer, .missile = Missile::Arrow, .emblem = Emblem::Bow},
+    },
+    {
+        .key = "HumanWizard",
+        .firstStart = {.health = 50, .strikeStrength = 25, .movementSpeed = 3},
+        .levelLabel = 11,
+        .card = {.picture = "human_wizard", .templateIndex = 3, .cost = 10},
+        .deck = {.cardIndex = 3, .displayName = "Human Wizard", .firstRunDeck = 2, .firstRunSlot = 1},
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Human, .role = Role::Caster, .missile = Missile::Magic, .emblem = Emblem::WizardHat},
+    },
+    {
+        .key = "HumanMaster",
+        .firstStart = {.health = 130, .strikeStrength = 25, .movementSpeed = 3},
+        .levelLabel = 6,
+        .card = {.picture = "HumanMaster", .templateIndex = 5, .cost = 3},
+        .deck = kNoDeckCard,
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Human, .role = Role::Master, .missile = Missile::None, .emblem = Emblem::None},
+    },
+    {
+        .key = "SkeletonWarrior",
+        .firstStart = {.health = 70, .strikeStrength = 5, .movementSpeed = 7},
+        .levelLabel = 4,
+        .card = {.picture = "skeleton_warrior", .templateIndex = 12, .cost = 3},
+        .deck = {.cardIndex = 4, .displayName = "Skeleton Warrior", .firstRunDeck = 2, .firstRunSlot = 4},
+        .computerDraw = 0,
+        .look = {.family = Family::Skeleton, .role = Role::Warrior, .missile = Missile::None, .emblem = Emblem::Skull},
+    },
+    {
+        .key = kKingKey,
+        .firstStart = {.health = 2500, .strikeStrength = 20},
+        .card = kNoBattleCard,
+        .deck = kNoDeckCard,
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::King, .role = Role::King, .missile = Missile::None, .emblem = Emblem::None},
+    },
+    {
+        .key = "UndeadWarrior",
+        .firstStart = {.health = 80, .strikeStrength = 30, .movementSpeed = 1},
+        .levelLabel = 5,
+        .card = {.picture = "undead_warrior", .templateIndex = 10, .cost = 3},
+        .deck = {.cardIndex = 5, .displayName = "Undead Warrior", .firstRunDeck = 2, .firstRunSlot = 5},
+        .computerDraw = 1,
+        .look =
+            {.family = Family::Undead, .role = Role::Warrior, .missile = Missile::None, .emblem = Emblem::TwoSwords},
+    },
+    {
+        .key = "UndeadReseructer",
+        .firstStart = {.health = 80, .strikeStrength = 13, .movementSpeed = 1},
+        .levelLabel = 9,
+        .card = {.picture = "reseructer", .templateIndex = 8, .cost = 9},
+        .deck = {.cardIndex = 10, .displayName = "Resurrecter", .firstRunDeck = 1, .firstRunSlot = 5},
+        .computerDraw = 3,
+        .look =
+            {.family = Family::Undead, .role = Role::Caster, .missile = Missile::Magic, .emblem = Emblem::StaffAndOrb},
+    },
+    {
+        .key = "zombie Minion",
+        .firstStart = {.health = 20, .strikeStrength = 30},
+        .card = {.picture = "Skeletonking", .templateIndex = 13, .cost = 3},
+        .deck = kNoDeckCard,
+        .computerDraw = 5,
+        .look = {.family = Family::Undead, .role = Role::Warrior, .missile = Missile::None, .emblem = Emblem::None},
+    },
+    {
+        .key = "UndeadMaster",
+        .firstStart = {.health = 20, .strikeStrength = 30, .movementSpeed = 1},
+        .firstLevel = 3,
+        .card = {.picture = "undead_fighter", .templateIndex = 9, .cost = 3},
+        .deck = {.cardIndex = 6, .displayName = "Undead Fighter", .firstRunDeck = 0, .firstRunSlot = 0},
+        .computerDraw = 4,
+        .look = {.family = Family::Undead, .role = Role::Master, .missile = Missile::None, .emblem = Emblem::Mace},
+    },
+    {
+        .key = "UndeadArcher",
+        .firstStart = {.health = 80, .strikeStrength = 10, .movementSpeed = 3},
+        .levelLabel = 11,
+        .card = {.picture = "dead_archer", .templateIndex = 11, .cost = 11},
+        .deck = {.cardIndex = 9, .displayName = "Dead Archer", .firstRunDeck = 2, .firstRunSlot = 2},
+        .computerDraw = 2,
+        .look = {.family = Family::Undead, .role = Role::Archer, .missile = Missile::Bolt, .emblem = Emblem::TwoArrows},
+    },
+    {
+        .key = "DwarfWarrior",
+        .firstStart = {.health = 70, .strikeStrength = 15, .movementSpeed = 1},
+        .levelLabel = 4,
+        .card = {.picture = "angry_warrior", .templateIndex = 0, .cost = 3},
+        .deck = {.cardIndex = 0, .displayName = "Angry Warrior", .firstRunDeck = 1, .firstRunSlot = 4},
+        .computerDraw = 6,
+        .look = {.family = Family::Dwarf, .role = Role::Warrior, .missile = Missile::None, .emblem = Emblem::Axe},
+    },
+    {
+        .key = "DwarfArcher",
+        .firstStart = {.health = 80, .strikeStrength = 10, .movementSpeed = 5},
+        .levelLabel = 11,
+        .card = {.picture = "humanArcher", .templateIndex = 7, .cost = 10},
+        .deck = kNoDeckCard,
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Dwarf, .role = Role::Archer, .missile = Missile::Bolt, .emblem = Emblem::None},
+    },
+    {
+        .key = "DwarfEngineer",
+        .firstStart = {.health = 80, .strikeStrength = 10, .movementSpeed = 5},
+        .levelLabel = 13,
+        .card = {.picture = "human_engineer", .templateIndex = 2, .cost = 13},
+        .deck = {.cardIndex = 8, .displayName = "Human Engineer", .firstRunDeck = 1, .firstRunSlot = 1},
+        .computerDraw = kNoPlace,
+        .look = {.family = Family::Dwarf, .role = Role::Engineer, .missile = Missile::Bomb, .emblem = Emblem::Gear},
+    },
 }};
 
 // One kind of missile: the word in its name (which the kings read), the end of its name after the
@@ -224,10 +245,10 @@ struct MissileKind {
 
 // The missiles, in the order a king tests the words of what touched it.
 inline constexpr std::array<MissileKind, 4> kMissileKinds{{
-    {Missile::Magic, "magic", "MagicMissile", "HumanWizard"},
-    {Missile::Bolt, "bolt", "Bolt", "UndeadArcher"},
-    {Missile::Arrow, "arrow", "Arrow", "UndeadArcher"},
-    {Missile::Bomb, "bomb", "Bomb", "DwarfEngineer"},
+    {.missile = Missile::Magic, .word = "magic", .nameSuffix = "MagicMissile", .kingDamageFrom = "HumanWizard"},
+    {.missile = Missile::Bolt, .word = "bolt", .nameSuffix = "Bolt", .kingDamageFrom = "UndeadArcher"},
+    {.missile = Missile::Arrow, .word = "arrow", .nameSuffix = "Arrow", .kingDamageFrom = "UndeadArcher"},
+    {.missile = Missile::Bomb, .word = "bomb", .nameSuffix = "Bomb", .kingDamageFrom = "DwarfEngineer"},
 }};
 
 // --- the catalogue in the orders its users need ------------------------------------------------

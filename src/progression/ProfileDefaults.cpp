@@ -45,8 +45,8 @@ void ProfileDefaults::CardBaseInfoSaver() {
         PlayerPrefs::SetString(fighter.key, kFighterMarker);
         const FighterStatistics& stats = fighter.firstStart;
         PlayerPrefs::SetInt(healthKey(fighter.key), stats.health);
-        PlayerPrefs::SetInt(strikeStrenghtKey(fighter.key), stats.strikeStrenght);
-        if (stats.mouvementSpeed) PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *stats.mouvementSpeed);
+        PlayerPrefs::SetInt(strikeStrenghtKey(fighter.key), stats.strikeStrength);
+        if (stats.movementSpeed) PlayerPrefs::SetInt(mouvementSpeedKey(fighter.key), *stats.movementSpeed);
         if (fighter.firstLevel) PlayerPrefs::SetInt(levelKey(fighter.key), *fighter.firstLevel);
     }
 }

@@ -1,10 +1,10 @@
 // The computer opponent: its timing, its limit of 32 red entries, its even choice of fighters, and
 // that it acts only in its own battle.
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/AIPlayGame.h"
 #include "battle/CardManager.h"
 #include "battle/MagicSpell.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

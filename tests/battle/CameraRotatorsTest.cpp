@@ -2,9 +2,9 @@
 // slow turn that holds at a yaw of 60, and the spin read from a curve that drops any tilt.
 #include <glm/gtc/quaternion.hpp>
 
-#include "BattleFixture.h"
 #include "battle/CameraMove.h"
 #include "platform/input/Input.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -1,7 +1,6 @@
 // Card deployment and the two meters: the dial's refill, cap and reset; fighter cards by picture
 // name; spell cards by button name and the spell bar's thresholds; the refill purse; the living
 // lists and the choice of a spell's target.
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
@@ -10,6 +9,7 @@
 #include "battle/RadialProgressBar.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

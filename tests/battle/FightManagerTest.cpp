@@ -3,11 +3,11 @@
 #include <climits>
 #include <set>
 
-#include "BattleFixture.h"
 #include "battle/FightManager.h"
 #include "battle/WarTimer.h"
 #include "platform/core/Prefab.h"
 #include "progression/WarGameManager.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -1,7 +1,6 @@
 // Fighters: the fighter key from the object name and the damage read under it, contact damage by
 // side, health reaching 0 scoring once, the return to walking after an attack, and the death of a
 // fighter that stood still too long.
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/ArmCollisionDetector.h"
 #include "battle/CardManager.h"
@@ -11,6 +10,7 @@
 #include "battle/KingManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -1,11 +1,11 @@
 // Kings: their side word, contacts with enemy fighters (and the extra 100 for an undead master),
 // missiles recognised by the words in their names, health at its minimum, and the end of the battle
 // at the check after a king's death.
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/ArmCollisionDetector.h"
 #include "battle/FightManager.h"
 #include "battle/KingManager.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

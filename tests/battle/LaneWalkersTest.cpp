@@ -3,7 +3,6 @@
 // diagonal, its turn and its fall.
 #include <glm/geometric.hpp>
 
-#include "BattleFixture.h"
 #include "battle/Fight.h"
 #include "battle/Health.h"
 #include "battle/WalkingCharacter.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Selectable.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -2,12 +2,12 @@
 // and the pools going away with a dead shooter. Also the effects that go away by themselves.
 #include <glm/geometric.hpp>
 
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/Deactivator.h"
 #include "battle/DestroyByTime.h"
 #include "battle/ObjectPooler.h"
 #include "battle/triggerProjectile.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {
@@ -135,12 +135,12 @@ TEST_F(EffectTest, DestructorAndDestroyByTimeRemoveTheirObjects) {
 
 TEST_F(EffectTest, ObjectPoolerFilesHiddenCopiesByTag) {
     auto* pooler = object("Pooler").addComponent<battle::ObjectPooler>();
-    pooler->pools.push_back({"coins", platform::makePrefab("Coin", [](GameObject&) {}), 4});
-    pooler->pools.push_back({"stars", platform::makePrefab("Star", [](GameObject&) {}), 2});
+    pooler->pools.push_back({.tag = "coins", .prefab = platform::makePrefab("Coin", [](GameObject&) {}), .size = 4});
+    pooler->pools.push_back({.tag = "stars", .prefab = platform::makePrefab("Star", [](GameObject&) {}), .size = 2});
     rt.step();
-    ASSERT_EQ(pooler->pooDictionary["coins"].size(), 4u);
-    ASSERT_EQ(pooler->pooDictionary["stars"].size(), 2u);
-    EXPECT_FALSE(pooler->pooDictionary["coins"].front()->activeSelf());
+    ASSERT_EQ(pooler->copiesByTag["coins"].size(), 4u);
+    ASSERT_EQ(pooler->copiesByTag["stars"].size(), 2u);
+    EXPECT_FALSE(pooler->copiesByTag["coins"].front()->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Spells: a tap on a spell card pays and arms it, one tap on the battlefield casts it there; the
 // computer's cast at the blue king; their shared selection; the effects from the pools.
-#include "BattleFixture.h"
 #include "BattleUnits.h"
 #include "battle/BattleNames.h"
 #include "battle/CardManager.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiFactory.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {
@@ -50,8 +50,10 @@ protected:
         cards->moneyRed = &label("moneyRed");
         caster->cardManager = cards;
         for (std::string_view spell : battle::kSpellNames) {
-            auto pool = platform::ObjectPool::Create(scene(), effectTemplate(std::string(spell)),
-                                                     std::string(spell) + "Pool", 3, false);
+            auto pool = platform::ObjectPool::Create(scene(), {.prefab = effectTemplate(std::string(spell)),
+                                                               .name = std::string(spell) + "Pool",
+                                                               .size = 3,
+                                                               .willGrow = false});
             pools[std::string(spell)] = pool;
         }
         caster->LightningStrike1Pool = pools["LightningStrike"];

@@ -134,9 +134,9 @@ TEST(FighterTableTest, EveryRowHoldsWhatTheGamePlaysWith) {
         SCOPED_TRACE(e.key);
         EXPECT_EQ(f.key, e.key);
         EXPECT_EQ(f.firstStart.health, e.health);
-        EXPECT_EQ(f.firstStart.strikeStrenght, e.strike);
-        EXPECT_EQ(f.firstStart.mouvementSpeed.value_or(0), e.speed);
-        EXPECT_EQ(f.firstStart.mouvementSpeed.has_value(), e.speed != 0);
+        EXPECT_EQ(f.firstStart.strikeStrength, e.strike);
+        EXPECT_EQ(f.firstStart.movementSpeed.value_or(0), e.speed);
+        EXPECT_EQ(f.firstStart.movementSpeed.has_value(), e.speed != 0);
         EXPECT_EQ(f.levelLabel.value_or(0), e.levelLabel);
         EXPECT_EQ(f.firstLevel.value_or(0), e.firstLevel);
         EXPECT_EQ(f.card.picture, e.picture);

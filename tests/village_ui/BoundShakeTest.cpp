@@ -1,6 +1,6 @@
 // The view kept inside the bound rectangle, the bound's corners following its object, the shake
 // coming back to rest, and the screen ratio the pinch is divided by.
-#include "CameraFixture.h"
+#include "support/VillageCameraFixture.h"
 
 namespace village_ui_test {
 namespace {

@@ -1,6 +1,6 @@
 // Taps and the two-gesture item drag: which release gives which event, in which order, and when
 // a press on an item pans the view instead.
-#include "CameraFixture.h"
+#include "support/VillageCameraFixture.h"
 
 namespace village_ui_test {
 namespace {

@@ -3,7 +3,7 @@
 // it back, and the pointer over the UI or off the ground never throws the view.
 #include <cmath>
 
-#include "CameraFixture.h"
+#include "support/VillageCameraFixture.h"
 
 namespace village_ui_test {
 namespace {

@@ -22,8 +22,7 @@ std::vector<SharedEntry>& sharedPools() {
 
 }  // namespace
 
-std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, PrefabRef prefab, const std::string& name, int size,
-                                               bool willGrow, bool preload, bool shared) {
+std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, Settings settings) {
     auto& registry = sharedPools();
     registry.erase(std::remove_if(registry.begin(), registry.end(),
                                   [](const SharedEntry& e) {
@@ -31,15 +30,26 @@ std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, PrefabRef prefab, c
                                       return !p || p->destroyed() || !p->holder();
                                   }),
                    registry.end());
-    if (shared) {
+    if (settings.shared) {
         for (const SharedEntry& e : registry) {
-            if (e.scene == &scene && e.name == name) return e.pool.lock();
+            if (e.scene == &scene && e.name == settings.name) return e.pool.lock();
         }
     }
-    std::shared_ptr<ObjectPool> pool(new ObjectPool(scene, std::move(prefab), name, size, willGrow, shared));
-    if (preload) pool->fill();
-    if (shared) registry.push_back({&scene, name, pool});
+    std::shared_ptr<ObjectPool> pool(new ObjectPool(scene, std::move(settings.prefab), settings.name, settings.size,
+                                                    settings.willGrow, settings.shared));
+    if (settings.preload) pool->fill();
+    if (settings.shared) registry.push_back({&scene, settings.name, pool});
     return pool;
+}
+
+std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, PrefabRef prefab, const std::string& name, int size,
+                                               bool willGrow, bool preload, bool shared) {
+    return Create(scene, {.prefab = std::move(prefab),
+                          .name = name,
+                          .size = size,
+                          .willGrow = willGrow,
+                          .preload = preload,
+                          .shared = shared});
 }
 
 ObjectPool::ObjectPool(Scene& scene, PrefabRef prefab, std::string name, int size, bool willGrow, bool shared)

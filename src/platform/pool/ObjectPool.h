@@ -2,8 +2,8 @@
 // A pool of ready-made copies of an object template, so effects and missiles are shown and hidden
 // instead of being made and destroyed on every use.
 //
-//   auto pool = ObjectPool::Create(scene, missileTemplate, "magicMissile", 1,
-//                                  /*willGrow=*/false, /*preload=*/true, /*shared=*/false);
+//   auto pool = ObjectPool::Create(scene, {.prefab = missileTemplate, .name = "magicMissile", .size = 1,
+//                                          .willGrow = false});
 //   if (GameObject* m = pool->GetNextObject(shootPoint, rotation)) { ... }
 //   pool->Return(m);        // hides it again
 //   pool->DestroyPool();    // destroys every copy
@@ -30,11 +30,22 @@ class Scene;
 
 class ObjectPool {
 public:
-    // Makes a pool of `size` copies of `prefab` named `name`. With willGrow an empty pool makes
-    // another copy on request; with preload the copies are made at once (else at the first
-    // request); a shared pool is found by name: asking again for a shared pool of a name that
-    // still exists in this scene returns that pool. A size below 0 counts as 0; a missing
-    // template makes an empty pool that never gives objects (logged).
+    // What a pool holds and how it behaves, given by name at the call:
+    // {.prefab = spark, .name = "sparks", .size = 3, .willGrow = false}.
+    struct Settings {
+        PrefabRef prefab;      // the template copied; none makes an empty pool that never gives objects (logged)
+        std::string name;      // the holder object's name, by which a shared pool is found
+        int size = 0;          // the copies made; below 0 counts as 0
+        bool willGrow = true;  // an empty pool makes another copy on request
+        bool preload = true;   // the copies are made at once, else at the first request
+        bool shared = false;   // asking again for a shared pool of a name that still exists in this
+                               // scene returns that pool
+    };
+
+    // Makes a pool after its settings.
+    static std::shared_ptr<ObjectPool> Create(Scene& scene, Settings settings);
+    // The same with the settings in their order (prefab, name, size, willGrow, preload, shared),
+    // for builders not yet written with names.
     static std::shared_ptr<ObjectPool> Create(Scene& scene, PrefabRef prefab, const std::string& name, int size,
                                               bool willGrow = true, bool preload = true, bool shared = false);
     ~ObjectPool();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "VillageWindowsFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"

@@ -2,8 +2,8 @@
 // shows, and `tap`, `down`, `move`, `up` and `axis` there reach the camera through the real input.
 #include <sstream>
 
-#include "CameraFixture.h"
 #include "app/ScriptDriver.h"
+#include "support/VillageCameraFixture.h"
 
 namespace village_ui_test {
 namespace {

@@ -1,8 +1,8 @@
 // The battle card bar: filled at battle start from the chosen deck, each card with its level.
-#include "BattleFixture.h"
 #include "progression/BattleCardBar.h"
 #include "progression/ImageLoader.h"
 #include "progression/ProfileDefaults.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {

@@ -3,7 +3,6 @@
 // human_cleric, human_archer, angry_warrior, reseructer), with taps through the real pointer path.
 #include <string>
 
-#include "BattleFixture.h"
 #include "battle/AIPlayGame.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -11,6 +10,7 @@
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
 #include "scenes/battle/BattleScene.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 

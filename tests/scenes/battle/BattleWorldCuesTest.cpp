@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "BattleFixture.h"
 #include "battle/AIPlayGame.h"
 #include "battle/CardManager.h"
 #include "battle/CharacterManager.h"
@@ -32,6 +31,7 @@
 #include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SideMarks.h"
 #include "scenes/battle/SpellAim.h"
+#include "support/BattleFixture.h"
 
 namespace battle_test {
 namespace {
@@ -86,7 +86,10 @@ TEST(ArmedSpell, OnlyAPaidSpellWaitingForItsTapIsArmed) {
     GameObject& holder = rt.scene().createObject("MagicSpell");
     auto* caster = holder.addComponent<battle::MagicSpell>();
     caster->LightningStrike1Pool = platform::ObjectPool::Create(
-        rt.scene(), scenes::battle::spellEffectTemplate("LightningStrike", 3.0f), "LightningStrikePool", 2, false);
+        rt.scene(), {.prefab = scenes::battle::spellEffectTemplate("LightningStrike", 3.0f),
+                     .name = "LightningStrikePool",
+                     .size = 2,
+                     .willGrow = false});
     // selected spell, releases since, armed spell
     const std::tuple<std::string, int, std::string> cases[] = {
         {"", 0, ""},

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "VillageWindowsFixture.h"
 #include "platform/ui/Graphic.h"
-#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"

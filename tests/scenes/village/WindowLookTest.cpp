@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "VillageWindowsFixture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes_village/VillageWindowsFixture.h"
 #include "shell/SceneNames.h"
 #include "support/Contrast.h"
 #include "support/HeadlessGame.h"

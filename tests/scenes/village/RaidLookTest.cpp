@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "scenes_village/VillageWindowsFixture.h"
+#include "VillageWindowsFixture.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/SceneManagerCBT.h"

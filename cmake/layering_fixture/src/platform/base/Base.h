@@ -1,0 +1,3 @@
+#pragma once
+// The engine's half of the tree.
+int base();

@@ -1,0 +1,5 @@
+#pragma once
+// A shared fixture that needs the game.
+#include "game/Game.h"
+
+inline int fixture() { return game(); }
