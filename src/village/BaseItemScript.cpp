@@ -12,8 +12,8 @@
 #include "village/DefenderScript.h"
 #include "village/GroundManager.h"
 #include "village/Items.h"
-#include "village/SceneManagerCBT.h"
 #include "village/Utilities.h"
+#include "village/VillageCore.h"
 #include "village/WalkerScript.h"
 
 using Direction = Common::Direction;
@@ -130,12 +130,12 @@ void BaseItemScript::LookAt(glm::vec3 point) {
 void BaseItemScript::LookAt(const BaseItemScript& item) { LookAt(item.GetCenterPosition()); }
 
 void BaseItemScript::SetSelected(bool isTrue) {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = village::VillageCore::instance.get();
     if (UI) UI->ShowSelectionUI(isTrue);
     if (isTrue) {
         UpdateConnectedItems();
-        if (manager) manager->PlaySound("TapOnItem");
-        if (manager && manager->uiManager) manager->uiManager->ShowItemOptions(*this);
+        if (manager) manager->effects().playSound("TapOnItem");
+        if (manager && manager->links.windows) manager->links.windows->ShowItemOptions(*this);
         return;
     }
     // A refused drop goes back to where the drag began and is recorded there.
@@ -143,7 +143,7 @@ void BaseItemScript::SetSelected(bool isTrue) {
         SetPosition(_oldPosition);
         OnItemDragStop(nullptr);
     }
-    if (manager && manager->uiManager) manager->uiManager->HideItemOptions();
+    if (manager && manager->links.windows) manager->links.windows->HideItemOptions();
     UpdateConnectedItems();
 }
 
@@ -165,7 +165,7 @@ void BaseItemScript::OnItemDrag(const CameraEvent& evt) {
     SetPosition(target);
     UpdateConnectedItems();
     if (UI) UI->SetSelectionGridColor(_IsInPlacablePosition() ? kPlacableColor : kRefusedColor);
-    if (SceneManagerCBT::instance) SceneManagerCBT::instance->PlaySound("Tap1");
+    if (village::VillageCore::instance) village::VillageCore::instance->effects().playSound("Tap1");
 }
 
 void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
@@ -173,13 +173,13 @@ void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
     if (Renderer) Renderer->ShowGroundPatch(true);
     if (UI) UI->ShowSelectionGrid(false);
     if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = village::VillageCore::instance.get();
     // Only the home village is saved; the raid's village is a fresh copy every time.
-    const bool home = manager && manager->gameMode == Common::GameMode::NORMAL && ownedItem;
+    const bool home = manager && manager->gameMode() == Common::GameMode::NORMAL && ownedItem;
     if (home && DataBaseManager::instance && itemData) {
         DataBaseManager::instance->UpdateItemData(instanceId, itemData->id, GetPositionX(), GetPositionZ());
     }
-    if (manager) manager->PlaySound("TapOnItem");
+    if (manager) manager->effects().playSound("TapOnItem");
 }
 
 bool BaseItemScript::_IsInPlacablePosition() const {
@@ -245,7 +245,7 @@ void BaseItemScript::OnReceiveHit(const BaseItemScript& enemy) {
     if (UI) UI->ShowEnergyBarUI(false);
     if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!isCharacter() && kindName() != "Wall") {
-        if (SceneManagerCBT::instance) SceneManagerCBT::instance->ShakeCamera(0.5f, 0.5f);
+        if (village::VillageCore::instance) village::VillageCore::instance->effects().shakeCamera(0.5f, 0.5f);
         if (Particles) Particles->ShowDestructionParticle();
     }
     RaiseItemDestroy();
@@ -262,8 +262,8 @@ void BaseItemScript::RaiseItemDestroy() {
 
 void BaseItemScript::Update() {
     if (Renderer) Renderer->UpdateRenderers();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    if (manager && manager->gameMode == Common::GameMode::NORMAL && itemData &&
+    const village::VillageCore* manager = village::VillageCore::instance.get();
+    if (manager && manager->gameMode() == Common::GameMode::NORMAL && itemData &&
         itemData->configuration.productionRate > 0.0f && Production) {
         Production->UpdateProduction();
     }
@@ -271,10 +271,10 @@ void BaseItemScript::Update() {
 
 // Removing an item removes its companions: a tower's top piece, a hut's builder, a builder's hut.
 void BaseItemScript::OnDestroy() {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = village::VillageCore::instance.get();
     if (!manager) return;
     const auto companions = connectedItems;
     for (const auto& companion : companions) {
-        if (companion) manager->RemoveItem(*companion);
+        if (companion) manager->items().remove(*companion);
     }
 }

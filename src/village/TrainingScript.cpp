@@ -8,7 +8,7 @@
 #include "village/BaseItemScript.h"
 #include "village/Items.h"
 #include "village/RealTime.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 void TrainingScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 
@@ -50,12 +50,12 @@ platform::Routine TrainingScript::TrainRoutine(platform::Ref<TrainingScript> sel
 // stays.
 void TrainingScript::FinishTraining() {
     const int troopId = _currentTrainingTroop;
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = village::VillageCore::instance.get();
     if (manager && _baseItem) {
         const auto cell = _baseItem->GetRandomFrontCellPosition();
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
         BaseItemScript* troop =
-            manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true, true);
+            manager->items().add({.kindId = troopId, .cellX = static_cast<int>(at.x), .cellZ = static_cast<int>(at.z)});
         if (troop) {
             // A troop that no longer fits (a camp removed while it trained) strolls for this
             // visit only.
@@ -64,7 +64,7 @@ void TrainingScript::FinishTraining() {
                 StoreTrainedTroop(troopId);
             else
                 platform::log("The army camps are full: the troop that came out is not kept");
-            BaseItemScript* camp = cell ? manager->GetNearestArmyCamp(troop->GetPosition()) : nullptr;
+            BaseItemScript* camp = cell ? manager->items().nearestArmyCamp(troop->GetPosition()) : nullptr;
             if (camp) troop->WalkRandom(camp);
         }
     }
@@ -103,16 +103,16 @@ std::vector<int> TrainingScript::StoredTrainedArmy(std::size_t limit) {
 }
 
 int TrainingScript::ArmyRoom() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    return manager ? static_cast<int>(manager->GetArmyCamps().size()) * kTroopsPerCamp : 0;
+    const village::VillageCore* manager = village::VillageCore::instance.get();
+    return manager ? static_cast<int>(manager->items().armyCamps().size()) * kTroopsPerCamp : 0;
 }
 
 bool TrainingScript::ArmyFull() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = village::VillageCore::instance.get();
     if (!manager) return true;
     const std::size_t room = static_cast<std::size_t>(ArmyRoom());
     std::size_t army = StoredTrainedArmy(room).size();
-    for (const BaseItemScript* item : manager->GetAllItems()) {
+    for (const BaseItemScript* item : manager->items().all()) {
         if (item->Training) army += item->Training->trainingQueue.size();
     }
     return army >= room;

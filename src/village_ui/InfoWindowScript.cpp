@@ -6,7 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Words.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/WindowPictures.h"
 
 platform::Ref<InfoWindowScript> InfoWindowScript::instance;
@@ -48,9 +48,9 @@ void InfoWindowScript::Awake() { instance = this; }
 // The rows are made once the template has set the fields; without a scene manager the window
 // stays empty.
 void InfoWindowScript::Start() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = village::VillageCore::instance.get();
     if (manager == nullptr) return;
-    _baseItem = manager->selectedItem;
+    _baseItem = manager->selection().selected();
     const BaseItemScript* item = _baseItem.get();
     if (item == nullptr || item->itemData == nullptr) return;
     const ItemsCollection::ItemData& kind = *item->itemData;

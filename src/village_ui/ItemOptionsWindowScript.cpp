@@ -11,7 +11,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowStyle.h"
@@ -40,7 +40,7 @@ void OptionButtonMotion::Apply() { transform().setLocalScale(glm::vec3(amount_, 
 // --- the window -----------------------------------------------------------------------------------
 
 void ItemOptionsWindowScript::Awake() {
-    if (!SceneManagerCBT::instance) return;
+    if (!village::VillageCore::instance) return;
     instance = this;
     // Made from the item's selection: the selected item is known by the first frame's start.
     startCoroutine(ShowRoutine(), "ShowRoutine");
@@ -86,8 +86,8 @@ glm::vec2 ItemOptionsWindowScript::RowCentre(glm::vec2 item, glm::vec2 rowSize, 
 
 // The row's size is what its layout makes of the buttons showing now.
 void ItemOptionsWindowScript::PlaceRow() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const BaseItemScript* item = manager ? manager->selectedItem.get() : nullptr;
+    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     auto* row = OptionsRow ? OptionsRow->getComponent<platform::ui::RectTransform>() : nullptr;
     const platform::Camera* camera = platform::Camera::main();
     if (!row || !item || !camera) return;
@@ -126,8 +126,8 @@ void ItemOptionsWindowScript::Trigger(const platform::Ref<platform::GameObject>&
 void ItemOptionsWindowScript::ShowOptions() { startCoroutine(ShowRoutine(), "ShowRoutine"); }
 
 platform::Routine ItemOptionsWindowScript::ShowRoutine() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const BaseItemScript* item = manager ? manager->selectedItem.get() : nullptr;
+    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     if (item != nullptr && item->kindName() == "Barrack") haveTrainButton = true;
     haveInfoButton = true;
     haveUpgradeButton = true;
@@ -182,7 +182,7 @@ void ItemOptionsWindowScript::OnClickTrainButton() {
 // Drops the selected building from the save file and the village (the scene manager does both).
 void ItemOptionsWindowScript::OnClickRemoveButton() {
     if (UIManager::instance) UIManager::instance->HideItemOptions();
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = village::VillageCore::instance.get();
     if (manager == nullptr) return;
-    if (BaseItemScript* item = manager->selectedItem.get()) manager->DemolishItem(*item);
+    if (BaseItemScript* item = manager->selection().selected()) manager->modes().demolish(*item);
 }

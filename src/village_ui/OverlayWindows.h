@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ValuePanel.h"
+#include "village/Resource.h"
 #include "village_ui/WindowScript.h"
 
 // The home village's overlay: gold, elixir and diamonds, the builders at rest out of all, the
@@ -27,8 +28,8 @@ public:
     // The rectangles of the pieces in KeepClear that show now.
     std::vector<platform::ui::Rect> KeepClearRects() const;
 
-    // Counts the panel of "gold", "elixir" or "diamond" toward a new total; other names are ignored.
-    void CollectResource(const std::string& resourceType, int value);
+    // Counts the panel of a resource toward a new total.
+    void CollectResource(village::Resource resource, int value);
     void OnClickShopButton();
     void OnClickAttackButton();
 

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "village/Items.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/BuilderCount.h"
 #include "village_ui/FitWords.h"
 #include "village_ui/WindowPictures.h"
@@ -208,7 +208,7 @@ void SubCategoryItemScript::SetSubCategory(ShopWindowScript::SubCategory kind) {
 }
 
 void SubCategoryItemScript::Update() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = village::VillageCore::instance.get();
     const bool buildable = manager == nullptr || village_ui::CountBuilders(*manager).free > 0;
     if (buildable != _buildable) ShowBuildable(buildable);
 }
@@ -224,7 +224,7 @@ void SubCategoryItemScript::ShowBuildable(bool buildable) {
 // The scene manager places the item with a free builder and records it in the save file; with
 // every builder at work it shows the builders-busy notice and adds nothing.
 void SubCategoryItemScript::OnClick() {
-    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get())
-        manager->PlaceNewItem(ShopWindowScript::ItemId(_subCategory));
+    if (village::VillageCore* manager = village::VillageCore::instance.get())
+        manager->modes().placeNewItem(ShopWindowScript::ItemId(_subCategory));
     if (auto* shop = gameObject().getComponentInParent<ShopWindowScript>()) shop->Close();
 }

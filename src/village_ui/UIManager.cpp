@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/TrainingWindowScript.h"
@@ -37,7 +37,7 @@ WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
 
 void UIManager::ShowShopWidow() {
     ShowWindow(ShopWindow);
-    if (SceneManagerCBT::instance) SceneManagerCBT::instance->PlaySound("Tap2");
+    if (village::VillageCore::instance) village::VillageCore::instance->effects().playSound("Tap2");
 }
 
 void UIManager::ShowTrainTroopsWindow() {
@@ -101,7 +101,7 @@ void UIManager::HideItemOptions() {
     if (ItemOptionsWindowScript::instance) ItemOptionsWindowScript::instance->Close();
 }
 
-void UIManager::RefreshResource(const std::string& resourceType, int total) {
-    if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resourceType, total);
+void UIManager::RefreshResource(village::Resource resource, int total) {
+    if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resource, total);
     if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->UpdateResourcePanel();
 }

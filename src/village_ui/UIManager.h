@@ -53,7 +53,7 @@ public:
     void ShowBuildersBusyWindow() override;
     void ShowItemOptions(BaseItemScript& item) override;
     void HideItemOptions() override;
-    void RefreshResource(const std::string& resourceType, int total) override;
+    void RefreshResource(village::Resource resource, int total) override;
 
 protected:
     void Awake() override;

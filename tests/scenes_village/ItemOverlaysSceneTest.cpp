@@ -7,7 +7,7 @@
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_overlays/SoundManager.h"
 #include "village_overlays/UIScript.h"
 
@@ -33,18 +33,18 @@ std::string label(HeadlessGame& game, const std::string& name) {
 TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ::village::VillageCore& manager = *::village::VillageCore::instance;
     ASSERT_TRUE(SoundManager::instance);
-    EXPECT_EQ(manager.soundManager.get(), SoundManager::instance.get());
+    EXPECT_EQ(manager.links.sounds.get(), SoundManager::instance.get());
     EXPECT_EQ(playing(), std::vector<std::string>{"village_music"});
 
     BaseItemScript* town = nullptr;
-    for (BaseItemScript* item : manager.GetAllItems()) {
+    for (BaseItemScript* item : manager.items().all()) {
         EXPECT_TRUE(item->UI && item->Particles) << item->kindName();
         if (item->kindName() == "TownCenter") town = item;
     }
     ASSERT_NE(town, nullptr);
-    manager.OnItemTap(CameraEvent{{}, town});
+    manager.selection().onItemTap(CameraEvent{{}, town});
     game.runtime->step();
     EXPECT_EQ(label(game, "NameLabel"), "Town Center");
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music", "tap_item"}));
@@ -53,7 +53,7 @@ TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     EXPECT_TRUE(playing().empty());
     game.runtime->runFor(2.0);
     EXPECT_TRUE(playing().empty());
-    EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
 }
 
 }  // namespace

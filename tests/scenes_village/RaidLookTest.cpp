@@ -8,7 +8,7 @@
 #include "scenes_village/VillageWindowsFixture.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/UIManager.h"
 
 namespace {
@@ -28,11 +28,11 @@ struct Raid : VillageWindows {
     }
     // Sends one troop of the kind (0 sword man, 1 archer) to a far corner of the ground.
     BaseItemScript* send(int kind) {
-        manager->selectedUnit = kind;
-        manager->OnTapGround(CameraEvent{{1.0f, 0.0f, 1.0f}, {}});
+        manager->raid().chosenUnit = static_cast<::village::RaidUnit>(kind);
+        manager->selection().onTapGround(CameraEvent{{1.0f, 0.0f, 1.0f}, {}});
         game.runtime->step();
         BaseItemScript* last = nullptr;
-        for (BaseItemScript* item : manager->GetAllItems())
+        for (BaseItemScript* item : manager->items().all())
             if (item->isCharacter()) last = item;
         return last;
     }
@@ -80,7 +80,7 @@ TEST(RaidLook, TheResultTellsTheShareOfTheVillageThatFell) {
         Raid raid;
         std::vector<BaseItemScript*> buildings;
         int walls = 0;
-        for (BaseItemScript* item : raid.manager->GetAllItems()) {
+        for (BaseItemScript* item : raid.manager->items().all()) {
             if (item->isCharacter()) continue;
             if (item->kindName() == "Wall") {
                 item->isDestroyed = fallenShareOfFour > 0;  // walls never count

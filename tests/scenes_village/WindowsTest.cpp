@@ -14,7 +14,7 @@
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/DataBaseManager.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/UIManager.h"
@@ -28,7 +28,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // The village scene with its home village loaded and its transition over.
 struct Village : testing_support::VillageWindows {
     UIManager* ui = UIManager::instance.get();
-    void select(BaseItemScript& item) { manager->OnItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
+    void select(BaseItemScript& item) { manager->selection().onItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
 };
 
 TEST(VillageWindows, TheTransitionCoversTheScreenCallsBackOnceAndClosesItself) {
@@ -51,13 +51,13 @@ TEST(VillageWindows, TheTransitionCoversTheScreenCallsBackOnceAndClosesItself) {
 TEST(VillageWindows, TheAttackButtonChangesTheVillageOnlyUnderTheCover) {
     Village v;
     v.game.press("AttackButton");
-    EXPECT_EQ(v.manager->gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(v.manager->gameMode(), Common::GameMode::NORMAL);
     EXPECT_FALSE(v.game.active("AttackButton"));  // every window closed at once
     v.game.runtime->runFor(1.0);
-    EXPECT_EQ(v.manager->gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(v.manager->gameMode(), Common::GameMode::ATTACK);
     EXPECT_EQ(v.text("SwordManCounter"), "10x");
     EXPECT_EQ(v.text("ArcherCounter"), "10x");
-    v.manager->OnTapGround(CameraEvent{{3, 0, 3}, nullptr});
+    v.manager->selection().onTapGround(CameraEvent{{3, 0, 3}, nullptr});
     EXPECT_EQ(v.text("SwordManCounter"), "9x");
     EXPECT_EQ(v.text("ArcherCounter"), "10x");
 }
@@ -112,7 +112,7 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
 
         // Deselection: the hide order is the other way round, and the window ends after the waits.
         const platform::Ref<ItemOptionsWindowScript> options(w);
-        v.manager->OnTapGround(CameraEvent{{0, 0, 0}, nullptr});
+        v.manager->selection().onTapGround(CameraEvent{{0, 0, 0}, nullptr});
         EXPECT_TRUE(options);
         Timings hides;
         seen.clear();
@@ -136,7 +136,7 @@ TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
     v.select(*v.first("Barrack"));
     const platform::Ref<ItemOptionsWindowScript> options(ItemOptionsWindowScript::instance.get());
     v.game.runtime->runFor(0.1);  // Remove and Train are in, Upgrade and Info not yet
-    v.manager->OnTapGround(CameraEvent{{0, 0, 0}, nullptr});
+    v.manager->selection().onTapGround(CameraEvent{{0, 0, 0}, nullptr});
     v.ui->CloseAllWindows();  // closing again while the buttons pop out starts nothing more
     ASSERT_TRUE(options);
     EXPECT_EQ(options->InfoButton->getComponent<OptionButtonMotion>()->triggers, std::vector<std::string>{"hide"});
@@ -166,7 +166,7 @@ TEST(VillageWindows, SelectingAnotherItemReplacesTheOptions) {
 
 TEST(VillageWindows, TheStocksCountOneAFrameToTheNewTotal) {
     Village v;
-    v.manager->CollectResource("gold", 40);
+    v.manager->economy().collect(::village::Resource::Gold, 40);
     EXPECT_EQ(v.text("GoldInfoText"), "200");
     std::vector<std::string> shown;
     for (int i = 0; i < 45; ++i) {
@@ -178,7 +178,7 @@ TEST(VillageWindows, TheStocksCountOneAFrameToTheNewTotal) {
     EXPECT_EQ(shown[39], "240");
     EXPECT_EQ(shown[44], "240");
 
-    ASSERT_TRUE(v.manager->ConsumeResource("diamond", 5));
+    ASSERT_TRUE(v.manager->economy().consume(::village::Resource::Diamond, 5));
     v.game.runtime->step();
     EXPECT_EQ(v.text("DiamondInfoText"), "299");
     v.game.runtime->runFrames(10);
@@ -224,7 +224,7 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
         }
         v.game.press("ReturnHomeButton");
         v.game.runtime->runFor(1.0);
-        EXPECT_EQ(v.manager->gameMode, Common::GameMode::NORMAL);
+        EXPECT_EQ(v.manager->gameMode(), Common::GameMode::NORMAL);
         EXPECT_FALSE(v.game.active("ResultText"));
         EXPECT_TRUE(v.game.active("AttackButton"));
     }
@@ -232,9 +232,9 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
 
 TEST(VillageWindows, TheBuildersBusyNoticeOpensWhenNoBuilderIsFreeAndItsButtonClosesIt) {
     Village v;
-    ASSERT_NE(v.manager->PlaceNewItem(7666), nullptr);  // the one builder walks to the new wall
+    ASSERT_NE(v.manager->modes().placeNewItem(7666), nullptr);  // the one builder walks to the new wall
     EXPECT_FALSE(v.game.active("BuildersBusyText"));
-    EXPECT_EQ(v.manager->PlaceNewItem(7666), nullptr);
+    EXPECT_EQ(v.manager->modes().placeNewItem(7666), nullptr);
     v.game.runtime->step();
     EXPECT_TRUE(v.game.active("BuildersBusyText"));
     v.game.press("BuildersBusyCloseButton");
@@ -253,8 +253,8 @@ TEST(VillageWindows, TheRemoveButtonDropsTheBuildingFromTheVillageAndTheSaveFile
     v.game.runtime->runFor(0.5);
     v.game.press("RemoveButton");
     v.game.runtime->runFor(0.5);
-    EXPECT_EQ(v.manager->GetItem(id), nullptr);
-    EXPECT_FALSE(v.manager->selectedItem);
+    EXPECT_EQ(v.manager->items().get(id), nullptr);
+    EXPECT_FALSE(v.manager->selection().selected());
     const auto& saved = DataBaseManager::instance->GetScene().items;
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [id](const auto& r) { return r.instanceId == id; }));
     EXPECT_FALSE(v.game.active("RemoveButton"));

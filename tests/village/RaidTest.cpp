@@ -18,10 +18,10 @@ protected:
         build();
         addKind(kBreaker, "Breaker", 1,
                 {.isCharacter = true, .healthPoints = 1.0f, .hitPoints = 100000.0f, .product = {}});
-        manager().EnterAttackMode();
-        breaker = manager().AddItem(kBreaker, -1, 0, 0, true, true);
+        manager().modes().enterRaid();
+        breaker = manager().items().add({.kindId = kBreaker, .cellX = 0, .cellZ = 0});
     }
-    void tapGround(glm::vec3 point) { manager().OnTapGround(CameraEvent{point, nullptr}); }
+    void tapGround(glm::vec3 point) { manager().selection().onTapGround(CameraEvent{point, nullptr}); }
     std::vector<BaseItemScript*> deployed(const std::string& name) { return itemsNamed(name); }
     void fell(BaseItemScript& item) { item.OnReceiveHit(*breaker); }
 
@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(RaidTest, TheRaidLoadsTheEnemyVillageWithFullCounters) {
-    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::ATTACK);
     size_t buildings = 0;
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (item == breaker) continue;
         EXPECT_FALSE(item->ownedItem) << item->kindName();
         buildings += !item->isCharacter();
@@ -46,19 +46,19 @@ TEST_F(RaidTest, TheEleventhTapOfATypeDeploysNothingAndNextStartsAfresh) {
     for (int i = 0; i < 11; ++i) tapGround({5.0f + i, 0, 5});
     EXPECT_EQ(deployed("SwordMan").size(), 10u);
     EXPECT_EQ(windows->counters["SwordManCounter"], "0x");
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     for (int i = 0; i < 3; ++i) tapGround({5, 0, 8.0f + i});
     EXPECT_EQ(deployed("Archer").size(), 3u);
     EXPECT_EQ(windows->counters["ArcherCounter"], "7x");
     EXPECT_EQ(sounds->played.back(), "Yeah");
 
-    manager().EnterAttackMode();  // the next button
+    manager().modes().enterRaid();  // the next button
     EXPECT_EQ(windows->counters["SwordManCounter"], "10x");
     EXPECT_EQ(windows->counters["ArcherCounter"], "10x");
     EXPECT_TRUE(deployed("Archer").empty());
     for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
     EXPECT_EQ(deployed("Archer").size(), 10u);
-    manager().selectedUnit = 0;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(0);
     for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
     EXPECT_EQ(deployed("SwordMan").size(), 10u);
 }
@@ -76,14 +76,14 @@ TEST_F(RaidTest, ATapOffTheGroundDeploysAtItsNearestEdgeExactly) {
 TEST_F(RaidTest, VictoryOnceEveryBuildingButTheWallsHasFallen) {
     std::vector<BaseItemScript*> buildings;
     std::vector<BaseItemScript*> walls;
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (item->isCharacter()) continue;
         (item->kindName() == "Wall" ? walls : buildings).push_back(item);
     }
     for (BaseItemScript* wall : walls) fell(*wall);
     EXPECT_TRUE(windows->results.empty());
     tapGround({1, 0, 1});
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     tapGround({1, 0, 2});
     for (size_t i = 0; i + 1 < buildings.size(); ++i) fell(*buildings[i]);
     EXPECT_TRUE(windows->results.empty());
@@ -96,7 +96,7 @@ TEST_F(RaidTest, VictoryOnceEveryBuildingButTheWallsHasFallen) {
 }
 
 TEST_F(RaidTest, VictoryWithTheWallsStillStanding) {
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (!item->isCharacter() && item->kindName() != "Wall") fell(*item);
     }
     ASSERT_EQ(windows->results.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(RaidTest, VictoryWithTheWallsStillStanding) {
 
 TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
     for (int i = 0; i < 10; ++i) tapGround({2, 0, 2});
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     for (int i = 0; i < 10; ++i) tapGround({2, 0, 3});
     const auto swordMen = deployed("SwordMan");
     const auto archers = deployed("Archer");
@@ -128,33 +128,33 @@ TEST_F(RaidTest, ARaidNeverWritesTheHomeVillagesFile) {
     const std::string before = saveFile();
     const auto written = std::filesystem::last_write_time(file);
     BaseItemScript* townCentre = itemsNamed("TownCenter").front();
-    manager().OnItemTap(CameraEvent{{}, townCentre});
-    manager().OnItemDragStart(CameraEvent{{23, 0, 23}, townCentre});
-    manager().OnItemDrag(CameraEvent{{5, 0, 5}, townCentre});
-    manager().OnItemDragStop(CameraEvent{});
+    manager().selection().onItemTap(CameraEvent{{}, townCentre});
+    manager().selection().onItemDragStart(CameraEvent{{23, 0, 23}, townCentre});
+    manager().selection().onItemDrag(CameraEvent{{5, 0, 5}, townCentre});
+    manager().selection().onItemDragStop(CameraEvent{});
     townCentre->OnItemDragStop();
-    EXPECT_FALSE(manager().selectedItem);
-    manager().DemolishItem(*itemsNamed("Barrack").front());
-    EXPECT_EQ(manager().PlaceNewItem(3265), nullptr);  // no builder in the enemy village
+    EXPECT_FALSE(manager().selection().selected());
+    manager().modes().demolish(*itemsNamed("Barrack").front());
+    EXPECT_EQ(manager().modes().placeNewItem(3265), nullptr);  // no builder in the enemy village
     for (int i = 0; i < 5; ++i) tapGround({3, 0, 3});
     run(5.0);
     EXPECT_EQ(saveFile(), before);
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
 
-    manager().EnterNormalMode();  // home again: the saved village as it was
-    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    manager().modes().enterHome();  // home again: the saved village as it was
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::NORMAL);
     EXPECT_EQ(itemsNamed("BuilderHut").size(), 1u);
     EXPECT_EQ(itemsNamed("SwordMan").size(), 10u);
 }
 
 TEST_F(RaidTest, TheModeChangesOnlyInTheMiddleOfTheTransition) {
     windows->holdTransitions = true;
-    manager().EnterNormalMode();
-    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    manager().modes().enterHome();
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::ATTACK);
     tapGround({4, 0, 4});  // still a raid: a unit is deployed
     EXPECT_EQ(deployed("SwordMan").size(), 1u);
     windows->runTransition();
-    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::NORMAL);
     EXPECT_EQ(windows->calls.back(), "ShowGameOverlayWindow");
 }
 

@@ -25,66 +25,67 @@ public:
 };
 
 TEST_F(SceneManagerTest, AFirstStartHasTheStartingResources) {
-    SceneManagerCBT& m = build();
-    EXPECT_EQ(m.numberOfGoldInStorage, 200);
-    EXPECT_EQ(m.goldStorageCapacity, 500);
-    EXPECT_EQ(m.numberOfElixirInStorage, 150);
-    EXPECT_EQ(m.elixirStorageCapacity, 500);
-    EXPECT_EQ(m.numberOfDiamondsInStorage, 300);
-    EXPECT_EQ(m.gameMode, Common::GameMode::NORMAL);
+    village::VillageCore& m = build();
+    EXPECT_EQ(m.economy().amount(village::Resource::Gold), 200);
+    EXPECT_EQ(m.economy().capacity(village::Resource::Gold), 500);
+    EXPECT_EQ(m.economy().amount(village::Resource::Elixir), 150);
+    EXPECT_EQ(m.economy().capacity(village::Resource::Elixir), 500);
+    EXPECT_EQ(m.economy().amount(village::Resource::Diamond), 300);
+    EXPECT_EQ(m.gameMode(), Common::GameMode::NORMAL);
 }
 
 TEST_F(SceneManagerTest, CollectingStaysWithinTheCapacityAndConsumingNeverGoesBelowZero) {
-    SceneManagerCBT& m = build();
+    village::VillageCore& m = build();
+    village::VillageEconomy& economy = m.economy();
+    using village::Resource;
     struct Collect {
-        const char* type;
+        Resource resource;
         int held, amount, expected;
     };
     for (const Collect& c : std::vector<Collect>{// sums beyond an int are held at its limits
-                                                 {"gold", 450, INT_MAX, 500},
-                                                 {"elixir", 10, INT_MIN, 0},
-                                                 {"diamond", INT_MAX - 5, 1000, INT_MAX},
-                                                 {"gold", 450, 100, 500},
-                                                 {"elixir", 150, 100, 250},
-                                                 {"gold", 100, -300, 0},
-                                                 {"diamond", 300, 1000, 1300}}) {
-        int* counter = std::string(c.type) == "gold"     ? &m.numberOfGoldInStorage
-                       : std::string(c.type) == "elixir" ? &m.numberOfElixirInStorage
-                                                         : &m.numberOfDiamondsInStorage;
-        *counter = c.held;
-        m.CollectResource(c.type, c.amount);
-        EXPECT_EQ(*counter, c.expected) << c.type << " " << c.held << " + " << c.amount;
+                                                 {Resource::Gold, 450, INT_MAX, 500},
+                                                 {Resource::Elixir, 10, INT_MIN, 0},
+                                                 {Resource::Diamond, INT_MAX - 5, 1000, INT_MAX},
+                                                 {Resource::Gold, 450, 100, 500},
+                                                 {Resource::Elixir, 150, 100, 250},
+                                                 {Resource::Gold, 100, -300, 0},
+                                                 {Resource::Diamond, 300, 1000, 1300}}) {
+        economy.setAmount(c.resource, c.held);
+        economy.collect(c.resource, c.amount);
+        EXPECT_EQ(economy.amount(c.resource), c.expected)
+            << village::resourceName(c.resource) << " " << c.held << " + " << c.amount;
     }
-    m.CollectResource("wood", 50);
-    EXPECT_EQ(m.numberOfGoldInStorage + m.numberOfElixirInStorage, 250);
+    // A product of another name is none of the three resources.
+    EXPECT_EQ(village::resourceNamed("wood"), std::nullopt);
+    EXPECT_EQ(village::resourceNamed("gold"), Resource::Gold);
+    EXPECT_EQ(village::resourceNamed("diamond"), Resource::Diamond);
 
-    m.numberOfElixirInStorage = 5;
-    EXPECT_FALSE(m.ConsumeResource("elixir", 10));
-    EXPECT_EQ(m.numberOfElixirInStorage, 5);
-    m.numberOfElixirInStorage = 10;
-    EXPECT_TRUE(m.ConsumeResource("elixir", 10));
-    EXPECT_EQ(m.numberOfElixirInStorage, 0);
-    EXPECT_FALSE(m.ConsumeResource("wood", 0));
+    economy.setAmount(Resource::Elixir, 5);
+    EXPECT_FALSE(economy.consume(Resource::Elixir, 10));
+    EXPECT_EQ(economy.amount(Resource::Elixir), 5);
+    economy.setAmount(Resource::Elixir, 10);
+    EXPECT_TRUE(economy.consume(Resource::Elixir, 10));
+    EXPECT_EQ(economy.amount(Resource::Elixir), 0);
     EXPECT_EQ(windows->calls.back(), "RefreshResource elixir 0");
 }
 
 // What the player collected is written at once and read back by the next village.
 TEST_F(SceneManagerTest, ResourcesSurviveARestart) {
     build();
-    manager().CollectResource("gold", 250);
-    manager().ConsumeResource("elixir", 40);
-    manager().CollectResource("diamond", 7);
+    manager().economy().collect(village::Resource::Gold, 250);
+    manager().economy().consume(village::Resource::Elixir, 40);
+    manager().economy().collect(village::Resource::Diamond, 7);
     restart();
-    SceneManagerCBT& again = build();
-    EXPECT_EQ(again.numberOfGoldInStorage, 450);
-    EXPECT_EQ(again.numberOfElixirInStorage, 110);
-    EXPECT_EQ(again.numberOfDiamondsInStorage, 307);
+    village::VillageCore& again = build();
+    EXPECT_EQ(again.economy().amount(village::Resource::Gold), 450);
+    EXPECT_EQ(again.economy().amount(village::Resource::Elixir), 110);
+    EXPECT_EQ(again.economy().amount(village::Resource::Diamond), 307);
     runtime.reset();
 }
 
 TEST_F(SceneManagerTest, TheDefaultVillageSpawnsTwentyUnitsStrollingInsideTheCamps) {
     build();
-    const auto camps = manager().GetArmyCamps();
+    const auto camps = manager().items().armyCamps();
     ASSERT_EQ(camps.size(), 3u);
     auto insideACamp = [&camps](const BaseItemScript* unit, float margin) {
         for (const BaseItemScript* camp : camps) {
@@ -120,24 +121,24 @@ TEST_F(SceneManagerTest, TheDefaultVillageSpawnsTwentyUnitsStrollingInsideTheCam
 
 TEST_F(SceneManagerTest, ABuilderWorksItsBuildTimeThenComesHomeAndIsFreeAgain) {
     build();
-    BaseItemScript* builder = manager().GetFreeBuilder();
+    BaseItemScript* builder = manager().builders().freeBuilder();
     ASSERT_NE(builder, nullptr);
     run(15.0);  // the builder reaches its hut
     const std::string before = saveFile();
-    BaseItemScript* mine = manager().PlaceNewItem(kGoldMine);  // 45 s to build
+    BaseItemScript* mine = manager().modes().placeNewItem(kGoldMine);  // 45 s to build
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(builder->buildingItem.get(), mine);
-    EXPECT_EQ(manager().GetFreeBuilder(), nullptr);
+    EXPECT_EQ(manager().builders().freeBuilder(), nullptr);
     EXPECT_NE(saveFile(), before);
     EXPECT_NE(saveFile().find("\"instanceId\":" + std::to_string(mine->instanceId)), std::string::npos);
 
     // Nobody is free for a second building: nothing is added and nothing is written.
-    const size_t count = manager().GetAllItems().size();
+    const size_t count = manager().items().all().size();
     const std::string withMine = saveFile();
-    EXPECT_EQ(manager().PlaceNewItem(kBarrack), nullptr);
+    EXPECT_EQ(manager().modes().placeNewItem(kBarrack), nullptr);
     EXPECT_TRUE(logged("All builders are busy!"));
     EXPECT_EQ(windows->buildersBusy, 1);
-    EXPECT_EQ(manager().GetAllItems().size(), count);
+    EXPECT_EQ(manager().items().all().size(), count);
     EXPECT_EQ(saveFile(), withMine);
 
     bool hammered = false;
@@ -149,24 +150,24 @@ TEST_F(SceneManagerTest, ABuilderWorksItsBuildTimeThenComesHomeAndIsFreeAgain) {
     EXPECT_EQ(builder->buildingItem.get(), mine);
     run(30.0);
     EXPECT_FALSE(builder->buildingItem);
-    EXPECT_EQ(manager().GetFreeBuilder(), builder);
+    EXPECT_EQ(manager().builders().freeBuilder(), builder);
 }
 
 // Removing a building frees its cells at once, and the builder working on it goes home.
 TEST_F(SceneManagerTest, RemovingABuildingFreesItsCellsAndSendsItsBuilderHome) {
     build();
-    BaseItemScript* builder = manager().GetFreeBuilder();
+    BaseItemScript* builder = manager().builders().freeBuilder();
     run(15.0);
-    BaseItemScript* barrack = manager().PlaceNewItem(kBarrack);
+    BaseItemScript* barrack = manager().modes().placeNewItem(kBarrack);
     ASSERT_NE(barrack, nullptr);
     const glm::vec3 at = barrack->GetPosition();
     const int id = barrack->instanceId;
     run(3.0);
-    manager().DemolishItem(*barrack);
+    manager().modes().demolish(*barrack);
     EXPECT_TRUE(ground().IsPositionPlacable(at, 3, 3, -1));
-    EXPECT_EQ(manager().GetItem(id), nullptr);
+    EXPECT_EQ(manager().items().get(id), nullptr);
     EXPECT_EQ(saveFile().find("\"instanceId\":" + std::to_string(id)), std::string::npos);
-    EXPECT_EQ(manager().GetFreeBuilder(), builder);
+    EXPECT_EQ(manager().builders().freeBuilder(), builder);
     run(20.0);
     EXPECT_EQ(builder->state, Common::State::IDLE);
     BaseItemScript* hut = builder->connectedItems.front().get();
@@ -177,10 +178,10 @@ TEST_F(SceneManagerTest, RemovingABuildingFreesItsCellsAndSendsItsBuilderHome) {
 // A building in the far corner has no front cell on the ground: its builder works where it stands.
 TEST_F(SceneManagerTest, ABuilderWithNoFrontCellOnTheGroundStaysWhereItIs) {
     build();
-    BaseItemScript* builder = manager().GetFreeBuilder();
+    BaseItemScript* builder = manager().builders().freeBuilder();
     run(15.0);
     const glm::vec3 standing = builder->GetPosition();
-    BaseItemScript* corner = manager().AddItem(kBarrack, -1, 41, 41, true, true);
+    BaseItemScript* corner = manager().items().add({.kindId = kBarrack, .cellX = 41, .cellZ = 41});
     builder->BuilderAction(*corner);
     run(10.0);
     EXPECT_EQ(builder->GetPosition(), standing);
@@ -191,15 +192,15 @@ TEST_F(SceneManagerTest, ABuilderWithNoFrontCellOnTheGroundStaysWhereItIs) {
 
 TEST_F(SceneManagerTest, TapsSelectAndTheGroundDeselects) {
     build();
-    BaseItemScript* camp = manager().GetArmyCamps().front();
-    BaseItemScript* other = manager().GetArmyCamps().back();
-    manager().OnItemTap(CameraEvent{{}, camp});
-    EXPECT_EQ(manager().selectedItem.get(), camp);
-    manager().OnItemTap(CameraEvent{{}, other});
-    EXPECT_EQ(manager().selectedItem.get(), other);
+    BaseItemScript* camp = manager().items().armyCamps().front();
+    BaseItemScript* other = manager().items().armyCamps().back();
+    manager().selection().onItemTap(CameraEvent{{}, camp});
+    EXPECT_EQ(manager().selection().selected(), camp);
+    manager().selection().onItemTap(CameraEvent{{}, other});
+    EXPECT_EQ(manager().selection().selected(), other);
     EXPECT_EQ(sounds->played.back(), "TapOnItem");
-    manager().OnTapGround(CameraEvent{{5, 0, 5}, nullptr});
-    EXPECT_FALSE(manager().selectedItem);
+    manager().selection().onTapGround(CameraEvent{{5, 0, 5}, nullptr});
+    EXPECT_FALSE(manager().selection().selected());
     EXPECT_EQ(windows->calls.back(), "HideItemOptions");
 }
 
@@ -208,13 +209,13 @@ TEST_F(SceneManagerTest, AMovedHutCallsItsBuilderOnlyOnceItIsPutDown) {
     BaseItemScript* hut = itemsNamed("BuilderHut").front();
     BaseItemScript* builder = hut->connectedItems.front().get();
     run(15.0);
-    manager().OnItemTap(CameraEvent{{}, hut});
-    manager().OnItemDragStart(CameraEvent{hut->GetPosition() + glm::vec3(0.5f), hut});
-    manager().OnItemDrag(CameraEvent{{6.5f, 0, 6.5f}, hut});
-    manager().OnItemDragStop(CameraEvent{});
+    manager().selection().onItemTap(CameraEvent{{}, hut});
+    manager().selection().onItemDragStart(CameraEvent{hut->GetPosition() + glm::vec3(0.5f), hut});
+    manager().selection().onItemDrag(CameraEvent{{6.5f, 0, 6.5f}, hut});
+    manager().selection().onItemDragStop(CameraEvent{});
     EXPECT_EQ(hut->GetPosition(), glm::vec3(6, 0, 6));
     EXPECT_FALSE(builder->Walker->isWalking());
-    manager().OnTapGround(CameraEvent{{30, 0, 30}, nullptr});
+    manager().selection().onTapGround(CameraEvent{{30, 0, 30}, nullptr});
     EXPECT_TRUE(builder->Walker->isWalking());
     run(30.0);
     const auto front = hut->GetFrontCells();
@@ -229,36 +230,36 @@ TEST_F(SceneManagerTest, TappingAReadyCollectorCollectsInsteadOfSelecting) {
     auto* production = mine->gameObject().addComponent<CountingProduction>();
     mine->Production = production;
     production->readyForCollection = true;
-    manager().OnItemTap(CameraEvent{{}, mine});
+    manager().selection().onItemTap(CameraEvent{{}, mine});
     EXPECT_EQ(production->collected, 1);
-    EXPECT_FALSE(manager().selectedItem);
-    manager().OnItemTap(CameraEvent{{}, mine});
+    EXPECT_FALSE(manager().selection().selected());
+    manager().selection().onItemTap(CameraEvent{{}, mine});
     EXPECT_EQ(production->collected, 1);
-    EXPECT_EQ(manager().selectedItem.get(), mine);
+    EXPECT_EQ(manager().selection().selected(), mine);
 }
 
 TEST_F(SceneManagerTest, TheNearestCampIsTheStrictlyNearestAndTheOnlyOneNeedsNoMeasuring) {
     build();
-    manager().ClearScene();
-    EXPECT_EQ(manager().GetNearestArmyCamp({0, 0, 0}), nullptr);
-    BaseItemScript* only = manager().AddItem(kArmyCamp, -1, 30, 30, true, true);
-    EXPECT_EQ(manager().GetNearestArmyCamp({0, 0, 0}), only);
-    BaseItemScript* first = manager().AddItem(kArmyCamp, -1, 10, 10, true, true);
-    BaseItemScript* tie = manager().AddItem(kArmyCamp, -1, 10, 20, true, true);
-    EXPECT_EQ(manager().GetNearestArmyCamp({10, 0, 15}), first);  // equally far: the earlier one
-    EXPECT_EQ(manager().GetNearestArmyCamp({10, 0, 16}), tie);
-    EXPECT_EQ(manager().GetNearestArmyCamp({29, 0, 29}), only);
+    manager().items().clear();
+    EXPECT_EQ(manager().items().nearestArmyCamp({0, 0, 0}), nullptr);
+    BaseItemScript* only = manager().items().add({.kindId = kArmyCamp, .cellX = 30, .cellZ = 30});
+    EXPECT_EQ(manager().items().nearestArmyCamp({0, 0, 0}), only);
+    BaseItemScript* first = manager().items().add({.kindId = kArmyCamp, .cellX = 10, .cellZ = 10});
+    BaseItemScript* tie = manager().items().add({.kindId = kArmyCamp, .cellX = 10, .cellZ = 20});
+    EXPECT_EQ(manager().items().nearestArmyCamp({10, 0, 15}), first);  // equally far: the earlier one
+    EXPECT_EQ(manager().items().nearestArmyCamp({10, 0, 16}), tie);
+    EXPECT_EQ(manager().items().nearestArmyCamp({29, 0, 29}), only);
 }
 
 TEST_F(SceneManagerTest, TheGridShowsForThreeSecondsAfterTheLastRequest) {
-    SceneManagerCBT& m = build();
+    village::VillageCore& m = build();
     platform::GameObject& grid = runtime->scene().createObject("Grid");
     grid.setActive(false);
-    m.Grid = &grid;
-    m.ShowGrid();
+    m.links.grid = &grid;
+    m.effects().showGrid();
     EXPECT_TRUE(grid.activeSelf());
     run(2.0);
-    m.ShowGrid();
+    m.effects().showGrid();
     run(2.0);
     EXPECT_TRUE(grid.activeSelf());
     run(1.1);

@@ -26,7 +26,7 @@
 #include "village/ItemTemplate.h"
 #include "village/Items.h"
 #include "village/Main.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village/VillagePresentation.h"
 #include "village/WalkerScript.h"
 
@@ -69,8 +69,9 @@ public:
     void ShowBuildersBusyWindow() override { ++buildersBusy; }
     void ShowItemOptions(BaseItemScript&) override { calls.push_back("ShowItemOptions"); }
     void HideItemOptions() override { calls.push_back("HideItemOptions"); }
-    void RefreshResource(const std::string& type, int total) override {
-        calls.push_back("RefreshResource " + type + " " + std::to_string(total));
+    void RefreshResource(village::Resource resource, int total) override {
+        calls.push_back("RefreshResource " + std::string(village::resourceName(resource)) + " " +
+                        std::to_string(total));
     }
 };
 
@@ -107,7 +108,7 @@ protected:
     }
 
     // Builds the village scene; the home village loads at once unless transitions are held.
-    SceneManagerCBT& build(bool holdTransitions = false) {
+    village::VillageCore& build(bool holdTransitions = false) {
         platform::Scene& scene = runtime->scene();
         platform::Scene::BuildScope building(scene);
         platform::GameObject& camera = scene.createObject("Main Camera");
@@ -126,12 +127,12 @@ protected:
         sounds = village.addComponent<RecordingSounds>();
         shake = village.addComponent<RecordingShake>();
         platform::GameObject& items = scene.createObject("ItemsContainer");
-        auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
-        manager->BaseItem = village::MakeBaseItemTemplate();
-        manager->ItemsContainer = &items;
-        manager->uiManager = windows;
-        manager->soundManager = sounds;
-        manager->cameraShake = shake;
+        auto* manager = scene.createObject("SceneManager").addComponent<village::VillageCore>();
+        manager->links.itemTemplate = village::MakeBaseItemTemplate();
+        manager->links.itemsContainer = &items;
+        manager->links.windows = windows;
+        manager->links.sounds = sounds;
+        manager->links.cameraShake = shake;
         return *manager;
     }
 
@@ -146,7 +147,7 @@ protected:
         runtime = std::make_unique<platform::Runtime>();
     }
 
-    SceneManagerCBT& manager() { return *SceneManagerCBT::instance; }
+    village::VillageCore& manager() { return *village::VillageCore::instance; }
     GroundManager& ground() { return *GroundManager::instance; }
     // Frames until this much game time has passed.
     void run(double seconds) { runtime->runFor(seconds); }
@@ -154,7 +155,7 @@ protected:
     // Every item of the table whose kind has this name.
     std::vector<BaseItemScript*> itemsNamed(const std::string& name) {
         std::vector<BaseItemScript*> found;
-        for (BaseItemScript* item : manager().GetAllItems()) {
+        for (BaseItemScript* item : manager().items().all()) {
             if (item->kindName() == name) found.push_back(item);
         }
         return found;

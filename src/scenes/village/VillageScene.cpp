@@ -18,7 +18,7 @@
 #include "village/GroundManager.h"
 #include "village/ItemTemplate.h"
 #include "village/Main.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_overlays/ItemDressing.h"
 #include "village_sprites/RenderQuadTemplate.h"
 #include "village_sprites/VillageGround.h"
@@ -79,22 +79,22 @@ CameraManager& buildCamera(Scene& scene) {
 }
 
 // The camera reports taps and drags; the scene manager decides what they mean.
-void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
-    const platform::Ref<SceneManagerCBT> sm(&manager);
+void connectCameraEvents(CameraManager& camera, ::village::VillageCore& manager) {
+    const platform::Ref<::village::VillageCore> sm(&manager);
     camera.OnItemTap.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemTap(e);
+        if (sm) sm->selection().onItemTap(e);
     });
     camera.OnItemDragStart.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDragStart(e);
+        if (sm) sm->selection().onItemDragStart(e);
     });
     camera.OnItemDrag.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDrag(e);
+        if (sm) sm->selection().onItemDrag(e);
     });
     camera.OnItemDragStop.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDragStop(e);
+        if (sm) sm->selection().onItemDragStop(e);
     });
     camera.OnTapGround.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnTapGround(e);
+        if (sm) sm->selection().onTapGround(e);
     });
 }
 
@@ -103,14 +103,14 @@ void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
 // The raid's pause (from the landing of the troops to the result; leaving it goes home with
 // nothing taken), and the back key: a raid pauses, a result goes home, an open window closes, the
 // home village goes back to the menu.
-void buildVillageBack(Scene& scene, SceneManagerCBT& manager, UIManager& ui) {
-    const platform::Ref<SceneManagerCBT> m(&manager);
+void buildVillageBack(Scene& scene, ::village::VillageCore& manager, UIManager& ui) {
+    const platform::Ref<::village::VillageCore> m(&manager);
     shell::MatchPause& pause = buildPauseControls(scene, platform::ui::Placement{{0, 1}, {40, -40}, {150, 120}, {0, 1}},
                                                   {"Leave the raid?", "Your troops come home; nothing is taken."}, [m] {
-                                                      if (m) m->EnterNormalMode();
+                                                      if (m) m->modes().enterHome();
                                                   });
     pause.liveAtStart = false;
-    pause.playing = [m] { return m && m->gameMode == Common::GameMode::ATTACK && !m->raidEnded(); };
+    pause.playing = [m] { return m && m->gameMode() == Common::GameMode::ATTACK && !m->raid().ended(); };
     const platform::Ref<UIManager> u(&ui);
     backKeyOf(scene).answers.push_back([u] {
         if (!u) return false;
@@ -130,7 +130,7 @@ void buildVillageBack(Scene& scene, SceneManagerCBT& manager, UIManager& ui) {
         return false;
     });
     backKeyOf(scene).answers.push_back([m] {
-        if (!m || m->gameMode != Common::GameMode::NORMAL) return false;
+        if (!m || m->gameMode() != Common::GameMode::NORMAL) return false;
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
         return true;
     });
@@ -156,20 +156,20 @@ void buildVillageScene(Scene& scene) {
     GameObject& items = scene.createObject("ItemsContainer");
     GameObject& particles = scene.createObject("ParticlesContainer");
 
-    auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
+    auto* manager = scene.createObject("SceneManager").addComponent<::village::VillageCore>();
     // Each item wears its sprites and then its overlays and effects.
-    manager->BaseItem = ::village::MakeBaseItemTemplate([](GameObject& item) {
+    manager->links.itemTemplate = ::village::MakeBaseItemTemplate([](GameObject& item) {
         village_sprites::DressItemRenderer(item);
         village_overlays::DressItem(item);
     });
-    manager->RenderQuad = village_sprites::MakeRenderQuadTemplate();
-    manager->Design = &design;
-    manager->Grid = &grid;
-    manager->ItemsContainer = &items;
-    manager->ParticlesContainer = &particles;
-    manager->uiManager = &ui;
-    manager->soundManager = &village_overlays::BuildSoundManager(scene);
-    manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
+    manager->links.renderQuad = village_sprites::MakeRenderQuadTemplate();
+    manager->links.design = &design;
+    manager->links.grid = &grid;
+    manager->links.itemsContainer = &items;
+    manager->links.particlesContainer = &particles;
+    manager->links.windows = &ui;
+    manager->links.sounds = &village_overlays::BuildSoundManager(scene);
+    manager->links.cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
     connectCameraEvents(camera, *manager);
     buildVillageBack(scene, *manager, ui);
 }

@@ -1,0 +1,34 @@
+#include "village/VillageCore.h"
+
+#include "village/BaseItemScript.h"
+#include "village/DataBaseManager.h"
+#include "village/GroundManager.h"
+
+namespace village {
+
+platform::Ref<VillageCore> VillageCore::instance;
+
+VillageCore::~VillageCore() {
+    if (instance == this) instance = nullptr;
+}
+
+void VillageCore::Awake() {
+    instance = this;
+    if (!links.ground) links.ground = GroundManager::instance;
+    if (!links.database) links.database = DataBaseManager::instance;
+    if (links.design) links.design->setActive(false);
+    items_.onLeave.push_back([this](BaseItemScript* item) { selection_.forget(item); });
+    if (links.ground) {
+        links.ground->itemTable = &items_;
+        links.ground->UpdateAllNodes();
+    }
+    economy_.load();
+    modes_.enterHome();
+}
+
+void VillageCore::OnDestroy() {
+    if (links.ground && links.ground->itemTable == &items_) links.ground->itemTable = nullptr;
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace village
