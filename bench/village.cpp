@@ -51,7 +51,7 @@ public:
         store_.close();
         std::filesystem::remove_all(dir_);
     }
-    village::VillageCore& manager() { return *village::VillageCore::instance; }
+    village::VillageCore& manager() { return *runtime->scene().findObjectOfType<village::VillageCore>(); }
 
     std::unique_ptr<platform::Runtime> runtime;
 

@@ -89,7 +89,8 @@ public:
         state.counters["triangles"] = view->stats().triangles;
         state.counters["objects"] = view->stats().objects;
         state.counters["mergedDraws"] = view->stats().mergedDraws;
-        state.counters["items"] = static_cast<double>(village::VillageCore::instance->items().all().size());
+        state.counters["items"] =
+            static_cast<double>(runtime->scene().findObjectOfType<village::VillageCore>()->items().all().size());
     }
 
     std::unique_ptr<gfx::Display> display;
@@ -123,7 +124,7 @@ void BM_RaidTwentyTroopsFighting2400x1080(benchmark::State& state) {
         state.SkipWithError("no OpenGL ES context");
         return;
     }
-    village::VillageCore& manager = *village::VillageCore::instance;
+    village::VillageCore& manager = *village.runtime->scene().findObjectOfType<village::VillageCore>();
     manager.modes().enterRaid();
     village.frames(150);
     village.zoomOut();

@@ -40,7 +40,7 @@ void AttackerScript::AttackNearestTarget() {
 // without end.
 BaseItemScript* AttackerScript::_GetNearestTargetItem() const {
     const BaseItemScript* unit = _baseItem.get();
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!unit || !manager) return nullptr;
     BaseItemScript* best = nullptr;
     float bestDistance = kNoDistance;
@@ -162,7 +162,7 @@ platform::Routine AttackerScript::StrikeRoutine(platform::Ref<AttackerScript> se
 
 void AttackerScript::_PlayHitSound() {
     const BaseItemScript* unit = _baseItem.get();
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!unit || !manager) return;
     const std::string& kind = unit->kindName();
     if (kind == "SwordMan")

@@ -24,7 +24,7 @@ std::string cellText(glm::vec3 p) {
 }  // namespace
 
 void BaseItemScript::UpdateConnectedItems() {
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (!manager || !itemData) return;
     const std::string& name = kindName();
     if (name == "Tower") {
@@ -178,7 +178,7 @@ void BaseItemScript::WalkToRandomPlace() {
 }
 
 void BaseItemScript::UpdateWall() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore.get();
     if (!manager) return;
     auto isWall = [manager](glm::vec3 cell) {
         const BaseItemScript* item = manager->items().at(cell);

@@ -130,7 +130,7 @@ void BaseItemScript::LookAt(glm::vec3 point) {
 void BaseItemScript::LookAt(const BaseItemScript& item) { LookAt(item.GetCenterPosition()); }
 
 void BaseItemScript::SetSelected(bool isTrue) {
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (UI) UI->ShowSelectionUI(isTrue);
     if (isTrue) {
         UpdateConnectedItems();
@@ -165,7 +165,7 @@ void BaseItemScript::OnItemDrag(const CameraEvent& evt) {
     SetPosition(target);
     UpdateConnectedItems();
     if (UI) UI->SetSelectionGridColor(_IsInPlacablePosition() ? kPlacableColor : kRefusedColor);
-    if (village::VillageCore::instance) village::VillageCore::instance->effects().playSound("Tap1");
+    if (villageCore) villageCore->effects().playSound("Tap1");
 }
 
 void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
@@ -173,7 +173,7 @@ void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
     if (Renderer) Renderer->ShowGroundPatch(true);
     if (UI) UI->ShowSelectionGrid(false);
     if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore.get();
     // Only the home village is saved; the raid's village is a fresh copy every time.
     const bool home = manager && manager->gameMode() == Common::GameMode::NORMAL && ownedItem;
     if (home && DataBaseManager::instance && itemData) {
@@ -245,7 +245,7 @@ void BaseItemScript::OnReceiveHit(const BaseItemScript& enemy) {
     if (UI) UI->ShowEnergyBarUI(false);
     if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!isCharacter() && kindName() != "Wall") {
-        if (village::VillageCore::instance) village::VillageCore::instance->effects().shakeCamera(0.5f, 0.5f);
+        if (villageCore) villageCore->effects().shakeCamera(0.5f, 0.5f);
         if (Particles) Particles->ShowDestructionParticle();
     }
     RaiseItemDestroy();
@@ -262,7 +262,7 @@ void BaseItemScript::RaiseItemDestroy() {
 
 void BaseItemScript::Update() {
     if (Renderer) Renderer->UpdateRenderers();
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore.get();
     if (manager && manager->gameMode() == Common::GameMode::NORMAL && itemData &&
         itemData->configuration.productionRate > 0.0f && Production) {
         Production->UpdateProduction();
@@ -271,7 +271,7 @@ void BaseItemScript::Update() {
 
 // Removing an item removes its companions: a tower's top piece, a hut's builder, a builder's hut.
 void BaseItemScript::OnDestroy() {
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (!manager) return;
     const auto companions = connectedItems;
     for (const auto& companion : companions) {

@@ -20,6 +20,9 @@
 #include "village/ItemsCollection.h"
 
 struct CameraEvent;
+namespace village {
+class VillageCore;
+}
 class AttackerScript;
 class DefenderScript;
 class WalkerScript;
@@ -58,6 +61,9 @@ public:
     std::vector<std::function<void(BaseItemScript&)>> OnItemDestroy;
     // The joint picture a wall shows: +1 with a wall at (x + 1, z), +2 with one at (x, z + 1).
     int wallFrame = 0;
+
+    // The village core whose table holds this item; set as the item is made.
+    platform::Ref<village::VillageCore> villageCore;
 
     // For a builder: the building it works on, and when it was given it (game time).
     platform::Ref<BaseItemScript> buildingItem;

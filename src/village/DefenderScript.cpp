@@ -46,7 +46,7 @@ bool DefenderScript::InRange(const BaseItemScript& unit) const {
 // Not the nearest: the last unit in range in table order, which is the one deployed last.
 BaseItemScript* DefenderScript::_GetNearestTargetItem() const {
     const BaseItemScript* item = _baseItem.get();
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !manager) return nullptr;
     BaseItemScript* chosen = nullptr;
     for (BaseItemScript* other : manager->items().all()) {

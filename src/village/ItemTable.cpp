@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "village/BaseItemScript.h"
 #include "village/Items.h"
+#include "village/VillageCore.h"
 #include "village/VillageNames.h"
 
 namespace village {
@@ -31,13 +32,14 @@ BaseItemScript* ItemTable::add(const ItemPlacement& placement) {
 
 BaseItemScript* ItemTable::create(const ItemPlacement& placement) {
     if (kindToAdd(placement.kindId) == nullptr) return nullptr;
-    platform::GameObject* object = host_.scene().instantiate(
+    platform::GameObject* object = core_.scene().instantiate(
         links_.itemTemplate, links_.itemsContainer ? &links_.itemsContainer->transform() : nullptr);
     BaseItemScript* item = object ? object->getComponent<BaseItemScript>() : nullptr;
     if (item == nullptr) return nullptr;
     object->setActive(true);
     int instanceId = placement.instanceId;
     if (instanceId == -1 || instances_.contains(instanceId)) instanceId = unusedInstanceId();
+    item->villageCore = &core_;
     item->instanceId = instanceId;
     order_.push_back(instanceId);
     instances_[instanceId] = item;
@@ -70,7 +72,7 @@ void ItemTable::remove(BaseItemScript& item) {
     const auto found = instances_.find(item.instanceId);
     // Only the item itself leaves: a cleared village's stragglers never touch the new table.
     if (found == instances_.end() || found->second.get() != &item) {
-        host_.scene().destroy(item.gameObject());
+        core_.scene().destroy(item.gameObject());
         return;
     }
     instances_.erase(found);
@@ -83,11 +85,11 @@ void ItemTable::remove(BaseItemScript& item) {
     for (const auto& [id, other] : instances_) {
         if (other && other->buildingItem.get() == &item) other->AbandonBuilding();
     }
-    host_.scene().destroy(item.gameObject());
+    core_.scene().destroy(item.gameObject());
 }
 
 void ItemTable::clear() {
-    for (BaseItemScript* item : all()) host_.scene().destroy(item->gameObject());
+    for (BaseItemScript* item : all()) core_.scene().destroy(item->gameObject());
     order_.clear();
     instances_.clear();
     for (const auto& leave : onLeave) leave(nullptr);
@@ -158,7 +160,7 @@ std::vector<GroundFootprint> ItemTable::GroundFootprints() const {
     return footprints;
 }
 
-platform::Ref<platform::Component> ItemTable::host() const { return &host_; }
+platform::Ref<platform::Component> ItemTable::host() const { return &core_; }
 
 bool ItemTable::HasInstance(int instanceId) const { return get(instanceId) != nullptr; }
 

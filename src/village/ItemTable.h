@@ -16,11 +16,9 @@
 
 class BaseItemScript;
 
-namespace platform {
-class Component;
-}
-
 namespace village {
+
+class VillageCore;
 
 // Where an item of which kind goes. An instance id of -1 (or one the table holds) draws a new one.
 struct ItemPlacement {
@@ -33,8 +31,8 @@ struct ItemPlacement {
 
 class ItemTable final : public GroundItemTable {
 public:
-    // The items are made in `host`'s scene from the links' item template.
-    ItemTable(platform::Component& host, const VillageLinks& links) : host_(host), links_(links) {}
+    // The items are made in the core's scene from the links' item template, each knowing its core.
+    ItemTable(VillageCore& core, const VillageLinks& links) : core_(core), links_(links) {}
 
     // Adds an item at once (no builder needed) and marks its cells; nullptr when the kind is
     // unknown or the template is missing.
@@ -86,7 +84,7 @@ public:
     bool HasInstance(int instanceId) const override;
 
 private:
-    platform::Component& host_;
+    VillageCore& core_;
     const VillageLinks& links_;
     // The ids in insertion order, and the item of each id.
     std::vector<int> order_;

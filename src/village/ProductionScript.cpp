@@ -34,7 +34,7 @@ void ProductionScript::Collect() {
     }
     _lastCollectedTime = village::RealTimeNow();
     readyForCollection = false;
-    if (village::VillageCore* manager = village::VillageCore::instance.get()) {
+    if (village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr)) {
         if (const auto product = village::resourceNamed(_productType))
             manager->economy().collect(*product, kCollectAmount);
         manager->effects().playSound("Collect");

@@ -13,7 +13,9 @@
 void TrainingScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 
 bool TrainingScript::AddToTrainingQueue(int troopId) {
-    if (ArmyFull()) {
+    // Without a village there are no camps to house a troop.
+    const village::VillageCore* core = _baseItem ? _baseItem->villageCore.get() : nullptr;
+    if (core == nullptr || ArmyFull(core->items())) {
         platform::log("The army camps are full: no troop is trained");
         return false;
     }
@@ -50,8 +52,8 @@ platform::Routine TrainingScript::TrainRoutine(platform::Ref<TrainingScript> sel
 // stays.
 void TrainingScript::FinishTraining() {
     const int troopId = _currentTrainingTroop;
-    village::VillageCore* manager = village::VillageCore::instance.get();
-    if (manager && _baseItem) {
+    village::VillageCore* manager = _baseItem ? _baseItem->villageCore.get() : nullptr;
+    if (manager) {
         const auto cell = _baseItem->GetRandomFrontCellPosition();
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
         BaseItemScript* troop =
@@ -59,7 +61,7 @@ void TrainingScript::FinishTraining() {
         if (troop) {
             // A troop that no longer fits (a camp removed while it trained) strolls for this
             // visit only.
-            const auto room = static_cast<std::size_t>(ArmyRoom());
+            const auto room = static_cast<std::size_t>(ArmyRoom(manager->items()));
             if (StoredTrainedArmy(room).size() < room)
                 StoreTrainedTroop(troopId);
             else
@@ -102,17 +104,14 @@ std::vector<int> TrainingScript::StoredTrainedArmy(std::size_t limit) {
     return troops;
 }
 
-int TrainingScript::ArmyRoom() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
-    return manager ? static_cast<int>(manager->items().armyCamps().size()) * kTroopsPerCamp : 0;
+int TrainingScript::ArmyRoom(const village::ItemTable& items) {
+    return static_cast<int>(items.armyCamps().size()) * kTroopsPerCamp;
 }
 
-bool TrainingScript::ArmyFull() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
-    if (!manager) return true;
-    const std::size_t room = static_cast<std::size_t>(ArmyRoom());
+bool TrainingScript::ArmyFull(const village::ItemTable& items) {
+    const std::size_t room = static_cast<std::size_t>(ArmyRoom(items));
     std::size_t army = StoredTrainedArmy(room).size();
-    for (const BaseItemScript* item : manager->items().all()) {
+    for (const BaseItemScript* item : items.all()) {
         if (item->Training) army += item->Training->trainingQueue.size();
     }
     return army >= room;

@@ -6,14 +6,7 @@
 
 namespace village {
 
-platform::Ref<VillageCore> VillageCore::instance;
-
-VillageCore::~VillageCore() {
-    if (instance == this) instance = nullptr;
-}
-
 void VillageCore::Awake() {
-    instance = this;
     if (!links.ground) links.ground = GroundManager::instance;
     if (!links.database) links.database = DataBaseManager::instance;
     if (links.design) links.design->setActive(false);
@@ -28,7 +21,6 @@ void VillageCore::Awake() {
 
 void VillageCore::OnDestroy() {
     if (links.ground && links.ground->itemTable == &items_) links.ground->itemTable = nullptr;
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace village

@@ -20,13 +20,8 @@ namespace village {
 
 class VillageCore final : public platform::Component {
 public:
-    // The core of the running village scene, or empty.
-    static platform::Ref<VillageCore> instance;
-
     // What the scene hands the core, set before its first frame.
     VillageLinks links;
-
-    ~VillageCore() override;
 
     ItemTable& items() { return items_; }
     const ItemTable& items() const { return items_; }

@@ -73,7 +73,8 @@ void VillageModes::loadHome() {
         spawn(VillageRaid::kSwordManId, raid_.army().swordMen);
         spawn(VillageRaid::kArcherId, raid_.army().archers);
         // The troops trained in the barracks come back too, as many as the camps house.
-        for (int troopId : TrainingScript::StoredTrainedArmy(static_cast<std::size_t>(TrainingScript::ArmyRoom())))
+        for (int troopId :
+             TrainingScript::StoredTrainedArmy(static_cast<std::size_t>(TrainingScript::ArmyRoom(items_))))
             spawn(troopId, 1);
     }
     if (links_.ground) links_.ground->UpdateAllNodes();

@@ -20,7 +20,7 @@ void WalkerScript::WalkToPosition(glm::vec3 position) {
     CancelWalk();
     BaseItemScript* item = _baseItem.get();
     GroundManager* ground = GroundManager::instance.get();
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !ground || !manager) return;
     const glm::vec3 from = item->GetPosition();
     if (manager->gameMode() == Common::GameMode::NORMAL) {
@@ -111,7 +111,7 @@ void WalkerScript::CancelWalk() {
 }
 
 BaseItemScript* WalkerScript::GetNearestWallOnPath() const {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!manager) return nullptr;
     for (const glm::vec3& node : _path.nodes) {
         BaseItemScript* item = manager->items().at(node);

@@ -41,7 +41,7 @@ void ParticlesScript::ShowCollectionParticle(const std::string& type) {
 
 void ParticlesScript::Spawn(const platform::PrefabRef& effect, float scale) {
     BaseItemScript* item = _baseItem.get();
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !manager || !effect) return;
     if (platform::GameObject* shown = manager->effects().showParticle(effect, item->GetCenterPosition())) {
         shown->transform().setLocalScale(glm::vec3(scale));

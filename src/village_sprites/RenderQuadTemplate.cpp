@@ -56,9 +56,9 @@ void DressItemRenderer(platform::GameObject& root) {
 
 }  // namespace village_sprites
 
-RenderQuadScript* CreateRenderQuad(platform::Scene& scene) {
+RenderQuadScript* CreateRenderQuad(platform::Scene& scene, const village::VillageCore* core) {
     static const platform::PrefabRef fallback = village_sprites::MakeRenderQuadTemplate();
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = core;
     const platform::PrefabRef& prefab = manager && manager->links.renderQuad ? manager->links.renderQuad : fallback;
     platform::Transform* parent =
         manager && manager->links.itemsContainer ? &manager->links.itemsContainer->transform() : nullptr;

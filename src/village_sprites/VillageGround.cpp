@@ -77,7 +77,7 @@ void addRenderer(platform::GameObject& object, gfx::MeshData mesh, gfx::Material
 }  // namespace
 
 void GroundGridScript::LateUpdate() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = core_.of(*this);
     const bool dragging = manager != nullptr && static_cast<bool>(manager->selection().dragged());
     if (dragging == _shownForDrag) return;
     _shownForDrag = dragging;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "village/CoreLink.h"
 
 namespace platform {
 class GameObject;
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool _shownForDrag = false;
+    village::CoreLink core_;
 };
 
 // Builds the grass and the edge into a new object "Ground", and the cells into `grid` (the scene

@@ -23,8 +23,8 @@ BuilderCount CountBuilders(const village::VillageCore& manager) {
     return count;
 }
 
-void ShowBuilders(platform::ui::Text* label) {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+void ShowBuilders(platform::ui::Text* label, const village::VillageCore* core) {
+    const village::VillageCore* manager = core;
     if (!manager || !label) return;
     const BuilderCount builders = CountBuilders(*manager);
     std::string text = std::to_string(builders.free) + "/" + std::to_string(builders.total);

@@ -16,7 +16,7 @@ struct BuilderCount {
 };
 
 BuilderCount CountBuilders(const village::VillageCore& manager);
-// Writes "free/all" into a label from the running village's builders (nothing without a village).
-void ShowBuilders(platform::ui::Text* label);
+// Writes "free/all" into a label from a village's builders (nothing without a village).
+void ShowBuilders(platform::ui::Text* label, const village::VillageCore* core);
 
 }  // namespace village_ui

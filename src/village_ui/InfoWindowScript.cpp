@@ -48,7 +48,7 @@ void InfoWindowScript::Awake() { instance = this; }
 // The rows are made once the template has set the fields; without a scene manager the window
 // stays empty.
 void InfoWindowScript::Start() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore();
     if (manager == nullptr) return;
     _baseItem = manager->selection().selected();
     const BaseItemScript* item = _baseItem.get();

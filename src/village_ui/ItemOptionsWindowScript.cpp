@@ -40,7 +40,7 @@ void OptionButtonMotion::Apply() { transform().setLocalScale(glm::vec3(amount_, 
 // --- the window -----------------------------------------------------------------------------------
 
 void ItemOptionsWindowScript::Awake() {
-    if (!village::VillageCore::instance) return;
+    if (!villageCore()) return;
     instance = this;
     // Made from the item's selection: the selected item is known by the first frame's start.
     startCoroutine(ShowRoutine(), "ShowRoutine");
@@ -86,7 +86,7 @@ glm::vec2 ItemOptionsWindowScript::RowCentre(glm::vec2 item, glm::vec2 rowSize, 
 
 // The row's size is what its layout makes of the buttons showing now.
 void ItemOptionsWindowScript::PlaceRow() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore();
     const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     auto* row = OptionsRow ? OptionsRow->getComponent<platform::ui::RectTransform>() : nullptr;
     const platform::Camera* camera = platform::Camera::main();
@@ -126,7 +126,7 @@ void ItemOptionsWindowScript::Trigger(const platform::Ref<platform::GameObject>&
 void ItemOptionsWindowScript::ShowOptions() { startCoroutine(ShowRoutine(), "ShowRoutine"); }
 
 platform::Routine ItemOptionsWindowScript::ShowRoutine() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore();
     const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     if (item != nullptr && item->kindName() == "Barrack") haveTrainButton = true;
     haveInfoButton = true;
@@ -182,7 +182,7 @@ void ItemOptionsWindowScript::OnClickTrainButton() {
 // Drops the selected building from the save file and the village (the scene manager does both).
 void ItemOptionsWindowScript::OnClickRemoveButton() {
     if (UIManager::instance) UIManager::instance->HideItemOptions();
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore();
     if (manager == nullptr) return;
     if (BaseItemScript* item = manager->selection().selected()) manager->modes().demolish(*item);
 }

@@ -19,10 +19,10 @@ platform::Ref<ResultWindowScript> ResultWindowScript::instance;
 
 namespace {
 
-// Runs a scene manager operation when the village has one.
+// Runs an operation of the window's village core when its scene has one.
 template <class Fn>
-void withManager(Fn fn) {
-    if (village::VillageCore* manager = village::VillageCore::instance.get()) fn(*manager);
+void withManager(const WindowScript& window, Fn fn) {
+    if (village::VillageCore* manager = window.villageCore()) fn(*manager);
 }
 
 void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, int max, int value) {
@@ -38,11 +38,11 @@ void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, in
 // --- home overlay ---------------------------------------------------------------------------------
 
 void GameOverlayWindowScript::Awake() {
-    if (village::VillageCore::instance) instance = this;
+    if (villageCore()) instance = this;
 }
 
 void GameOverlayWindowScript::Start() {
-    withManager([this](village::VillageCore& m) {
+    withManager(*this, [this](village::VillageCore& m) {
         fill(GoldInfo, true, m.economy().capacity(village::Resource::Gold),
              m.economy().amount(village::Resource::Gold));
         fill(ElixirInfo, true, m.economy().capacity(village::Resource::Elixir),
@@ -51,7 +51,7 @@ void GameOverlayWindowScript::Start() {
     });
 }
 
-void GameOverlayWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get()); }
+void GameOverlayWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get(), villageCore()); }
 
 std::vector<platform::ui::Rect> GameOverlayWindowScript::KeepClearRects() const {
     std::vector<platform::ui::Rect> rects;
@@ -74,7 +74,7 @@ void GameOverlayWindowScript::OnClickShopButton() {
 }
 
 void GameOverlayWindowScript::OnClickAttackButton() {
-    withManager([](village::VillageCore& m) { m.modes().enterRaid(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterRaid(); });
 }
 
 // --- raid overlay ---------------------------------------------------------------------------------
@@ -83,7 +83,7 @@ void AttackOverlayWindowScript::Awake() { instance = this; }
 
 // The chosen unit's card is lit gold and ticked; the other stays plain.
 void AttackOverlayWindowScript::Update() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore();
     const village::RaidUnit chosen = manager ? manager->raid().chosenUnit : village::RaidUnit::SwordMan;
     auto light = [](const platform::Ref<platform::ui::Image>& frame, const platform::Ref<platform::GameObject>& tick,
                     bool on) {
@@ -98,19 +98,19 @@ void AttackOverlayWindowScript::Update() {
 }
 
 void AttackOverlayWindowScript::OnClickNextButton() {
-    withManager([](village::VillageCore& m) { m.modes().enterRaid(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterRaid(); });
 }
 
 void AttackOverlayWindowScript::OnClickHomeGoButton() {
-    withManager([](village::VillageCore& m) { m.modes().enterHome(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterHome(); });
 }
 
 void AttackOverlayWindowScript::OnClickSwordManButton() {
-    withManager([](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::SwordMan; });
+    withManager(*this, [](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::SwordMan; });
 }
 
 void AttackOverlayWindowScript::OnClickArcherButton() {
-    withManager([](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::Archer; });
+    withManager(*this, [](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::Archer; });
 }
 
 // --- result ---------------------------------------------------------------------------------------
@@ -133,8 +133,8 @@ void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerE
 
 // The buildings that fell, of those a victory needs (walls and troops do not count), in whole
 // percent rounded down, so that only a village that fell whole reads 100.
-int ResultWindowScript::DestroyedPercent() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+int ResultWindowScript::DestroyedPercent() const {
+    const village::VillageCore* manager = villageCore();
     if (!manager) return 0;
     int buildings = 0, fallen = 0;
     for (const BaseItemScript* item : manager->items().all()) {
@@ -146,7 +146,7 @@ int ResultWindowScript::DestroyedPercent() {
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {
-    withManager([](village::VillageCore& m) { m.modes().enterHome(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterHome(); });
 }
 
 // --- transition -----------------------------------------------------------------------------------

@@ -75,7 +75,7 @@ public:
 
     void SetData(bool victory, int swordManExpended, int archerExpended);
     // The share of the village's buildings fallen, 0 to 100.
-    static int DestroyedPercent();
+    int DestroyedPercent() const;
     void OnClickReturnHomeButton();
 
 protected:

@@ -78,7 +78,7 @@ void TrainTroopsWindowScript::OnDestroy() {
 }
 
 void TrainTroopsWindowScript::Init() {
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore();
     if (!manager) return;
     _selectedBarrack = manager->selection().selected();
     if (TrainingScript* training = trainingOf(_selectedBarrack.get())) {
@@ -117,7 +117,7 @@ void TrainTroopsWindowScript::RenderTrainingQueue() {
 }
 
 void TrainTroopsWindowScript::UpdateResourcePanel() {
-    const village::VillageCore* manager = village::VillageCore::instance.get();
+    const village::VillageCore* manager = villageCore();
     if (!manager) return;
     auto set = [](const Ref<ValuePanel>& panel, int value) {
         if (!panel) return;
@@ -141,11 +141,13 @@ void TrainTroopsWindowScript::ShowPrices(int elixir) {
 }
 
 void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {
-    village::VillageCore* manager = village::VillageCore::instance.get();
+    village::VillageCore* manager = villageCore();
     TrainingScript* training = trainingOf(_selectedBarrack.get());
     if (!manager || !training) return;
     // Full camps take no troop, so nothing is paid for one.
-    if (TrainingScript::ArmyFull() || !manager->economy().consume(village::Resource::Elixir, kTroopCost)) return;
+    if (TrainingScript::ArmyFull(manager->items()) ||
+        !manager->economy().consume(village::Resource::Elixir, kTroopCost))
+        return;
     training->AddToTrainingQueue(troopId);
     RenderTrainingQueue();
 }

@@ -79,8 +79,7 @@ void troopButton(GameObject& box, TrainTroopsWindowScript& window, const std::st
     Button& button = iconButton(
         box, name, Placement{{0.5f, 0}, {x, 40}, {480, 150}, {0.5f, 0}}, caption, "", look::leaf(), look::parchment(),
         [self, archer] {
-            const village::VillageCore* manager = village::VillageCore::instance.get();
-            if (self && manager)
+            if (self && self->villageCore())
                 self->AddToTrainingQueue(archer ? village::VillageRaid::kArcherId : village::VillageRaid::kSwordManId);
         });
     GameObject& obj = button.gameObject();

@@ -37,7 +37,7 @@ WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
 
 void UIManager::ShowShopWidow() {
     ShowWindow(ShopWindow);
-    if (village::VillageCore::instance) village::VillageCore::instance->effects().playSound("Tap2");
+    if (village::VillageCore* core = core_.of(*this)) core->effects().playSound("Tap2");
 }
 
 void UIManager::ShowTrainTroopsWindow() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
+#include "village/CoreLink.h"
 #include "village/VillagePresentation.h"
 
 class WindowScript;
@@ -61,4 +62,5 @@ protected:
 
 private:
     std::vector<platform::Ref<WindowScript>> _windowInstances;
+    village::CoreLink core_;
 };

@@ -33,7 +33,7 @@ std::string label(HeadlessGame& game, const std::string& name) {
 TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     ASSERT_TRUE(SoundManager::instance);
     EXPECT_EQ(manager.links.sounds.get(), SoundManager::instance.get());
     EXPECT_EQ(playing(), std::vector<std::string>{"village_music"});

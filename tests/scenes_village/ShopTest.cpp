@@ -108,7 +108,7 @@ TEST(VillageShop, EveryKindAddsItsCatalogueItem) {
 
 TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
     Shop shop;
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *shop.game.runtime->scene().findObjectOfType<::village::VillageCore>();
     const std::size_t before = shop.saved();
     shop.window()->ScrollView->setHorizontalNormalizedPosition(1.0f);  // the last card comes into view
     shop.game.runtime->step();
@@ -128,7 +128,7 @@ TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
 
 TEST(VillageShop, BuyingWithEveryBuilderAtWorkAddsNothingButStillClosesTheShop) {
     Shop shop;
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *shop.game.runtime->scene().findObjectOfType<::village::VillageCore>();
     ASSERT_NE(manager.modes().placeNewItem(7666), nullptr);  // the only builder goes to work
     const std::size_t items = manager.items().all().size();
     const std::size_t before = shop.saved();

@@ -41,7 +41,7 @@ TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScree
     ASSERT_NE(itemMask, 0);
     ASSERT_NE(groundMask, 0);
 
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     EXPECT_EQ(manager.items().all().size(), 142u);  // the default village, 4 tower tops, a builder, 20 troops
     int checked = 0;
     for (BaseItemScript* item : manager.items().all()) {
@@ -69,7 +69,7 @@ TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScree
 TEST(VillageScene, TheButtonsRaidAndComeHome) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     EXPECT_TRUE(game.active("AttackButton"));
     game.press("AttackButton");
     game.runtime->runFor(1.0);
@@ -100,7 +100,7 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
 TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     game.press("AttackButton");
     game.runtime->runFor(1.0);
     ASSERT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
@@ -144,7 +144,7 @@ TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
 TEST(VillageScene, ABarracksTrainButtonOpensItsTrainingWindow) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);  // the entering transition covers the screen, then loads the village
-    ::village::VillageCore& manager = *::village::VillageCore::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     auto first = [&manager](const std::string& kind) {
         for (BaseItemScript* item : manager.items().all()) {
             if (item->kindName() == kind) return item;

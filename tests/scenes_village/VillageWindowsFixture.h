@@ -21,7 +21,7 @@ struct VillageWindows {
     ::village::VillageCore* manager = nullptr;
     VillageWindows() {
         game.runtime->runFor(1.0);
-        manager = ::village::VillageCore::instance.get();
+        manager = game.runtime->scene().findObjectOfType<::village::VillageCore>();
     }
     // A label's text, or "(missing)".
     std::string text(const std::string& name) {

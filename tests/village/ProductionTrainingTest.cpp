@@ -272,10 +272,10 @@ TEST_F(ProductionTrainingTest, TheCampsHouseTwentyTrainedTroopsEach) {
     };
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(100000));
     build();
-    EXPECT_EQ(TrainingScript::ArmyRoom(), 60);
+    EXPECT_EQ(TrainingScript::ArmyRoom(manager().items()), 60);
     EXPECT_EQ(count("SwordMan"), 10 + 60);  // the raid army's ten and the sixty the camps house
     TrainingScript* barrack = itemsNamed("Barrack").front()->Training.get();
-    EXPECT_TRUE(TrainingScript::ArmyFull());
+    EXPECT_TRUE(TrainingScript::ArmyFull(manager().items()));
     EXPECT_FALSE(barrack->AddToTrainingQueue(kArcher));
     EXPECT_TRUE(barrack->trainingQueue.empty());
 

@@ -111,8 +111,8 @@ TEST_F(RaidRunTest, TheSameSetUpAndDeploymentsRepeatTheirFingerprintsAndResult) 
 }
 
 TEST_F(RaidRunTest, TheArmyOfTheSetUpBoundsTheDeploymentsAndDecidesTheDefeat) {
-    const RaidSetup setup{.village = std::string(village::kEnemyVillageId), .army = {.swordMen = 2, .archers = 1},
-                          .seed = 3};
+    const RaidSetup setup{
+        .village = std::string(village::kEnemyVillageId), .army = {.swordMen = 2, .archers = 1}, .seed = 3};
     // Four taps in the middle of the village, one more than the army has.
     const std::vector<Deployment> middle(4, Deployment{RaidUnit::SwordMan, {22.0f, 0, 22.0f}});
     std::vector<Deployment> taps = middle;

@@ -133,6 +133,7 @@ protected:
         manager->links.windows = windows;
         manager->links.sounds = sounds;
         manager->links.cameraShake = shake;
+        core = manager;
         return *manager;
     }
 
@@ -147,7 +148,7 @@ protected:
         runtime = std::make_unique<platform::Runtime>();
     }
 
-    village::VillageCore& manager() { return *village::VillageCore::instance; }
+    village::VillageCore& manager() { return *core; }
     GroundManager& ground() { return *GroundManager::instance; }
     // Frames until this much game time has passed.
     void run(double seconds) { runtime->runFor(seconds); }
@@ -180,4 +181,6 @@ protected:
     RecordingWindows* windows = nullptr;
     RecordingSounds* sounds = nullptr;
     RecordingShake* shake = nullptr;
+    // The village core build() made.
+    platform::Ref<village::VillageCore> core;
 };

@@ -51,7 +51,7 @@ TEST_F(TrainingWindowTest, FullCampsTakeNoTroopAndChargeNothing) {
     TrainTroopsWindowScript& window = open();
     manager().economy().setAmount(village::Resource::Elixir, 100);
     std::string army = "6704";
-    for (int i = 1; i < TrainingScript::ArmyRoom() - 1; ++i) army += ",6704";
+    for (int i = 1; i < TrainingScript::ArmyRoom(manager().items()) - 1; ++i) army += ",6704";
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army);  // room for one more
     for (int press = 0; press < 3; ++press) window.AddToTrainingQueue(kArcher);
     EXPECT_EQ(training().trainingQueue, std::vector<int>{kArcher});
