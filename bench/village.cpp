@@ -91,7 +91,7 @@ void BM_LoadLargeSaveFile(benchmark::State& state) {
                    R"(,"itemId":7666,"posX":)" + std::to_string(platform::Random::Range(0, 44)) + R"(,"posZ":)" +
                    std::to_string(platform::Random::Range(0, 44)) + "}";
     }
-    DataBaseManager& db = *DataBaseManager::instance;
+    DataBaseManager& db = *village.manager().links.database;
     platform::files::writeFileAtomically(db.FilePath(), R"({"sceneData":{"items":[)" + records + "]}}");
     for (auto _ : state) {
         db.EnsureGameDataFileExists();
@@ -127,7 +127,7 @@ void BM_RaidAllTwentyTroops(benchmark::State& state) {
     Village village;
     village.runtime->runFor(2.0);
     village::VillageCore& manager = village.manager();
-    const GroundGrid& ground = GroundManager::instance->grid();
+    const GroundGrid& ground = manager.links.ground->grid();
     double simulated = 0.0;
     double paths = 0.0;
     int won = 0;

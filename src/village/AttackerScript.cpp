@@ -65,7 +65,7 @@ std::vector<glm::vec3> AttackerScript::ApproachCells(const BaseItemScript& targe
         const auto z = static_cast<float>(target.GetPositionZ());
         cells = {{x, 0.0f, z + 1.0f}, {x + 1.0f, 0.0f, z}, {x + 1.0f, 0.0f, z + 1.0f}};
     }
-    const GroundManager* ground = GroundManager::instance.get();
+    const GroundManager* ground = target.ground();
     std::erase_if(cells, [ground](glm::vec3 cell) {
         const int x = GroundGrid::ToCell(cell.x);
         const int z = GroundGrid::ToCell(cell.z);

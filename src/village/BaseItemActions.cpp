@@ -166,8 +166,8 @@ void BaseItemScript::WalkToRandomPlace() {
         const glm::vec3 size = parent->GetSize();
         destination = glm::vec3(static_cast<float>(platform::Random::Range(x, x + static_cast<int>(size.x))), 0.0f,
                                 static_cast<float>(platform::Random::Range(z, z + static_cast<int>(size.z))));
-    } else if (_strollingWithoutParent && GroundManager::instance) {
-        destination = GroundManager::instance->GetRandomFreePosition();
+    } else if (GroundManager* ground = this->ground(); _strollingWithoutParent && ground) {
+        destination = ground->GetRandomFreePosition();
     }
     if (!destination) return;
     Walker->WalkToPosition(*destination);

@@ -65,6 +65,16 @@ void BaseItemScript::SetItemData(int itemId, int posX, int posZ) {
     UpdateConnectedItems();
 }
 
+GroundManager* BaseItemScript::ground() const {
+    const village::VillageCore* core = villageCore.get();
+    return core ? core->links.ground.get() : nullptr;
+}
+
+DataBaseManager* BaseItemScript::database() const {
+    const village::VillageCore* core = villageCore.get();
+    return core ? core->links.database.get() : nullptr;
+}
+
 const std::string& BaseItemScript::kindName() const { return itemData ? itemData->name : kNoName; }
 
 bool BaseItemScript::isCharacter() const { return itemData && itemData->configuration.isCharacter; }
@@ -149,7 +159,7 @@ void BaseItemScript::SetSelected(bool isTrue) {
 
 void BaseItemScript::OnItemDragStart(const CameraEvent& evt) {
     _deltaDistance = GetPosition() - evt.point;
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!_IsInPlacablePosition()) return;
     if (Renderer) Renderer->ShowGroundPatch(false);
     if (UI) UI->ShowSelectionGrid(true);
@@ -172,20 +182,21 @@ void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
     if (!_IsInPlacablePosition()) return;
     if (Renderer) Renderer->ShowGroundPatch(true);
     if (UI) UI->ShowSelectionGrid(false);
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
     village::VillageCore* manager = villageCore.get();
     // Only the home village is saved; the raid's village is a fresh copy every time.
     const bool home = manager && manager->gameMode() == Common::GameMode::NORMAL && ownedItem;
-    if (home && DataBaseManager::instance && itemData) {
-        DataBaseManager::instance->UpdateItemData(instanceId, itemData->id, GetPositionX(), GetPositionZ());
+    DataBaseManager* database = this->database();
+    if (home && database && itemData) {
+        database->UpdateItemData(instanceId, itemData->id, GetPositionX(), GetPositionZ());
     }
     if (manager) manager->effects().playSound("TapOnItem");
 }
 
 bool BaseItemScript::_IsInPlacablePosition() const {
-    if (!GroundManager::instance || !itemData) return false;
-    return GroundManager::instance->IsPositionPlacable(GetPosition(), itemData->gridSize, itemData->gridSize,
-                                                       instanceId);
+    const GroundManager* ground = this->ground();
+    if (!ground || !itemData) return false;
+    return ground->IsPositionPlacable(GetPosition(), itemData->gridSize, itemData->gridSize, instanceId);
 }
 
 std::vector<glm::vec3> BaseItemScript::GetFrontCells() const {
@@ -243,7 +254,7 @@ void BaseItemScript::OnReceiveHit(const BaseItemScript& enemy) {
     SetState(State::DESTROYED);
     isDestroyed = true;
     if (UI) UI->ShowEnergyBarUI(false);
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!isCharacter() && kindName() != "Wall") {
         if (villageCore) villageCore->effects().shakeCamera(0.5f, 0.5f);
         if (Particles) Particles->ShowDestructionParticle();

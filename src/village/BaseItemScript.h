@@ -20,6 +20,8 @@
 #include "village/ItemsCollection.h"
 
 struct CameraEvent;
+class DataBaseManager;
+class GroundManager;
 namespace village {
 class VillageCore;
 }
@@ -64,6 +66,9 @@ public:
 
     // The village core whose table holds this item; set as the item is made.
     platform::Ref<village::VillageCore> villageCore;
+    // The ground and the save file of the item's village; nullptr without them.
+    GroundManager* ground() const;
+    DataBaseManager* database() const;
 
     // For a builder: the building it works on, and when it was given it (game time).
     platform::Ref<BaseItemScript> buildingItem;

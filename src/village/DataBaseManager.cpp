@@ -19,8 +19,6 @@ namespace {
 constexpr std::size_t kSaveFileLimit = 16u * 1024u * 1024u;
 }  // namespace
 
-platform::Ref<DataBaseManager> DataBaseManager::instance;
-
 namespace {
 
 // A village whose latest changes could not be written, kept for the rest of the run by save file:
@@ -81,22 +79,7 @@ std::string lastSave(const std::string& file) {
 
 }  // namespace
 
-DataBaseManager::~DataBaseManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-void DataBaseManager::Awake() {
-    instance = this;
-    EnsureGameDataFileExists();
-}
-
-void DataBaseManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
+void DataBaseManager::Awake() { EnsureGameDataFileExists(); }
 
 std::filesystem::path DataBaseManager::FilePath() const {
     return std::filesystem::path(platform::files::dataDir().string() + gameDataFilePath);

@@ -26,9 +26,6 @@ public:
     using Action = GroundGrid::Action;
     using Path = GroundPath;
 
-    // The ground of the running village scene, or nullptr.
-    static platform::Ref<GroundManager> instance;
-
     bool showNodes = false;  // debug overlay of the walls-passable grid
     static constexpr int nodeWidth = GroundGrid::nodeWidth;
     static constexpr int nodeHeight = GroundGrid::nodeHeight;
@@ -36,8 +33,6 @@ public:
 
     // The item table the rebuild and the cell look-up read; set by the scene manager.
     const GroundItemTable* itemTable = nullptr;
-
-    ~GroundManager() override;
 
     // Rebuilds the grids from the item table (an empty ground when there is none): every item
     // that is not a unit is marked in table order, so where footprints overlap the later wins.
@@ -68,10 +63,6 @@ public:
 
     // The grids themselves (read-only).
     const GroundGrid& grid() const { return grid_; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     GroundGrid grid_;

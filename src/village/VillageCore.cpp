@@ -7,8 +7,6 @@
 namespace village {
 
 void VillageCore::Awake() {
-    if (!links.ground) links.ground = GroundManager::instance;
-    if (!links.database) links.database = DataBaseManager::instance;
     if (links.design) links.design->setActive(false);
     items_.onLeave.push_back([this](BaseItemScript* item) { selection_.forget(item); });
     if (links.ground) {

@@ -19,7 +19,7 @@ void WalkerScript::SetData(BaseItemScript& baseItem) {
 void WalkerScript::WalkToPosition(glm::vec3 position) {
     CancelWalk();
     BaseItemScript* item = _baseItem.get();
-    GroundManager* ground = GroundManager::instance.get();
+    GroundManager* ground = item ? item->ground() : nullptr;
     const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !ground || !manager) return;
     const glm::vec3 from = item->GetPosition();

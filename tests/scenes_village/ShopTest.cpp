@@ -42,7 +42,7 @@ struct Shop {
     float rowWidth() {
         return window()->ItemsList->gameObject().getComponent<platform::ui::RectTransform>()->sizeDelta.x;
     }
-    std::size_t saved() { return DataBaseManager::instance->GetScene().items.size(); }
+    std::size_t saved() { return game.runtime->scene().findObjectOfType<DataBaseManager>()->GetScene().items.size(); }
 };
 
 TEST(VillageShop, OpensOnTheSixCategoriesInAlphabeticalOrder) {
@@ -117,7 +117,7 @@ TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
     shop.game.runtime->step();
     EXPECT_EQ(shop.window(), nullptr);
     ASSERT_EQ(shop.saved(), before + 1);
-    const auto& record = DataBaseManager::instance->GetScene().items.back();
+    const auto& record = manager.links.database->GetScene().items.back();
     EXPECT_EQ(record.itemId, 3336);
     BaseItemScript* gems = manager.items().get(record.instanceId);
     ASSERT_NE(gems, nullptr);

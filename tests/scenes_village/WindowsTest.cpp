@@ -255,7 +255,7 @@ TEST(VillageWindows, TheRemoveButtonDropsTheBuildingFromTheVillageAndTheSaveFile
     v.game.runtime->runFor(0.5);
     EXPECT_EQ(v.manager->items().get(id), nullptr);
     EXPECT_FALSE(v.manager->selection().selected());
-    const auto& saved = DataBaseManager::instance->GetScene().items;
+    const auto& saved = v.manager->links.database->GetScene().items;
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [id](const auto& r) { return r.instanceId == id; }));
     EXPECT_FALSE(v.game.active("RemoveButton"));
 }

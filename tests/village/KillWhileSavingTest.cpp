@@ -33,7 +33,7 @@ TEST_F(KillWhileSavingTest, AKillDuringADropLeavesTheOldOrTheNewVillage) {
     build();
     BaseItemScript* centre = itemsNamed("TownCenter").front();
     const int centreId = centre->instanceId;
-    const auto file = DataBaseManager::instance->FilePath();
+    const auto file = database().FilePath();
     for (int round = 0; round < 12; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);

@@ -53,11 +53,12 @@ protected:
         platform::Scene::BuildScope building(scene);
         platform::GameObject& village = scene.createObject("Village");
         village.addComponent<Main>();
-        village.addComponent<GroundManager>();
+        auto* ground = village.addComponent<GroundManager>();
         platform::GameObject& items = scene.createObject("ItemsContainer");
         auto* core = scene.createObject("VillageCore").addComponent<village::VillageCore>();
         core->links.itemTemplate = village::MakeBaseItemTemplate();
         core->links.itemsContainer = &items;
+        core->links.ground = ground;
         return *core;
     }
 

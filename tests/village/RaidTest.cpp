@@ -124,7 +124,7 @@ TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
 
 // Whatever happens in a raid, the home village's file stays as it was, byte for byte.
 TEST_F(RaidTest, ARaidNeverWritesTheHomeVillagesFile) {
-    const auto file = DataBaseManager::instance->FilePath();
+    const auto file = database().FilePath();
     const std::string before = saveFile();
     const auto written = std::filesystem::last_write_time(file);
     BaseItemScript* townCentre = itemsNamed("TownCenter").front();

@@ -120,8 +120,8 @@ protected:
         cam->orthographicSize = 12.0f;
         platform::GameObject& village = scene.createObject("Village");
         village.addComponent<Main>();
-        village.addComponent<DataBaseManager>();
-        village.addComponent<GroundManager>();
+        auto* database = village.addComponent<DataBaseManager>();
+        auto* ground = village.addComponent<GroundManager>();
         windows = village.addComponent<RecordingWindows>();
         windows->holdTransitions = holdTransitions;
         sounds = village.addComponent<RecordingSounds>();
@@ -129,6 +129,8 @@ protected:
         platform::GameObject& items = scene.createObject("ItemsContainer");
         auto* manager = scene.createObject("SceneManager").addComponent<village::VillageCore>();
         manager->links.itemTemplate = village::MakeBaseItemTemplate();
+        manager->links.ground = ground;
+        manager->links.database = database;
         manager->links.itemsContainer = &items;
         manager->links.windows = windows;
         manager->links.sounds = sounds;
@@ -149,7 +151,8 @@ protected:
     }
 
     village::VillageCore& manager() { return *core; }
-    GroundManager& ground() { return *GroundManager::instance; }
+    GroundManager& ground() { return *core->links.ground; }
+    DataBaseManager& database() { return *core->links.database; }
     // Frames until this much game time has passed.
     void run(double seconds) { runtime->runFor(seconds); }
 
@@ -171,9 +174,7 @@ protected:
         Items::items[id] = kind;
     }
     // The save file's text as it is on disk.
-    std::string saveFile() {
-        return platform::files::readWholeFile(DataBaseManager::instance->FilePath()).value_or("");
-    }
+    std::string saveFile() { return platform::files::readWholeFile(database().FilePath()).value_or(""); }
 
     platform::SettingsStore store;
     std::unique_ptr<platform::PlayerPrefs::ScopedUse> use;

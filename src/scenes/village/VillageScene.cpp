@@ -145,8 +145,8 @@ void buildVillageScene(Scene& scene) {
     // The catalogues and the save file are ready before the scene manager adds the first item.
     GameObject& village = scene.createObject("Village");
     village.addComponent<Main>();
-    village.addComponent<DataBaseManager>();
-    village.addComponent<GroundManager>();
+    auto* database = village.addComponent<DataBaseManager>();
+    auto* ground = village.addComponent<GroundManager>();
 
     UIManager& ui = buildVillageUi(scene);
     GameObject& design = scene.createObject("Design");
@@ -163,6 +163,8 @@ void buildVillageScene(Scene& scene) {
         village_overlays::DressItem(item);
     });
     manager->links.renderQuad = village_sprites::MakeRenderQuadTemplate();
+    manager->links.ground = ground;
+    manager->links.database = database;
     manager->links.design = &design;
     manager->links.grid = &grid;
     manager->links.itemsContainer = &items;
