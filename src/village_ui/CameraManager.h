@@ -22,6 +22,8 @@
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 
+class CameraBoundScript;
+
 class CameraManager : public platform::Component {
 public:
     // The record passed to every handler: the ground point and the item concerned.
@@ -42,12 +44,11 @@ public:
     // Below this length a gliding view stops.
     static constexpr float kStopGlideSpeed = 0.05f;
 
-    // The camera manager of the running village scene, or nothing.
-    static platform::Ref<CameraManager> instance;
-
     // The orthographic village camera that pan, zoom and clamping move; set by the scene. The
     // shake moves the manager's own object, so the camera is best that object's child.
     platform::Ref<platform::Camera> MainCamera;
+    // The rectangle the view is kept inside; set by the scene (no clamping without one).
+    platform::Ref<CameraBoundScript> bound;
     // The UI event system that answers whether the pointer is over a control; the one in charge
     // when not set.
     platform::Ref<platform::ui::EventSystem> eventSystem;
@@ -83,7 +84,6 @@ public:
     float _shakeDuration = 1.0f;
 
     CameraManager();
-    ~CameraManager() override;
 
     // A short shake of half a unit for half a second (a building falling in a raid).
     void ShakeCamera();
@@ -110,7 +110,6 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // The frame's steps, in the order they run.

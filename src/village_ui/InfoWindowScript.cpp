@@ -9,8 +9,6 @@
 #include "village/VillageCore.h"
 #include "village_ui/WindowPictures.h"
 
-platform::Ref<InfoWindowScript> InfoWindowScript::instance;
-
 namespace {
 
 // Floats in their shortest general form: 20 as "20", 1.5 as "1.5".
@@ -43,8 +41,6 @@ std::vector<std::pair<std::string, std::string>> InfoWindowScript::Rows(const It
     return rows;
 }
 
-void InfoWindowScript::Awake() { instance = this; }
-
 // The rows are made once the template has set the fields; without a scene manager the window
 // stays empty.
 void InfoWindowScript::Start() {
@@ -63,8 +59,4 @@ void InfoWindowScript::Start() {
         row->setActive(true);
         if (auto* ctrl = row->getComponent<InfoItemCtrl>()) ctrl->SetData(property, value);
     }
-}
-
-void InfoWindowScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }

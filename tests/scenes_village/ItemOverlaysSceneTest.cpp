@@ -15,9 +15,12 @@ namespace {
 
 using testing_support::HeadlessGame;
 
-std::vector<std::string> playing() {
+// The village scene's sound player.
+SoundManager* sounds(HeadlessGame& game) { return game.scene().findObjectOfType<SoundManager>(); }
+
+std::vector<std::string> playing(HeadlessGame& game) {
     std::vector<std::string> names;
-    for (platform::SoundSource* s : SoundManager::instance->PlayingSources()) names.push_back(s->clip->name());
+    for (platform::SoundSource* s : sounds(game)->PlayingSources()) names.push_back(s->clip->name());
     return names;
 }
 
@@ -34,9 +37,9 @@ TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
     ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
-    ASSERT_TRUE(SoundManager::instance);
-    EXPECT_EQ(manager.links.sounds.get(), SoundManager::instance.get());
-    EXPECT_EQ(playing(), std::vector<std::string>{"village_music"});
+    ASSERT_TRUE(sounds(game) != nullptr);
+    EXPECT_EQ(manager.links.sounds.get(), sounds(game));
+    EXPECT_EQ(playing(game), std::vector<std::string>{"village_music"});
 
     BaseItemScript* town = nullptr;
     for (BaseItemScript* item : manager.items().all()) {
@@ -47,12 +50,12 @@ TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     manager.selection().onItemTap(CameraEvent{{}, town});
     game.runtime->step();
     EXPECT_EQ(label(game, "NameLabel"), "Town Center");
-    EXPECT_EQ(playing(), (std::vector<std::string>{"village_music", "tap_item"}));
+    EXPECT_EQ(playing(game), (std::vector<std::string>{"village_music", "tap_item"}));
 
     game.press("AttackButton");
-    EXPECT_TRUE(playing().empty());
+    EXPECT_TRUE(playing(game).empty());
     game.runtime->runFor(2.0);
-    EXPECT_TRUE(playing().empty());
+    EXPECT_TRUE(playing(game).empty());
     EXPECT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
 }
 

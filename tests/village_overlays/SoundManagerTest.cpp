@@ -42,7 +42,11 @@ protected:
     SoundManager* player = nullptr;
 };
 
-TEST_F(SoundManagerTest, IsTheVillagesOneInstance) { EXPECT_EQ(SoundManager::instance.get(), player); }
+// What the village asks to hear is played by the player the scene handed it.
+TEST_F(SoundManagerTest, TheVillagesSoundsPlayThroughTheHandedPlayer) {
+    manager().effects().playSound("Yeah");
+    EXPECT_EQ(playing(), (std::vector<std::string>{"yeah"}));
+}
 
 TEST_F(SoundManagerTest, AShortSoundIsRemovedOnceItsClipHasPlayed) {
     player->PlaySound(player->Collect, false);

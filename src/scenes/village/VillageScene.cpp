@@ -74,7 +74,8 @@ CameraManager& buildCamera(Scene& scene) {
     GameObject& bound = scene.createObject("CameraBound");
     bound.transform().setPosition({kCentre, 0.0f, kCentre});
     bound.transform().setRotation(camera.transform().rotation());
-    bound.addComponent<CameraBoundScript>()->setBound({0.0f, 0.0f, 80.0f, 50.0f});
+    manager->bound = bound.addComponent<CameraBoundScript>();
+    manager->bound->setBound({0.0f, 0.0f, 80.0f, 50.0f});
     return *manager;
 }
 
@@ -171,7 +172,9 @@ void buildVillageScene(Scene& scene) {
     manager->links.particlesContainer = &particles;
     manager->links.windows = &ui;
     manager->links.sounds = &village_overlays::BuildSoundManager(scene);
-    manager->links.cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
+    auto* shake = camera.gameObject().addComponent<CameraShakeLink>();
+    shake->camera = &camera;
+    manager->links.cameraShake = shake;
     connectCameraEvents(camera, *manager);
     buildVillageBack(scene, *manager, ui);
 }
