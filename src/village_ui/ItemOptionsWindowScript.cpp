@@ -16,8 +16,6 @@
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowStyle.h"
 
-platform::Ref<ItemOptionsWindowScript> ItemOptionsWindowScript::instance;
-
 // --- a button's pop -------------------------------------------------------------------------------
 
 void OptionButtonMotion::Awake() { Apply(); }
@@ -41,7 +39,6 @@ void OptionButtonMotion::Apply() { transform().setLocalScale(glm::vec3(amount_, 
 
 void ItemOptionsWindowScript::Awake() {
     if (!villageCore()) return;
-    instance = this;
     // Made from the item's selection: the selected item is known by the first frame's start.
     startCoroutine(ShowRoutine(), "ShowRoutine");
 }
@@ -96,7 +93,8 @@ void ItemOptionsWindowScript::PlaceRow() {
     const glm::vec3 screen = camera->WorldToScreenPoint(item->GetCenterPosition());
     const glm::vec2 at = glm::vec2(screen) / canvas->scaleFactor();
     std::vector<platform::ui::Rect> keepClear;
-    if (GameOverlayWindowScript::instance) keepClear = GameOverlayWindowScript::instance->KeepClearRects();
+    if (const auto* overlay = windowManager ? windowManager->openWindow<GameOverlayWindowScript>() : nullptr)
+        keepClear = overlay->KeepClearRects();
     // The selected building's name and level, on their plates over it, stay in sight.
     for (const auto& obj : scene().objects()) {
         if (!obj->activeInHierarchy()) continue;
@@ -113,10 +111,6 @@ void ItemOptionsWindowScript::PlaceRow() {
 }
 
 void ItemOptionsWindowScript::LateUpdate() { PlaceRow(); }
-
-void ItemOptionsWindowScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void ItemOptionsWindowScript::Trigger(const platform::Ref<platform::GameObject>& button, const std::string& trigger) {
     if (!button) return;
@@ -172,16 +166,16 @@ platform::Routine ItemOptionsWindowScript::HideRoutine() {
 }
 
 void ItemOptionsWindowScript::OnClickInfoButton() {
-    if (UIManager::instance) UIManager::instance->ShowInfoWindow();
+    if (windowManager) windowManager->ShowInfoWindow();
 }
 
 void ItemOptionsWindowScript::OnClickTrainButton() {
-    if (UIManager::instance) UIManager::instance->ShowTrainTroopsWindow();
+    if (windowManager) windowManager->ShowTrainTroopsWindow();
 }
 
 // Drops the selected building from the save file and the village (the scene manager does both).
 void ItemOptionsWindowScript::OnClickRemoveButton() {
-    if (UIManager::instance) UIManager::instance->HideItemOptions();
+    if (windowManager) windowManager->HideItemOptions();
     village::VillageCore* manager = villageCore();
     if (manager == nullptr) return;
     if (BaseItemScript* item = manager->selection().selected()) manager->modes().demolish(*item);

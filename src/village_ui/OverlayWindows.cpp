@@ -13,10 +13,6 @@
 #include "village_ui/WindowPictures.h"
 #include "village_ui/WindowStyle.h"
 
-platform::Ref<GameOverlayWindowScript> GameOverlayWindowScript::instance;
-platform::Ref<AttackOverlayWindowScript> AttackOverlayWindowScript::instance;
-platform::Ref<ResultWindowScript> ResultWindowScript::instance;
-
 namespace {
 
 // Runs an operation of the window's village core when its scene has one.
@@ -36,10 +32,6 @@ void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, in
 }  // namespace
 
 // --- home overlay ---------------------------------------------------------------------------------
-
-void GameOverlayWindowScript::Awake() {
-    if (villageCore()) instance = this;
-}
 
 void GameOverlayWindowScript::Start() {
     withManager(*this, [this](village::VillageCore& m) {
@@ -70,7 +62,7 @@ void GameOverlayWindowScript::CollectResource(village::Resource resource, int va
 }
 
 void GameOverlayWindowScript::OnClickShopButton() {
-    if (UIManager::instance) UIManager::instance->ShowShopWidow();
+    if (windowManager) windowManager->ShowShopWidow();
 }
 
 void GameOverlayWindowScript::OnClickAttackButton() {
@@ -78,8 +70,6 @@ void GameOverlayWindowScript::OnClickAttackButton() {
 }
 
 // --- raid overlay ---------------------------------------------------------------------------------
-
-void AttackOverlayWindowScript::Awake() { instance = this; }
 
 // The chosen unit's card is lit gold and ticked; the other stays plain.
 void AttackOverlayWindowScript::Update() {
@@ -114,8 +104,6 @@ void AttackOverlayWindowScript::OnClickArcherButton() {
 }
 
 // --- result ---------------------------------------------------------------------------------------
-
-void ResultWindowScript::Awake() { instance = this; }
 
 void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerExpended) {
     if (ResultText)

@@ -18,8 +18,6 @@
 // shop and attack buttons.
 class GameOverlayWindowScript final : public WindowScript {
 public:
-    // The last overlay made while a village scene manager ran.
-    static platform::Ref<GameOverlayWindowScript> instance;
     platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
     platform::Ref<platform::ui::Text> BuildersText;  // "1/2": builders free, of all builders
     // The overlay's own pieces, which other windows keep clear of (in canvas units).
@@ -34,7 +32,6 @@ public:
     void OnClickAttackButton();
 
 protected:
-    void Awake() override;
     // Fills the panels from the scene manager's stocks and capacities (the maxima are read only here).
     void Start() override;
     // Keeps the builders' count up to date.
@@ -45,7 +42,6 @@ protected:
 // The unit that a tap on the ground sends is lit and ticked.
 class AttackOverlayWindowScript final : public WindowScript {
 public:
-    static platform::Ref<AttackOverlayWindowScript> instance;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
     platform::Ref<platform::ui::Image> SwordManFrame, ArcherFrame;  // lit while chosen
     platform::Ref<platform::GameObject> SwordManTick, ArcherTick;   // shown while chosen
@@ -58,7 +54,6 @@ public:
     void OnClickArcherButton();
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 
@@ -66,7 +61,6 @@ protected:
 // defeat.
 class ResultWindowScript final : public WindowScript {
 public:
-    static platform::Ref<ResultWindowScript> instance;
     platform::Ref<platform::ui::Text> ResultText;
     platform::Ref<platform::ui::Image> StarLeft, StarCentre, StarRight;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
@@ -77,9 +71,6 @@ public:
     // The share of the village's buildings fallen, 0 to 100.
     int DestroyedPercent() const;
     void OnClickReturnHomeButton();
-
-protected:
-    void Awake() override;
 };
 
 // The cover drawn while the village changes. Its animation darkens the screen, calls

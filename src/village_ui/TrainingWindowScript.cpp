@@ -14,8 +14,6 @@
 using namespace platform;
 using namespace platform::ui;
 
-platform::Ref<TrainTroopsWindowScript> TrainTroopsWindowScript::instance;
-
 namespace {
 
 TrainingScript* trainingOf(BaseItemScript* barrack) { return barrack ? barrack->Training.get() : nullptr; }
@@ -65,16 +63,14 @@ bool TrainingQueueTroopItemCtrl::ShowTimeLeft() {
 }
 
 void TrainingQueueTroopItemCtrl::RemoveFromQueue() {
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->RemoveFromTrainingQueue(_troopIndex);
+    if (auto* window = gameObject().getComponentInParent<TrainTroopsWindowScript>())
+        window->RemoveFromTrainingQueue(_troopIndex);
 }
 
 // --- the window ------------------------------------------------------------------------------------
 
-void TrainTroopsWindowScript::Awake() { instance = this; }
-
 void TrainTroopsWindowScript::OnDestroy() {
     if (TrainingScript* training = trainingOf(_selectedBarrack.get())) training->OnQueueChanged = nullptr;
-    if (instance.get() == this) instance = {};
 }
 
 void TrainTroopsWindowScript::Init() {

@@ -61,8 +61,6 @@ private:
 
 class TrainTroopsWindowScript : public WindowScript {
 public:
-    // The open training window, or empty.
-    static platform::Ref<TrainTroopsWindowScript> instance;
     // What one troop costs, in elixir.
     static constexpr int kTroopCost = 10;
 
@@ -99,7 +97,6 @@ public:
     std::vector<TrainingQueueTroopItemCtrl*> cards() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -158,7 +158,9 @@ platform::PrefabRef MakeTrainTroopsWindowTemplate() {
 }
 
 TrainTroopsWindowScript& OpenTrainingWindow(GameObject& canvas) {
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->Close();
+    for (TrainTroopsWindowScript* open : canvas.scene().findObjectsOfType<TrainTroopsWindowScript>()) {
+        if (!open->gameObject().destroyRequested()) open->Close();
+    }
     return buildTrainingWindow(makeStretched(canvas, "TrainTroopsWindow"));
 }
 

@@ -9,18 +9,11 @@
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/TrainingWindowScript.h"
 
-platform::Ref<UIManager> UIManager::instance;
-
 void WindowScript::Close() { scene().destroy(gameObject()); }
 
 void UIManager::Awake() {
-    instance = this;
     _windowInstances.clear();
     if (Design) Design->setActive(false);
-}
-
-void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
@@ -31,7 +24,10 @@ WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
     object->setActive(true);
     if (auto* rect = object->getComponent<platform::ui::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
     WindowScript* script = object->getComponent<WindowScript>();
-    if (script != nullptr) _windowInstances.emplace_back(script);
+    if (script != nullptr) {
+        script->windowManager = this;
+        _windowInstances.emplace_back(script);
+    }
     return script;
 }
 
@@ -74,11 +70,11 @@ void UIManager::ShowGameOverlayWindow() { ShowWindow(GameOverlayWindow); }
 void UIManager::ShowAttackOverlayWindow() { ShowWindow(AttackOverlayWindow); }
 
 void UIManager::CloseAttackOverlayWindow() {
-    if (AttackOverlayWindowScript::instance) AttackOverlayWindowScript::instance->Close();
+    if (auto* overlay = openWindow<AttackOverlayWindowScript>()) overlay->Close();
 }
 
 void UIManager::SetAttackCounter(const std::string& counterName, const std::string& text) {
-    AttackOverlayWindowScript* overlay = AttackOverlayWindowScript::instance.get();
+    AttackOverlayWindowScript* overlay = openWindow<AttackOverlayWindowScript>();
     if (overlay == nullptr) return;
     const platform::Ref<platform::ui::Text>& label =
         counterName == "ArcherCounter" ? overlay->ArcherCounter : overlay->SwordManCounter;
@@ -86,10 +82,10 @@ void UIManager::SetAttackCounter(const std::string& counterName, const std::stri
 }
 
 void UIManager::ShowResultWindow(bool victory, int swordMenSent, int archersSent) {
-    ShowWindow(ResultWindow);
+    auto* result = dynamic_cast<ResultWindowScript*>(ShowWindow(ResultWindow));
     platform::log("Raid result: " + std::string(victory ? "victory" : "defeat") + " with " +
                   std::to_string(swordMenSent) + " sword men and " + std::to_string(archersSent) + " archers");
-    if (ResultWindowScript::instance) ResultWindowScript::instance->SetData(victory, swordMenSent, archersSent);
+    if (result != nullptr) result->SetData(victory, swordMenSent, archersSent);
 }
 
 void UIManager::ShowBuildersBusyWindow() { ShowWindow(BuildersBusyWindow); }
@@ -98,10 +94,10 @@ void UIManager::ShowBuildersBusyWindow() { ShowWindow(BuildersBusyWindow); }
 void UIManager::ShowItemOptions(BaseItemScript&) { ShowWindow(ItemOptionsWindow); }
 
 void UIManager::HideItemOptions() {
-    if (ItemOptionsWindowScript::instance) ItemOptionsWindowScript::instance->Close();
+    if (auto* options = openWindow<ItemOptionsWindowScript>()) options->Close();
 }
 
 void UIManager::RefreshResource(village::Resource resource, int total) {
-    if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resource, total);
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->UpdateResourcePanel();
+    if (auto* overlay = openWindow<GameOverlayWindowScript>()) overlay->CollectResource(resource, total);
+    if (auto* training = openWindow<TrainTroopsWindowScript>()) training->UpdateResourcePanel();
 }

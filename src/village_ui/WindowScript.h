@@ -5,8 +5,13 @@
 #include "platform/core/Component.h"
 #include "village/CoreLink.h"
 
+class UIManager;
+
 class WindowScript : public platform::Component {
 public:
+    // The window manager that made this window; empty for a window made otherwise.
+    platform::Ref<UIManager> windowManager;
+
     // Destroys the window's object (once it is gone, closing again does nothing).
     virtual void Close();
     // The village core the window acts on, or nullptr in a scene without one.

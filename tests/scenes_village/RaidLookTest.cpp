@@ -93,7 +93,7 @@ TEST(RaidLook, TheResultTellsTheShareOfTheVillageThatFell) {
         ASSERT_GT(walls, 0);
         const std::size_t fallen = buildings.size() * static_cast<std::size_t>(fallenShareOfFour) / 4;
         for (std::size_t i = 0; i < fallen; ++i) buildings[i]->isDestroyed = true;
-        UIManager::instance->ShowResultWindow(fallenShareOfFour == 4, 3, 0);
+        raid.windows().ShowResultWindow(fallenShareOfFour == 4, 3, 0);
         raid.game.runtime->step();
         const int percent = static_cast<int>(fallen * 100 / buildings.size());
         EXPECT_EQ(raid.text("DestroyedText"), std::to_string(percent) + "% destroyed");

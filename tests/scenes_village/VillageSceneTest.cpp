@@ -16,10 +16,16 @@
 #include "village/CameraEvent.h"
 #include "village/VillageCore.h"
 #include "village_ui/TrainingWindowScript.h"
+#include "village_ui/UIManager.h"
 
 namespace {
 
 using testing_support::HeadlessGame;
+
+// The training window the village's window manager has open, or nullptr.
+TrainTroopsWindowScript* trainingWindow(HeadlessGame& game) {
+    return game.scene().findObjectOfType<UIManager>()->openWindow<TrainTroopsWindowScript>();
+}
 
 std::string label(HeadlessGame& game, const std::string& name) {
     return game.find(name)->getComponent<platform::ui::Text>()->text();
@@ -159,17 +165,17 @@ TEST(VillageScene, ABarracksTrainButtonOpensItsTrainingWindow) {
     game.runtime->runFor(0.5);
     ASSERT_TRUE(game.active("TrainButton"));
     game.press("TrainButton");
-    ASSERT_TRUE(TrainTroopsWindowScript::instance);
-    EXPECT_EQ(TrainTroopsWindowScript::instance->selectedBarrack(), barrack);
+    ASSERT_NE(trainingWindow(game), nullptr);
+    EXPECT_EQ(trainingWindow(game)->selectedBarrack(), barrack);
     game.press("TrainArcherButton");
     EXPECT_EQ(barrack->Training->trainingQueue, std::vector<int>{::village::VillageRaid::kArcherId});
     EXPECT_EQ(label(game, "TrainingElixirInfo"), std::to_string(manager.economy().amount(::village::Resource::Elixir)));
     manager.economy().collect(::village::Resource::Diamond, 5);
-    EXPECT_EQ(TrainTroopsWindowScript::instance->DiamondInfo->label->text(),
+    EXPECT_EQ(trainingWindow(game)->DiamondInfo->label->text(),
               std::to_string(manager.economy().amount(::village::Resource::Diamond)));
     game.press("AttackButton");
     game.runtime->step();
-    EXPECT_FALSE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(trainingWindow(game), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ struct VillageWindows {
         game.runtime->runFor(1.0);
         manager = game.runtime->scene().findObjectOfType<::village::VillageCore>();
     }
+    // The village's window manager.
+    UIManager& windows() { return *game.scene().findObjectOfType<UIManager>(); }
+    // The open window of a kind, or nullptr (see UIManager::openWindow).
+    template <class Window>
+    Window* open() {
+        return windows().openWindow<Window>();
+    }
     // A label's text, or "(missing)".
     std::string text(const std::string& name) {
         platform::GameObject* o = game.scene().find(name);
@@ -51,8 +58,8 @@ struct VillageWindows {
     void raidResult(bool victory) {
         game.press("AttackButton");
         game.runtime->runFor(1.0);
-        UIManager::instance->CloseAttackOverlayWindow();
-        UIManager::instance->ShowResultWindow(victory, 4, 2);
+        windows().CloseAttackOverlayWindow();
+        windows().ShowResultWindow(victory, 4, 2);
         game.runtime->step();
     }
 };

@@ -152,7 +152,7 @@ struct Pieces {
 
 Pieces piecesOf(Village& v) {
     std::vector<GameObject*> windows;
-    for (const auto& w : UIManager::instance->windowInstances()) {
+    for (const auto& w : v.windows().windowInstances()) {
         if (w && w->gameObject().activeInHierarchy() && !w->gameObject().destroyRequested())
             windows.push_back(&w->gameObject());
     }
@@ -215,7 +215,7 @@ TEST(VillageWindowLook, AtEachPhoneSizeNothingOnTopOverlapsOrRunsOffTheScreen) {
             platform::Screen::setSize(size.x, size.y);
             state.enter(v);
             v.game.runtime->step();  // rows and options laid out for this screen
-            const Rect screen = UIManager::instance->gameObject().getComponent<platform::ui::RectTransform>()->rect();
+            const Rect screen = v.windows().gameObject().getComponent<platform::ui::RectTransform>()->rect();
             const Pieces pieces = piecesOf(v);
             std::vector<const platform::Component*> all(pieces.buttons.begin(), pieces.buttons.end());
             all.insert(all.end(), pieces.labels.begin(), pieces.labels.end());

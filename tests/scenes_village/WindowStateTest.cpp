@@ -117,7 +117,7 @@ TEST(VillageTrainingWindow, ShowsInRedAndInWordsWhenTheElixirCannotPayForATroop)
     Village v;
     v.select("Barrack");
     v.game.press("TrainButton");
-    TrainTroopsWindowScript* window = TrainTroopsWindowScript::instance.get();
+    TrainTroopsWindowScript* window = v.open<TrainTroopsWindowScript>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->TroopPrices.size(), 2u);
     auto expectMet = [&](bool met) {
@@ -151,7 +151,7 @@ TEST(VillageRaidOverlay, LightsAndTicksTheUnitATapSends) {
     Village v;
     v.game.press("AttackButton");
     v.game.runtime->runFor(1.0);
-    auto* overlay = AttackOverlayWindowScript::instance.get();
+    auto* overlay = v.open<AttackOverlayWindowScript>();
     ASSERT_NE(overlay, nullptr);
     struct Case {
         const char* press;
@@ -172,7 +172,7 @@ TEST(VillageResult, ShowsThreeFilledStarsOnAVictoryAndThreeEmptyBlackOnesOnADefe
         SCOPED_TRACE(victory ? "victory" : "defeat");
         Village v;
         v.raidResult(victory);
-        ResultWindowScript* result = ResultWindowScript::instance.get();
+        ResultWindowScript* result = v.open<ResultWindowScript>();
         ASSERT_NE(result, nullptr);
         for (const auto* star : {&result->StarLeft, &result->StarCentre, &result->StarRight}) {
             EXPECT_EQ((*star)->activeSprite(),
@@ -215,20 +215,20 @@ TEST(ItemOptionsRow, EveryBuildingsOptionsStayOnTheScreenAndOffTheHomeOverlay) {
         Village v;
         platform::Screen::setSize(size.x, size.y);
         v.game.runtime->step();
-        const Rect screen = UIManager::instance->gameObject().getComponent<platform::ui::RectTransform>()->rect();
+        const Rect screen = v.windows().gameObject().getComponent<platform::ui::RectTransform>()->rect();
         int checked = 0;
         for (BaseItemScript* item : v.manager->items().all()) {
             if (item->itemData == nullptr || item->itemData->configuration.isCharacter) continue;
             v.manager->selection().onItemTap(CameraEvent{item->GetCenterPosition(), item});
             v.game.runtime->runFor(0.4);
-            ItemOptionsWindowScript* options = ItemOptionsWindowScript::instance.get();
+            ItemOptionsWindowScript* options = v.open<ItemOptionsWindowScript>();
             ASSERT_NE(options, nullptr) << item->kindName();
             const Rect row = options->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
             EXPECT_GE(row.min.x, screen.min.x) << item->kindName();
             EXPECT_GE(row.min.y, screen.min.y) << item->kindName();
             EXPECT_LE(row.min.x + row.size.x, screen.size.x) << item->kindName();
             EXPECT_LE(row.min.y + row.size.y, screen.size.y) << item->kindName();
-            for (const Rect& clear : GameOverlayWindowScript::instance->KeepClearRects())
+            for (const Rect& clear : v.open<GameOverlayWindowScript>()->KeepClearRects())
                 EXPECT_FALSE(overlaps(row, clear)) << item->kindName();
             // Nor over the building's own name and level.
             for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
@@ -268,7 +268,7 @@ TEST(ItemOptionsRow, OverABuildingLowOnTheScreenTheRowLeavesItsNameAndLevelInSig
     v.manager->selection().onItemTap(CameraEvent{item->GetCenterPosition(), item});
     v.game.runtime->runFor(0.4);
     ASSERT_LT(camera->WorldToScreenPoint(item->GetCenterPosition()).y, 260.0f) << "the view stayed where it was put";
-    const Rect row = ItemOptionsWindowScript::instance->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
+    const Rect row = v.open<ItemOptionsWindowScript>()->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
     for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
         const platform::GameObject* plate = v.game.scene().find(label);
         ASSERT_NE(plate, nullptr) << label;

@@ -27,7 +27,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The village scene with its home village loaded and its transition over.
 struct Village : testing_support::VillageWindows {
-    UIManager* ui = UIManager::instance.get();
+    UIManager* ui = &windows();
     void select(BaseItemScript& item) { manager->selection().onItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
 };
 
@@ -96,7 +96,7 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
         BaseItemScript* item = v.first(c.kind);
         ASSERT_NE(item, nullptr);
         v.select(*item);
-        ItemOptionsWindowScript* w = ItemOptionsWindowScript::instance.get();
+        ItemOptionsWindowScript* w = v.open<ItemOptionsWindowScript>();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->TrainButton->activeSelf(), c.shown.size() == 4);
         Timings shows;
@@ -134,7 +134,7 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
 TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
     Village v;
     v.select(*v.first("Barrack"));
-    const platform::Ref<ItemOptionsWindowScript> options(ItemOptionsWindowScript::instance.get());
+    const platform::Ref<ItemOptionsWindowScript> options(v.open<ItemOptionsWindowScript>());
     v.game.runtime->runFor(0.1);  // Remove and Train are in, Upgrade and Info not yet
     v.manager->selection().onTapGround(CameraEvent{{0, 0, 0}, nullptr});
     v.ui->CloseAllWindows();  // closing again while the buttons pop out starts nothing more
@@ -146,22 +146,22 @@ TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
               (std::vector<std::string>{"hide", "show"}));
     v.game.runtime->runFor(0.2);
     EXPECT_FALSE(options);
-    EXPECT_EQ(ItemOptionsWindowScript::instance.get(), nullptr);
+    EXPECT_EQ(v.open<ItemOptionsWindowScript>(), nullptr);
     v.ui->HideItemOptions();  // nothing left to hide
 }
 
 TEST(VillageWindows, SelectingAnotherItemReplacesTheOptions) {
     Village v;
     v.select(*v.first("Barrack"));
-    const platform::Ref<ItemOptionsWindowScript> first(ItemOptionsWindowScript::instance.get());
+    const platform::Ref<ItemOptionsWindowScript> first(v.open<ItemOptionsWindowScript>());
     v.select(*v.first("TownCenter"));
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->closing());
-    EXPECT_NE(ItemOptionsWindowScript::instance.get(), first.get());
-    EXPECT_FALSE(ItemOptionsWindowScript::instance->closing());
+    EXPECT_NE(v.open<ItemOptionsWindowScript>(), first.get());
+    EXPECT_FALSE(v.open<ItemOptionsWindowScript>()->closing());
     v.game.runtime->runFor(0.5);
     EXPECT_FALSE(first);
-    EXPECT_TRUE(ItemOptionsWindowScript::instance);
+    EXPECT_NE(v.open<ItemOptionsWindowScript>(), nullptr);
 }
 
 TEST(VillageWindows, TheStocksCountOneAFrameToTheNewTotal) {
@@ -212,7 +212,7 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
         EXPECT_EQ(v.text("ResultText"), c.text);
         EXPECT_EQ(v.text("SwordManCounter"), std::to_string(c.swordMen));
         EXPECT_EQ(v.text("ArcherCounter"), std::to_string(c.archers));
-        ResultWindowScript* result = ResultWindowScript::instance.get();
+        ResultWindowScript* result = v.open<ResultWindowScript>();
         ASSERT_NE(result, nullptr);
         for (const auto* star : {&result->StarLeft, &result->StarCentre, &result->StarRight}) {
             const glm::vec4 colour = (*star)->color;

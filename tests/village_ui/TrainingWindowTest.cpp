@@ -154,16 +154,16 @@ TEST_F(TrainingWindowTest, MovingTheDeviceDateLeavesTheCountdownAlone) {
     }
 }
 
-TEST_F(TrainingWindowTest, TheStocksShowTheScenesResourcesAndClosingClearsTheInstance) {
+TEST_F(TrainingWindowTest, TheStocksShowTheScenesResourcesAndClosingRemovesTheWindow) {
     TrainTroopsWindowScript& window = open();
     EXPECT_EQ(window.GoldInfo->label->text(), std::to_string(manager().economy().amount(village::Resource::Gold)));
     EXPECT_EQ(window.ElixirInfo->label->text(), std::to_string(manager().economy().amount(village::Resource::Elixir)));
     EXPECT_EQ(window.DiamondInfo->label->text(),
               std::to_string(manager().economy().amount(village::Resource::Diamond)));
-    EXPECT_EQ(TrainTroopsWindowScript::instance.get(), &window);
+    EXPECT_EQ(runtime->scene().findObjectOfType<TrainTroopsWindowScript>(), &window);
     window.Close();
     run(0.1);
-    EXPECT_FALSE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(runtime->scene().findObjectOfType<TrainTroopsWindowScript>(), nullptr);
     training().AddToTrainingQueue(kSwordMan);
     run(20.5);  // a troop coming out with the window closed calls no window
     EXPECT_TRUE(training().trainingQueue.empty());
