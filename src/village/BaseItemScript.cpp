@@ -188,7 +188,8 @@ void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
     const bool home = manager && manager->gameMode() == Common::GameMode::NORMAL && ownedItem;
     DataBaseManager* database = this->database();
     if (home && database && itemData) {
-        database->UpdateItemData(instanceId, itemData->id, GetPositionX(), GetPositionZ());
+        database->UpdateItemData(
+            {.instanceId = instanceId, .itemId = itemData->id, .posX = GetPositionX(), .posZ = GetPositionZ()});
     }
     if (manager) manager->effects().playSound("TapOnItem");
 }

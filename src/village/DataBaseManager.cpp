@@ -208,8 +208,8 @@ SceneData DataBaseManager::GetEnemyScene() const {
     return std::move(*village);
 }
 
-bool DataBaseManager::UpdateItemData(int instanceId, int itemId, int posX, int posZ) {
-    _gameData.sceneData.AddOrUpdateItem(instanceId, itemId, posX, posZ);
+bool DataBaseManager::UpdateItemData(const ItemData& placed) {
+    _gameData.sceneData.AddOrUpdateItem(placed);
     ++_unsavedChanges;
     return SaveDataBase();
 }
@@ -222,7 +222,7 @@ bool DataBaseManager::RemoveItem(int instanceId) {
 
 bool DataBaseManager::SaveScene(const SceneData& items) {
     for (const ItemData& r : items.items) {
-        _gameData.sceneData.AddOrUpdateItem(r.instanceId, r.itemId, r.posX, r.posZ);
+        _gameData.sceneData.AddOrUpdateItem(r);
     }
     ++_unsavedChanges;
     return SaveDataBase();

@@ -38,7 +38,7 @@ public:
 
     // Records where a placed item stands now and saves; false when the save failed (see
     // SaveDataBase), the change then being kept in memory.
-    bool UpdateItemData(int instanceId, int itemId, int posX, int posZ);
+    bool UpdateItemData(const ItemData& placed);
     // Forgets a placed item and saves (the file is rewritten even when there was no record); the
     // same return.
     bool RemoveItem(int instanceId);

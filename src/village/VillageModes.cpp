@@ -85,8 +85,10 @@ void VillageModes::loadHome() {
 BaseItemScript* VillageModes::placeNewItem(int kindId) {
     BaseItemScript* item = builders_.buildAnywhere(kindId, true);
     if (item && mode_ == GameMode::NORMAL && links_.database && item->itemData) {
-        links_.database->UpdateItemData(item->instanceId, item->itemData->id, item->GetPositionX(),
-                                        item->GetPositionZ());
+        links_.database->UpdateItemData({.instanceId = item->instanceId,
+                                         .itemId = item->itemData->id,
+                                         .posX = item->GetPositionX(),
+                                         .posZ = item->GetPositionZ()});
     }
     return item;
 }
