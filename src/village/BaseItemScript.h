@@ -3,7 +3,7 @@
 // the lower corner of its square footprint in grid coordinates and its scale is the kind's
 // gridSize, so a building covers gridSize x gridSize cells from its whole-cell position; a unit may
 // stand anywhere and covers none. The camera finds an item under the pointer through the collider
-// of its object and reports it in a CameraEvent; the scene manager turns those events into the
+// of its object and reports it in a CameraEvent; the village core turns those events into the
 // selection and the two-gesture drag below.
 #include <functional>
 #include <optional>
@@ -46,7 +46,7 @@ public:
     platform::Ref<ItemEffectsLink> Particles;
 
     // --- the item ----------------------------------------------------------------------------------
-    // Id in the scene manager's table and in the save file.
+    // Id in the village core's table and in the save file.
     int instanceId = -1;
     Common::State state = Common::State::IDLE;
     Common::Direction direction = Common::Direction::BOTTOM;

@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 #include "village/GroundGrid.h"
 
-// What the ground needs of the village's item table; the scene manager provides it.
+// What the ground needs of the village's item table; the village core provides it.
 class GroundItemTable {
 public:
     virtual ~GroundItemTable() = default;
@@ -31,7 +31,7 @@ public:
     static constexpr int nodeHeight = GroundGrid::nodeHeight;
     glm::vec4 color{0.0f, 1.0f, 0.0f, 1.0f};  // colour of the last overlay cube drawn
 
-    // The item table the rebuild and the cell look-up read; set by the scene manager.
+    // The item table the rebuild and the cell look-up read; set by the village core.
     const GroundItemTable* itemTable = nullptr;
 
     // Rebuilds the grids from the item table (an empty ground when there is none): every item

@@ -30,8 +30,8 @@ inline constexpr float kBorderCells = 8.0f;
 // Cells along the shore one edge picture covers (its height spans the edge from the land out).
 inline constexpr float kBorderRepeatCells = 16.0f;
 
-// Shows the scene manager's "Grid" while an item is dragged and hides it when the drag ends
-// (the scene manager's timed ShowGrid still works in between).
+// Shows the village core's "Grid" while an item is dragged and hides it when the drag ends
+// (the village core's timed showGrid still works in between).
 class GroundGridScript : public platform::Component {
 public:
     platform::Ref<platform::GameObject> Grid;

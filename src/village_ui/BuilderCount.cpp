@@ -8,7 +8,7 @@
 
 namespace village_ui {
 
-// The same builders the scene manager hands out: the first companion of each hut. (Read straight
+// The same builders the village core hands out: the first companion of each hut. (Read straight
 // from the table, in any order: the overlay counts every frame.)
 BuilderCount CountBuilders(const village::VillageCore& manager) {
     BuilderCount count;

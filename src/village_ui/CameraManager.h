@@ -2,7 +2,7 @@
 // The village camera and the player's pointer. One finger (or the left mouse button) taps items
 // and the ground, drags the selected item and pans the view; two fingers (or the mouse wheel)
 // zoom. What lies under the pointer is found by ray casts into the "BaseItemCollider" and
-// "GroundCollider" layers, and what happened is raised as five events; the scene manager decides
+// "GroundCollider" layers, and what happened is raised as five events; the village core decides
 // what a tap or a drag means. The manager also shakes its own object when a building falls.
 //
 // An item is moved in two gestures: a first tap selects it, and a press that starts on the

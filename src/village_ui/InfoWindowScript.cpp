@@ -41,7 +41,7 @@ std::vector<std::pair<std::string, std::string>> InfoWindowScript::Rows(const It
     return rows;
 }
 
-// The rows are made once the template has set the fields; without a scene manager the window
+// The rows are made once the template has set the fields; without a village core the window
 // stays empty.
 void InfoWindowScript::Start() {
     const village::VillageCore* manager = villageCore();

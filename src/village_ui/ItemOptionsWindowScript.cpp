@@ -173,7 +173,7 @@ void ItemOptionsWindowScript::OnClickTrainButton() {
     if (windowManager) windowManager->ShowTrainTroopsWindow();
 }
 
-// Drops the selected building from the save file and the village (the scene manager does both).
+// Drops the selected building from the save file and the village (the village core does both).
 void ItemOptionsWindowScript::OnClickRemoveButton() {
     if (windowManager) windowManager->HideItemOptions();
     village::VillageCore* manager = villageCore();

@@ -32,7 +32,7 @@ public:
     void OnClickAttackButton();
 
 protected:
-    // Fills the panels from the scene manager's stocks and capacities (the maxima are read only here).
+    // Fills the panels from the village core's stocks and capacities (the maxima are read only here).
     void Start() override;
     // Keeps the builders' count up to date.
     void Update() override;

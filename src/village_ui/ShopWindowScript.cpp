@@ -221,7 +221,7 @@ void SubCategoryItemScript::ShowBuildable(bool buildable) {
     if (PriceText) PriceText->color = buildable ? village_ui::look::parchment() : village_ui::look::warning();
 }
 
-// The scene manager places the item with a free builder and records it in the save file; with
+// The village core places the item with a free builder and records it in the save file; with
 // every builder at work it shows the builders-busy notice and adds nothing.
 void SubCategoryItemScript::OnClick() {
     if (village::VillageCore* manager = core_.of(*this))

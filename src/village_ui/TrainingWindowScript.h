@@ -77,7 +77,7 @@ public:
     };
     std::vector<TroopPrice> TroopPrices;
 
-    // Takes the scene manager's selected item as its barrack, draws the queue, fills the stocks.
+    // Takes the village core's selected item as its barrack, draws the queue, fills the stocks.
     void Init();
     // Destroys every card and draws the queue afresh.
     void RenderTrainingQueue();

@@ -90,7 +90,7 @@ void UIManager::ShowResultWindow(bool victory, int swordMenSent, int archersSent
 
 void UIManager::ShowBuildersBusyWindow() { ShowWindow(BuildersBusyWindow); }
 
-// The item has just become the selection; the window reads it from the scene manager.
+// The item has just become the selection; the window reads it from the village core.
 void UIManager::ShowItemOptions(BaseItemScript&) { ShowWindow(ItemOptionsWindow); }
 
 void UIManager::HideItemOptions() {

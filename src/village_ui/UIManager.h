@@ -1,7 +1,7 @@
 #pragma once
 // The village's window manager: it makes every window from its template under one container,
 // keeps the windows made since the last close-all in creation order and closes them all when the
-// village changes between home and raid. The scene manager reaches it through VillageWindows.
+// village changes between home and raid. The village core reaches it through VillageWindows.
 #include <functional>
 #include <string>
 #include <vector>

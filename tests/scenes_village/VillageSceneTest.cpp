@@ -1,5 +1,5 @@
 // The village scene as built: the layers and colliders the camera's ray casts rely on, the camera,
-// the saved village loaded, and the overlays' buttons driving the scene manager.
+// the saved village loaded, and the overlays' buttons driving the village core.
 #include <gtest/gtest.h>
 
 #include <algorithm>

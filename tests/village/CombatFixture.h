@@ -1,6 +1,6 @@
 #pragma once
 // A raid on a village the test lays out itself: the raid is entered, the enemy village cleared,
-// and the test adds enemy buildings (each reporting its fall to the scene manager as a loaded
+// and the test adds enemy buildings (each reporting its fall to the village core as a loaded
 // enemy village does) and deploys the player's troops with taps on the ground.
 #include <cmath>
 #include <string>

@@ -30,7 +30,7 @@
 #include "village/VillagePresentation.h"
 #include "village/WalkerScript.h"
 
-// What the scene manager asked its windows, sounds and camera to do.
+// What the village core asked its windows, sounds and camera to do.
 class RecordingWindows final : public VillageWindows {
 public:
     // When set, the transition's callback waits until runTransition().

@@ -1,4 +1,4 @@
-// The item's effects: spawned at the item's centre through the scene manager, one per product
+// The item's effects: spawned at the item's centre through the village core, one per product
 // (none for another one), and gone by themselves once their particles have died.
 #include <chrono>
 

@@ -79,7 +79,7 @@ CameraManager& buildCamera(Scene& scene) {
     return *manager;
 }
 
-// The camera reports taps and drags; the scene manager decides what they mean.
+// The camera reports taps and drags; the village core decides what they mean.
 void connectCameraEvents(CameraManager& camera, ::village::VillageCore& manager) {
     const platform::Ref<::village::VillageCore> sm(&manager);
     camera.OnItemTap.push_back([sm](const CameraEvent& e) {
@@ -143,7 +143,7 @@ void buildVillageScene(Scene& scene) {
     buildGround(scene);
     CameraManager& camera = buildCamera(scene);
 
-    // The catalogues and the save file are ready before the scene manager adds the first item.
+    // The catalogues and the save file are ready before the village core adds the first item.
     GameObject& village = scene.createObject("Village");
     village.addComponent<Main>();
     auto* database = village.addComponent<DataBaseManager>();

@@ -1,4 +1,4 @@
-// The scene manager at home: loading the saved village, resources, builders, removal.
+// The village core at home: loading the saved village, resources, builders, removal.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,7 +12,7 @@ constexpr int kArmyCamp = 2728;
 constexpr int kGoldMine = 3265;
 constexpr int kBarrack = 8833;
 
-using SceneManagerTest = VillageFixture;
+using VillageCoreTest = VillageFixture;
 
 // A collector whose readiness the test sets, counting its collections.
 class CountingProduction final : public ProductionScript {
@@ -24,7 +24,7 @@ public:
     }
 };
 
-TEST_F(SceneManagerTest, AFirstStartHasTheStartingResources) {
+TEST_F(VillageCoreTest, AFirstStartHasTheStartingResources) {
     village::VillageCore& m = build();
     EXPECT_EQ(m.economy().amount(village::Resource::Gold), 200);
     EXPECT_EQ(m.economy().capacity(village::Resource::Gold), 500);
@@ -34,7 +34,7 @@ TEST_F(SceneManagerTest, AFirstStartHasTheStartingResources) {
     EXPECT_EQ(m.gameMode(), Common::GameMode::NORMAL);
 }
 
-TEST_F(SceneManagerTest, CollectingStaysWithinTheCapacityAndConsumingNeverGoesBelowZero) {
+TEST_F(VillageCoreTest, CollectingStaysWithinTheCapacityAndConsumingNeverGoesBelowZero) {
     village::VillageCore& m = build();
     village::VillageEconomy& economy = m.economy();
     using village::Resource;
@@ -70,7 +70,7 @@ TEST_F(SceneManagerTest, CollectingStaysWithinTheCapacityAndConsumingNeverGoesBe
 }
 
 // What the player collected is written at once and read back by the next village.
-TEST_F(SceneManagerTest, ResourcesSurviveARestart) {
+TEST_F(VillageCoreTest, ResourcesSurviveARestart) {
     build();
     manager().economy().collect(village::Resource::Gold, 250);
     manager().economy().consume(village::Resource::Elixir, 40);
@@ -83,7 +83,7 @@ TEST_F(SceneManagerTest, ResourcesSurviveARestart) {
     runtime.reset();
 }
 
-TEST_F(SceneManagerTest, TheDefaultVillageSpawnsTwentyUnitsStrollingInsideTheCamps) {
+TEST_F(VillageCoreTest, TheDefaultVillageSpawnsTwentyUnitsStrollingInsideTheCamps) {
     build();
     const auto camps = manager().items().armyCamps();
     ASSERT_EQ(camps.size(), 3u);
@@ -119,7 +119,7 @@ TEST_F(SceneManagerTest, TheDefaultVillageSpawnsTwentyUnitsStrollingInsideTheCam
     EXPECT_EQ(windows->calls.back(), "ShowGameOverlayWindow");
 }
 
-TEST_F(SceneManagerTest, ABuilderWorksItsBuildTimeThenComesHomeAndIsFreeAgain) {
+TEST_F(VillageCoreTest, ABuilderWorksItsBuildTimeThenComesHomeAndIsFreeAgain) {
     build();
     BaseItemScript* builder = manager().builders().freeBuilder();
     ASSERT_NE(builder, nullptr);
@@ -154,7 +154,7 @@ TEST_F(SceneManagerTest, ABuilderWorksItsBuildTimeThenComesHomeAndIsFreeAgain) {
 }
 
 // Removing a building frees its cells at once, and the builder working on it goes home.
-TEST_F(SceneManagerTest, RemovingABuildingFreesItsCellsAndSendsItsBuilderHome) {
+TEST_F(VillageCoreTest, RemovingABuildingFreesItsCellsAndSendsItsBuilderHome) {
     build();
     BaseItemScript* builder = manager().builders().freeBuilder();
     run(15.0);
@@ -176,7 +176,7 @@ TEST_F(SceneManagerTest, RemovingABuildingFreesItsCellsAndSendsItsBuilderHome) {
 }
 
 // A building in the far corner has no front cell on the ground: its builder works where it stands.
-TEST_F(SceneManagerTest, ABuilderWithNoFrontCellOnTheGroundStaysWhereItIs) {
+TEST_F(VillageCoreTest, ABuilderWithNoFrontCellOnTheGroundStaysWhereItIs) {
     build();
     BaseItemScript* builder = manager().builders().freeBuilder();
     run(15.0);
@@ -190,7 +190,7 @@ TEST_F(SceneManagerTest, ABuilderWithNoFrontCellOnTheGroundStaysWhereItIs) {
     EXPECT_FALSE(builder->buildingItem);
 }
 
-TEST_F(SceneManagerTest, TapsSelectAndTheGroundDeselects) {
+TEST_F(VillageCoreTest, TapsSelectAndTheGroundDeselects) {
     build();
     BaseItemScript* camp = manager().items().armyCamps().front();
     BaseItemScript* other = manager().items().armyCamps().back();
@@ -204,7 +204,7 @@ TEST_F(SceneManagerTest, TapsSelectAndTheGroundDeselects) {
     EXPECT_EQ(windows->calls.back(), "HideItemOptions");
 }
 
-TEST_F(SceneManagerTest, AMovedHutCallsItsBuilderOnlyOnceItIsPutDown) {
+TEST_F(VillageCoreTest, AMovedHutCallsItsBuilderOnlyOnceItIsPutDown) {
     build();
     BaseItemScript* hut = itemsNamed("BuilderHut").front();
     BaseItemScript* builder = hut->connectedItems.front().get();
@@ -224,7 +224,7 @@ TEST_F(SceneManagerTest, AMovedHutCallsItsBuilderOnlyOnceItIsPutDown) {
 }
 
 // A ready collector pays out on a tap and is not selected; one that is not ready is selected.
-TEST_F(SceneManagerTest, TappingAReadyCollectorCollectsInsteadOfSelecting) {
+TEST_F(VillageCoreTest, TappingAReadyCollectorCollectsInsteadOfSelecting) {
     build();
     BaseItemScript* mine = itemsNamed("GoldMine").front();
     auto* production = mine->gameObject().addComponent<CountingProduction>();
@@ -238,7 +238,7 @@ TEST_F(SceneManagerTest, TappingAReadyCollectorCollectsInsteadOfSelecting) {
     EXPECT_EQ(manager().selection().selected(), mine);
 }
 
-TEST_F(SceneManagerTest, TheNearestCampIsTheStrictlyNearestAndTheOnlyOneNeedsNoMeasuring) {
+TEST_F(VillageCoreTest, TheNearestCampIsTheStrictlyNearestAndTheOnlyOneNeedsNoMeasuring) {
     build();
     manager().items().clear();
     EXPECT_EQ(manager().items().nearestArmyCamp({0, 0, 0}), nullptr);
@@ -251,7 +251,7 @@ TEST_F(SceneManagerTest, TheNearestCampIsTheStrictlyNearestAndTheOnlyOneNeedsNoM
     EXPECT_EQ(manager().items().nearestArmyCamp({29, 0, 29}), only);
 }
 
-TEST_F(SceneManagerTest, TheGridShowsForThreeSecondsAfterTheLastRequest) {
+TEST_F(VillageCoreTest, TheGridShowsForThreeSecondsAfterTheLastRequest) {
     village::VillageCore& m = build();
     platform::GameObject& grid = runtime->scene().createObject("Grid");
     grid.setActive(false);
