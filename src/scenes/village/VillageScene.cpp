@@ -159,22 +159,26 @@ void buildVillageScene(Scene& scene) {
 
     auto* manager = scene.createObject("SceneManager").addComponent<::village::VillageCore>();
     // Each item wears its sprites and then its overlays and effects.
-    manager->links.itemTemplate = ::village::MakeBaseItemTemplate([](GameObject& item) {
+    platform::PrefabRef itemTemplate = ::village::MakeBaseItemTemplate([](GameObject& item) {
         village_sprites::DressItemRenderer(item);
         village_overlays::DressItem(item);
     });
-    manager->links.renderQuad = village_sprites::MakeRenderQuadTemplate();
-    manager->links.ground = ground;
-    manager->links.database = database;
-    manager->links.design = &design;
-    manager->links.grid = &grid;
-    manager->links.itemsContainer = &items;
-    manager->links.particlesContainer = &particles;
-    manager->links.windows = &ui;
-    manager->links.sounds = &village_overlays::BuildSoundManager(scene);
+    platform::PrefabRef renderQuad = village_sprites::MakeRenderQuadTemplate();
+    VillageSounds& sounds = village_overlays::BuildSoundManager(scene);
     auto* shake = camera.gameObject().addComponent<CameraShakeLink>();
     shake->camera = &camera;
-    manager->links.cameraShake = shake;
+    // Everything the village core acts through, handed over at once before its first frame.
+    manager->links = {.itemTemplate = std::move(itemTemplate),
+                      .renderQuad = std::move(renderQuad),
+                      .design = &design,
+                      .itemsContainer = &items,
+                      .particlesContainer = &particles,
+                      .grid = &grid,
+                      .ground = ground,
+                      .database = database,
+                      .windows = &ui,
+                      .sounds = &sounds,
+                      .cameraShake = shake};
     connectCameraEvents(camera, *manager);
     buildVillageBack(scene, *manager, ui);
 }
