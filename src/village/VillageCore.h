@@ -23,18 +23,25 @@ public:
     // What the scene hands the core, set before its first frame.
     VillageLinks links;
 
+    // Every placed item, by instance id.
     ItemTable& items() { return items_; }
     const ItemTable& items() const { return items_; }
+    // The player's gold, elixir and diamonds.
     VillageEconomy& economy() { return economy_; }
     const VillageEconomy& economy() const { return economy_; }
+    // The builders, and placing a building with one.
     VillageBuilders& builders() { return builders_; }
     const VillageBuilders& builders() const { return builders_; }
+    // The raid on the enemy village: army, deployments, result.
     VillageRaid& raid() { return raid_; }
     const VillageRaid& raid() const { return raid_; }
+    // Home and raid, the changes between them, and the home village's edits.
     VillageModes& modes() { return modes_; }
     const VillageModes& modes() const { return modes_; }
+    // What the camera's taps and drags mean: the selection, the drag, a deployment.
     VillageSelection& selection() { return selection_; }
     const VillageSelection& selection() const { return selection_; }
+    // Particles, the grid overlay, sounds and the camera's shake.
     VillageEffects& effects() { return effects_; }
     // Home village or raid.
     Common::GameMode gameMode() const { return mode_; }

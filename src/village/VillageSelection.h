@@ -24,7 +24,7 @@ public:
     // Lets go of an item that leaves the table (nullptr: of every item).
     void forget(const BaseItemScript* item);
 
-    // --- the camera's events ---------------------------------------------------------------------
+    // --- the camera's events, one handler each (see CameraManager) ------------------------------
     void onItemDragStart(const CameraEvent& evt);
     void onItemDrag(const CameraEvent& evt);
     void onItemDragStop(const CameraEvent& evt);
