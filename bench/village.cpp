@@ -24,8 +24,8 @@
 #include "village/CameraEvent.h"
 #include "village/DataBaseManager.h"
 #include "village/GroundManager.h"
-#include "village/SceneManagerCBT.h"
 #include "village/TrainingScript.h"
+#include "village/VillageCore.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ public:
         store_.close();
         std::filesystem::remove_all(dir_);
     }
-    SceneManagerCBT& manager() { return *SceneManagerCBT::instance; }
+    village::VillageCore& manager() { return *runtime->scene().findObjectOfType<village::VillageCore>(); }
 
     std::unique_ptr<platform::Runtime> runtime;
 
@@ -64,17 +64,17 @@ private:
 void BM_HomeVillageFrame(benchmark::State& state) {
     Village village;
     village.runtime->runFor(2.0);
-    village.manager().PlaceNewItem(3265);  // a gold mine: the builder walks over and works 45 s
+    village.manager().modes().placeNewItem(3265);  // a gold mine: the builder walks over and works 45 s
     village.runtime->runFor(1.0);
     for (auto _ : state) village.runtime->step();
-    state.counters["items"] = static_cast<double>(village.manager().GetAllItems().size());
+    state.counters["items"] = static_cast<double>(village.manager().items().all().size());
 }
 BENCHMARK(BM_HomeVillageFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadHomeVillage(benchmark::State& state) {
     Village village;
     for (auto _ : state) {
-        village.manager().LoadUserScene();
+        village.manager().modes().loadHome();
         village.runtime->step();
     }
 }
@@ -91,17 +91,17 @@ void BM_LoadLargeSaveFile(benchmark::State& state) {
                    R"(,"itemId":7666,"posX":)" + std::to_string(platform::Random::Range(0, 44)) + R"(,"posZ":)" +
                    std::to_string(platform::Random::Range(0, 44)) + "}";
     }
-    DataBaseManager& db = *DataBaseManager::instance;
+    DataBaseManager& db = *village.manager().links.database;
     platform::files::writeFileAtomically(db.FilePath(), R"({"sceneData":{"items":[)" + records + "]}}");
     for (auto _ : state) {
         db.EnsureGameDataFileExists();
-        village.manager().LoadUserScene();
+        village.manager().modes().loadHome();
         village.runtime->step();
         state.PauseTiming();
         platform::logsink::clear();  // a line for each record skipped
         state.ResumeTiming();
     }
-    state.counters["placed"] = static_cast<double>(village.manager().GetAllItems().size());
+    state.counters["placed"] = static_cast<double>(village.manager().items().all().size());
 }
 BENCHMARK(BM_LoadLargeSaveFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -113,10 +113,10 @@ void BM_LoadHomeVillageWithStoredArmy(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) army += i ? ",6704" : "6704";
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army);
     for (auto _ : state) {
-        village.manager().LoadUserScene();
+        village.manager().modes().loadHome();
         village.runtime->step();
     }
-    state.counters["items"] = static_cast<double>(village.manager().GetAllItems().size());
+    state.counters["items"] = static_cast<double>(village.manager().items().all().size());
 }
 BENCHMARK(BM_LoadHomeVillageWithStoredArmy)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -126,27 +126,27 @@ BENCHMARK(BM_LoadHomeVillageWithStoredArmy)->Arg(100000)->Unit(benchmark::kMilli
 void BM_RaidAllTwentyTroops(benchmark::State& state) {
     Village village;
     village.runtime->runFor(2.0);
-    SceneManagerCBT& manager = village.manager();
-    const GroundGrid& ground = GroundManager::instance->grid();
+    village::VillageCore& manager = village.manager();
+    const GroundGrid& ground = manager.links.ground->grid();
     double simulated = 0.0;
     double paths = 0.0;
     int won = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        manager.EnterAttackMode();
+        manager.modes().enterRaid();
         village.runtime->runFor(2.0);  // the transition
         state.ResumeTiming();
         const unsigned long long pathsBefore = ground.pathsSearched();
         const double start = platform::Time::time();
         for (int unit = 0; unit < 20; ++unit) {
-            manager.selectedUnit = unit % 2;
+            manager.raid().chosenUnit = static_cast<village::RaidUnit>(unit % 2);
             const float z = 2.0f + 4.0f * static_cast<float>(unit / 2);
-            manager.OnTapGround(CameraEvent{{unit % 2 == 0 ? 1.5f : 42.5f, 0.0f, z}, nullptr});
+            manager.selection().onTapGround(CameraEvent{{unit % 2 == 0 ? 1.5f : 42.5f, 0.0f, z}, nullptr});
         }
-        while (!manager.raidEnded() && platform::Time::time() - start < 600.0) village.runtime->step();
+        while (!manager.raid().ended() && platform::Time::time() - start < 600.0) village.runtime->step();
         simulated += platform::Time::time() - start;
         paths += static_cast<double>(ground.pathsSearched() - pathsBefore);
-        won += manager._diedUnitCount < 20 ? 1 : 0;
+        won += manager.raid().fallen() < 20 ? 1 : 0;
     }
     state.counters["simulated_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["paths_per_s"] = benchmark::Counter(paths, benchmark::Counter::kIsRate);

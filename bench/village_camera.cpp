@@ -59,7 +59,8 @@ struct Village {
         platform::GameObject& boundObject = scene.createObject("CameraBound");
         boundObject.transform().setPosition({22.0f, 0.0f, 22.0f});
         boundObject.transform().setRotation(cam.transform().rotation());
-        boundObject.addComponent<CameraBoundScript>()->setBound({0.0f, 0.0f, 240.0f, 140.0f});
+        manager->bound = boundObject.addComponent<CameraBoundScript>();
+        manager->bound->setBound({0.0f, 0.0f, 240.0f, 140.0f});
         rt.step();
     }
     ~Village() { Input::reset(); }

@@ -25,7 +25,7 @@
 #include "scenes/Scenes.h"
 #include "shell/SceneNames.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ public:
         state.counters["triangles"] = view->stats().triangles;
         state.counters["objects"] = view->stats().objects;
         state.counters["mergedDraws"] = view->stats().mergedDraws;
-        state.counters["items"] = static_cast<double>(SceneManagerCBT::instance->GetAllItems().size());
+        state.counters["items"] =
+            static_cast<double>(runtime->scene().findObjectOfType<village::VillageCore>()->items().all().size());
     }
 
     std::unique_ptr<gfx::Display> display;
@@ -123,14 +124,14 @@ void BM_RaidTwentyTroopsFighting2400x1080(benchmark::State& state) {
         state.SkipWithError("no OpenGL ES context");
         return;
     }
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
-    manager.EnterAttackMode();
+    village::VillageCore& manager = *village.runtime->scene().findObjectOfType<village::VillageCore>();
+    manager.modes().enterRaid();
     village.frames(150);
     village.zoomOut();
     for (int unit = 0; unit < 20; ++unit) {
-        manager.selectedUnit = unit % 2;
+        manager.raid().chosenUnit = static_cast<village::RaidUnit>(unit % 2);
         const float z = 2.0f + 4.0f * static_cast<float>(unit / 2);
-        manager.OnTapGround(CameraEvent{{unit % 2 == 0 ? 1.5f : 42.5f, 0.0f, z}, nullptr});
+        manager.selection().onTapGround(CameraEvent{{unit % 2 == 0 ? 1.5f : 42.5f, 0.0f, z}, nullptr});
     }
     village.frames(300);
     for (auto _ : state) village.frames(1);

@@ -14,7 +14,7 @@
 #include "progression/ProfileDefaults.h"
 #include "scenes/Scenes.h"
 #include "shell/SceneNames.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 namespace app {
 namespace {
@@ -25,17 +25,17 @@ constexpr int kSettleFrames = 180;
 constexpr int kMostEntranceFrames = 600;
 
 // Begins the raid where the recorded one began, at the moment the village begins it.
-class RecordedStart final : public RaidObserver {
+class RecordedStart final : public village::RaidObserver {
 public:
-    explicit RecordedStart(const RaidStart& start) : start_(start) { SceneManagerCBT::raidObserver = this; }
+    explicit RecordedStart(const RaidStart& start) : start_(start) { village::VillageRaid::observer = this; }
     ~RecordedStart() override {
-        if (SceneManagerCBT::raidObserver == this) SceneManagerCBT::raidObserver = nullptr;
+        if (village::VillageRaid::observer == this) village::VillageRaid::observer = nullptr;
     }
     RecordedStart(const RecordedStart&) = delete;
     RecordedStart& operator=(const RecordedStart&) = delete;
 
-    void raidBeginning(SceneManagerCBT& manager) override {
-        applyRaidStart(start_, manager);
+    void raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) override {
+        applyRaidStart(start_, raid, setup);
         begun_ = true;
     }
     bool begun() const { return begun_; }
@@ -94,14 +94,14 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
             runtime.step();
             if (watcher && !watcher->afterFrame(0)) watched = false;
         }
-        SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+        village::VillageCore* manager = villageCoreOf(runtime);
         if (!manager) {
             error = "the village scene has no scene manager";
             if (watcher) watcher->end(BattleOutcome{});
             return std::nullopt;
         }
         RecordedStart recorded(start);
-        manager->EnterAttackMode();
+        manager->modes().enterRaid();
         for (int i = 0; watched && !recorded.begun() && i < kMostEntranceFrames; ++i) {
             runtime.step();
             if (watcher && !watcher->afterFrame(0)) watched = false;
@@ -120,14 +120,14 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
             runtime.step();
             outcome.frames = frame;
             if (watcher && !watcher->afterFrame(frame)) watched = false;
-            manager = SceneManagerCBT::instance.get();
-            if (!manager || manager->raidEnded()) break;
+            manager = villageCoreOf(runtime);
+            if (!manager || manager->raid().ended()) break;
         }
         if (manager) {
-            outcome.finished = manager->raidEnded();
-            outcome.won = manager->raidWon();
+            outcome.finished = manager->raid().ended();
+            outcome.won = manager->raid().won();
             outcome.stars = raidStars(outcome.won);
-            outcome.destroyed = manager->DestroyedPercent();
+            outcome.destroyed = manager->raid().destroyedPercent();
             outcome.hash = raidStateHash(*manager);
         }
         if (watcher) watcher->end(BattleOutcome{});

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "village/VillageCore.h"
 
 namespace app {
 namespace {
@@ -16,7 +17,7 @@ constexpr const char* kRaidReplayName = "Raid on the enemy village";
 
 RaidRecorder::RaidRecorder(platform::Runtime& runtime, ReplayKeeper& keeper) : runtime_(runtime), keeper_(keeper) {
     runtime_.addSystem(this);
-    SceneManagerCBT::raidObserver = this;
+    village::VillageRaid::observer = this;
     backgroundListener_ = platform::Application::addBackgroundListener([this] {
         RaidInput in;
         in.kind = RaidInput::Kind::Background;
@@ -26,7 +27,7 @@ RaidRecorder::RaidRecorder(platform::Runtime& runtime, ReplayKeeper& keeper) : r
 
 RaidRecorder::~RaidRecorder() {
     stop();
-    if (SceneManagerCBT::raidObserver == this) SceneManagerCBT::raidObserver = nullptr;
+    if (village::VillageRaid::observer == this) village::VillageRaid::observer = nullptr;
     platform::Application::removeBackgroundListener(backgroundListener_);
     runtime_.removeSystem(this);
 }
@@ -45,12 +46,12 @@ void RaidRecorder::stop() {
     if (current.second != this) platform::Input::setListener(current.first, current.second);
 }
 
-void RaidRecorder::raidBeginning(SceneManagerCBT& manager) {
+void RaidRecorder::raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) {
     stop();
     if (!enabled_ || !runtime_.fixedFrames()) return;
     raid_ = RaidReplay{};
     raid_->name = kRaidReplayName;
-    raid_->start = captureRaidStart(manager);
+    raid_->start = captureRaidStart(raid, setup);
     firstFrame_ = platform::Time::frameCount();
     firstFrameOver_ = false;
     listenerBefore_ = platform::Input::setListener(&RaidRecorder::heard, this);
@@ -110,9 +111,9 @@ void RaidRecorder::frameEnd() {
         firstFrameOver_ = true;
         return;
     }
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = villageCoreOf(runtime_);
     const long frames = static_cast<long>(platform::Time::frameCount() - firstFrame_);
-    if (!manager || manager->gameMode != Common::GameMode::ATTACK) {
+    if (!manager || manager->gameMode() != Common::GameMode::ATTACK) {
         stop();  // left before its result
         return;
     }
@@ -123,11 +124,11 @@ void RaidRecorder::frameEnd() {
         stop();
         return;
     }
-    if (!manager->raidEnded()) return;
+    if (!manager->raid().ended()) return;
     RaidOutcome& o = raid_->outcome;
-    o.won = manager->raidWon();
+    o.won = manager->raid().won();
     o.stars = raidStars(o.won);
-    o.destroyed = manager->DestroyedPercent();
+    o.destroyed = manager->raid().destroyedPercent();
     o.frames = frames;
     o.hash = raidStateHash(*manager);
     o.finished = true;

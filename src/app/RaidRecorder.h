@@ -11,13 +11,13 @@
 #include "app/RaidReplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageRaid.h"
 
 namespace app {
 
 class ReplayKeeper;
 
-class RaidRecorder final : public platform::System, public RaidObserver {
+class RaidRecorder final : public platform::System, public village::RaidObserver {
 public:
     // Joins `runtime`'s frame and follows the raids; finished replays go to `keeper` (both must
     // outlive it).
@@ -31,7 +31,7 @@ public:
     // True while a raid is being recorded.
     bool recording() const { return raid_.has_value(); }
 
-    void raidBeginning(SceneManagerCBT& manager) override;
+    void raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) override;
     void frameEnd() override;
     void sceneUnloaded() override;
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "village/BaseItemScript.h"
 #include "village/BuiltInVillages.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/CameraManager.h"
 
 namespace app {
@@ -20,22 +20,27 @@ namespace {
 long long thousandths(float v) { return std::llround(static_cast<double>(v) * 1000.0); }
 
 platform::Camera* villageCamera() {
-    CameraManager* cameras = CameraManager::instance.get();
+    platform::Runtime* runtime = platform::Runtime::current();
+    CameraManager* cameras = runtime ? runtime->scene().findObjectOfType<CameraManager>() : nullptr;
     return cameras ? cameras->MainCamera.get() : nullptr;
 }
 
 }  // namespace
 
+village::VillageCore* villageCoreOf(platform::Runtime& runtime) {
+    return runtime.scene().findObjectOfType<village::VillageCore>();
+}
+
 uint64_t enemyVillageHash() { return replay_lines::checksum(BuiltInVillages::kEnemyVillage); }
 
-RaidStart captureRaidStart(const SceneManagerCBT& manager) {
+RaidStart captureRaidStart(const village::VillageRaid& raid, const village::RaidSetup& setup) {
     RaidStart s;
     s.screenWidth = platform::Screen::width();
     s.screenHeight = platform::Screen::height();
     s.villageHash = enemyVillageHash();
-    s.swordMen = manager._swordManCount;
-    s.archers = manager._archerCount;
-    s.unit = manager.selectedUnit;
+    s.swordMen = setup.army.swordMen;
+    s.archers = setup.army.archers;
+    s.unit = static_cast<int>(raid.chosenUnit);
     s.randomSeed = platform::Random::seed();
     s.drawn = platform::Random::drawn();
     s.drawnAfterFirstFrame = s.drawn;
@@ -49,28 +54,28 @@ RaidStart captureRaidStart(const SceneManagerCBT& manager) {
     return s;
 }
 
-void applyRaidStart(const RaidStart& start, SceneManagerCBT& manager) {
+void applyRaidStart(const RaidStart& start, village::VillageRaid& raid, village::RaidSetup& setup) {
     platform::Time::state() = start.clock;
     platform::Random::InitState(start.randomSeed, start.drawn);
-    manager._swordManCount = start.swordMen;
-    manager._archerCount = start.archers;
-    manager.selectedUnit = start.unit;
+    setup.army = {.swordMen = start.swordMen, .archers = start.archers};
+    raid.chosenUnit = static_cast<village::RaidUnit>(start.unit);
     if (platform::Camera* camera = villageCamera()) {
         camera->transform().setPosition(start.camera);
         camera->orthographicSize = start.cameraSize;
     }
 }
 
-uint64_t raidStateHash(const SceneManagerCBT& manager) {
+uint64_t raidStateHash(const village::VillageCore& core) {
     std::string state;
-    for (const BaseItemScript* item : manager.GetAllItems()) {
+    for (const BaseItemScript* item : core.items().all()) {
         const glm::vec3 p = item->GetPosition();
         state += fmt::format("{} {} {} {} {} {} {} {}\n", item->instanceId, item->kindName(), thousandths(p.x),
                              thousandths(p.z), thousandths(item->healthPoints), static_cast<int>(item->state),
                              item->isDestroyed ? 1 : 0, item->ownedItem ? 1 : 0);
     }
-    state += fmt::format("sent {} {} fallen {} ended {} won {}\n", manager._swordManExpended, manager._archerExpended,
-                         manager._diedUnitCount, manager.raidEnded() ? 1 : 0, manager.raidWon() ? 1 : 0);
+    const village::VillageRaid& raid = core.raid();
+    state += fmt::format("sent {} {} fallen {} ended {} won {}\n", raid.sent(village::RaidUnit::SwordMan),
+                         raid.sent(village::RaidUnit::Archer), raid.fallen(), raid.ended() ? 1 : 0, raid.won() ? 1 : 0);
     return replay_lines::checksum(state);
 }
 

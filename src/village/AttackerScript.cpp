@@ -4,7 +4,7 @@
 
 #include "village/BaseItemScript.h"
 #include "village/GroundManager.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village/WalkerScript.h"
 
 using State = Common::State;
@@ -40,11 +40,11 @@ void AttackerScript::AttackNearestTarget() {
 // without end.
 BaseItemScript* AttackerScript::_GetNearestTargetItem() const {
     const BaseItemScript* unit = _baseItem.get();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!unit || !manager) return nullptr;
     BaseItemScript* best = nullptr;
     float bestDistance = kNoDistance;
-    for (BaseItemScript* item : manager->GetAllItems()) {
+    for (BaseItemScript* item : manager->items().all()) {
         if (item == unit || item->isCharacter() || item->isDestroyed || item->healthPoints <= 0.0f ||
             item->kindName() == "Wall")
             continue;
@@ -65,7 +65,7 @@ std::vector<glm::vec3> AttackerScript::ApproachCells(const BaseItemScript& targe
         const auto z = static_cast<float>(target.GetPositionZ());
         cells = {{x, 0.0f, z + 1.0f}, {x + 1.0f, 0.0f, z}, {x + 1.0f, 0.0f, z + 1.0f}};
     }
-    const GroundManager* ground = GroundManager::instance.get();
+    const GroundManager* ground = target.ground();
     std::erase_if(cells, [ground](glm::vec3 cell) {
         const int x = GroundGrid::ToCell(cell.x);
         const int z = GroundGrid::ToCell(cell.z);
@@ -162,11 +162,11 @@ platform::Routine AttackerScript::StrikeRoutine(platform::Ref<AttackerScript> se
 
 void AttackerScript::_PlayHitSound() {
     const BaseItemScript* unit = _baseItem.get();
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!unit || !manager) return;
     const std::string& kind = unit->kindName();
     if (kind == "SwordMan")
-        manager->PlaySound("Sword");
+        manager->effects().playSound("Sword");
     else if (kind == "Archer" || kind == "ArcherTower")
-        manager->PlaySound("Bow");
+        manager->effects().playSound("Bow");
 }

@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "village/BaseItemScript.h"
 #include "village/GroundManager.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village/WalkerScript.h"
 
 using State = Common::State;
@@ -24,13 +24,13 @@ std::string cellText(glm::vec3 p) {
 }  // namespace
 
 void BaseItemScript::UpdateConnectedItems() {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (!manager || !itemData) return;
     const std::string& name = kindName();
     if (name == "Tower") {
         // The top piece sits on the tower's centre, 1.2 up, and mirrors its state and facing.
         if (connectedItems.empty()) {
-            BaseItemScript* made = manager->AddItem(kTowerTopId, true, ownedItem);
+            BaseItemScript* made = manager->items().add({.kindId = kTowerTopId, .owned = ownedItem});
             if (!made) return;
             connectedItems.emplace_back(made);
         }
@@ -43,9 +43,9 @@ void BaseItemScript::UpdateConnectedItems() {
         top->UpdateConnectedItems();
     } else if (name == "BuilderHut") {
         // While the hut is carried about, its builder waits; it comes over once the hut is set down.
-        if (manager->gameMode != Common::GameMode::NORMAL || manager->selectedItem.get() == this) return;
+        if (manager->gameMode() != Common::GameMode::NORMAL || manager->selection().selected() == this) return;
         if (connectedItems.empty()) {
-            BaseItemScript* builder = manager->AddItem(kBuilderId, true, ownedItem);
+            BaseItemScript* builder = manager->items().add({.kindId = kBuilderId, .owned = ownedItem});
             if (!builder) return;
             // With no front cell on the ground the builder stands at its hut.
             builder->SetPosition(GetRandomFrontCellPosition().value_or(GetPosition()));
@@ -166,8 +166,8 @@ void BaseItemScript::WalkToRandomPlace() {
         const glm::vec3 size = parent->GetSize();
         destination = glm::vec3(static_cast<float>(platform::Random::Range(x, x + static_cast<int>(size.x))), 0.0f,
                                 static_cast<float>(platform::Random::Range(z, z + static_cast<int>(size.z))));
-    } else if (_strollingWithoutParent && GroundManager::instance) {
-        destination = GroundManager::instance->GetRandomFreePosition();
+    } else if (GroundManager* ground = this->ground(); _strollingWithoutParent && ground) {
+        destination = ground->GetRandomFreePosition();
     }
     if (!destination) return;
     Walker->WalkToPosition(*destination);
@@ -178,10 +178,10 @@ void BaseItemScript::WalkToRandomPlace() {
 }
 
 void BaseItemScript::UpdateWall() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = villageCore.get();
     if (!manager) return;
     auto isWall = [manager](glm::vec3 cell) {
-        const BaseItemScript* item = manager->GetItemInPosition(cell);
+        const BaseItemScript* item = manager->items().at(cell);
         return item && item->kindName() == "Wall";
     };
     const glm::vec3 p = GetPosition();

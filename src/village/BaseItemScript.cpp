@@ -12,8 +12,8 @@
 #include "village/DefenderScript.h"
 #include "village/GroundManager.h"
 #include "village/Items.h"
-#include "village/SceneManagerCBT.h"
 #include "village/Utilities.h"
+#include "village/VillageCore.h"
 #include "village/WalkerScript.h"
 
 using Direction = Common::Direction;
@@ -63,6 +63,16 @@ void BaseItemScript::SetItemData(int itemId, int posX, int posZ) {
     SetPosition({static_cast<float>(posX), 0.0f, static_cast<float>(posZ)});
     _oldPosition = GetPosition();
     UpdateConnectedItems();
+}
+
+GroundManager* BaseItemScript::ground() const {
+    const village::VillageCore* core = villageCore.get();
+    return core ? core->links.ground.get() : nullptr;
+}
+
+DataBaseManager* BaseItemScript::database() const {
+    const village::VillageCore* core = villageCore.get();
+    return core ? core->links.database.get() : nullptr;
 }
 
 const std::string& BaseItemScript::kindName() const { return itemData ? itemData->name : kNoName; }
@@ -130,12 +140,12 @@ void BaseItemScript::LookAt(glm::vec3 point) {
 void BaseItemScript::LookAt(const BaseItemScript& item) { LookAt(item.GetCenterPosition()); }
 
 void BaseItemScript::SetSelected(bool isTrue) {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (UI) UI->ShowSelectionUI(isTrue);
     if (isTrue) {
         UpdateConnectedItems();
-        if (manager) manager->PlaySound("TapOnItem");
-        if (manager && manager->uiManager) manager->uiManager->ShowItemOptions(*this);
+        if (manager) manager->effects().playSound("TapOnItem");
+        if (manager && manager->links.windows) manager->links.windows->ShowItemOptions(*this);
         return;
     }
     // A refused drop goes back to where the drag began and is recorded there.
@@ -143,13 +153,13 @@ void BaseItemScript::SetSelected(bool isTrue) {
         SetPosition(_oldPosition);
         OnItemDragStop(nullptr);
     }
-    if (manager && manager->uiManager) manager->uiManager->HideItemOptions();
+    if (manager && manager->links.windows) manager->links.windows->HideItemOptions();
     UpdateConnectedItems();
 }
 
 void BaseItemScript::OnItemDragStart(const CameraEvent& evt) {
     _deltaDistance = GetPosition() - evt.point;
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!_IsInPlacablePosition()) return;
     if (Renderer) Renderer->ShowGroundPatch(false);
     if (UI) UI->ShowSelectionGrid(true);
@@ -165,27 +175,29 @@ void BaseItemScript::OnItemDrag(const CameraEvent& evt) {
     SetPosition(target);
     UpdateConnectedItems();
     if (UI) UI->SetSelectionGridColor(_IsInPlacablePosition() ? kPlacableColor : kRefusedColor);
-    if (SceneManagerCBT::instance) SceneManagerCBT::instance->PlaySound("Tap1");
+    if (villageCore) villageCore->effects().playSound("Tap1");
 }
 
 void BaseItemScript::OnItemDragStop(const CameraEvent* /*evt*/) {
     if (!_IsInPlacablePosition()) return;
     if (Renderer) Renderer->ShowGroundPatch(true);
     if (UI) UI->ShowSelectionGrid(false);
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::ADD);
+    village::VillageCore* manager = villageCore.get();
     // Only the home village is saved; the raid's village is a fresh copy every time.
-    const bool home = manager && manager->gameMode == Common::GameMode::NORMAL && ownedItem;
-    if (home && DataBaseManager::instance && itemData) {
-        DataBaseManager::instance->UpdateItemData(instanceId, itemData->id, GetPositionX(), GetPositionZ());
+    const bool home = manager && manager->gameMode() == Common::GameMode::NORMAL && ownedItem;
+    DataBaseManager* database = this->database();
+    if (home && database && itemData) {
+        database->UpdateItemData(
+            {.instanceId = instanceId, .itemId = itemData->id, .posX = GetPositionX(), .posZ = GetPositionZ()});
     }
-    if (manager) manager->PlaySound("TapOnItem");
+    if (manager) manager->effects().playSound("TapOnItem");
 }
 
 bool BaseItemScript::_IsInPlacablePosition() const {
-    if (!GroundManager::instance || !itemData) return false;
-    return GroundManager::instance->IsPositionPlacable(GetPosition(), itemData->gridSize, itemData->gridSize,
-                                                       instanceId);
+    const GroundManager* ground = this->ground();
+    if (!ground || !itemData) return false;
+    return ground->IsPositionPlacable(GetPosition(), itemData->gridSize, itemData->gridSize, instanceId);
 }
 
 std::vector<glm::vec3> BaseItemScript::GetFrontCells() const {
@@ -243,9 +255,9 @@ void BaseItemScript::OnReceiveHit(const BaseItemScript& enemy) {
     SetState(State::DESTROYED);
     isDestroyed = true;
     if (UI) UI->ShowEnergyBarUI(false);
-    if (GroundManager::instance) GroundManager::instance->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
+    if (GroundManager* ground = this->ground()) ground->UpdateBaseItemNodes(Footprint(), GroundGrid::Action::REMOVE);
     if (!isCharacter() && kindName() != "Wall") {
-        if (SceneManagerCBT::instance) SceneManagerCBT::instance->ShakeCamera(0.5f, 0.5f);
+        if (villageCore) villageCore->effects().shakeCamera(0.5f, 0.5f);
         if (Particles) Particles->ShowDestructionParticle();
     }
     RaiseItemDestroy();
@@ -262,8 +274,8 @@ void BaseItemScript::RaiseItemDestroy() {
 
 void BaseItemScript::Update() {
     if (Renderer) Renderer->UpdateRenderers();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    if (manager && manager->gameMode == Common::GameMode::NORMAL && itemData &&
+    const village::VillageCore* manager = villageCore.get();
+    if (manager && manager->gameMode() == Common::GameMode::NORMAL && itemData &&
         itemData->configuration.productionRate > 0.0f && Production) {
         Production->UpdateProduction();
     }
@@ -271,10 +283,10 @@ void BaseItemScript::Update() {
 
 // Removing an item removes its companions: a tower's top piece, a hut's builder, a builder's hut.
 void BaseItemScript::OnDestroy() {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = villageCore.get();
     if (!manager) return;
     const auto companions = connectedItems;
     for (const auto& companion : companions) {
-        if (companion) manager->RemoveItem(*companion);
+        if (companion) manager->items().remove(*companion);
     }
 }

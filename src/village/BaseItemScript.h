@@ -3,7 +3,7 @@
 // the lower corner of its square footprint in grid coordinates and its scale is the kind's
 // gridSize, so a building covers gridSize x gridSize cells from its whole-cell position; a unit may
 // stand anywhere and covers none. The camera finds an item under the pointer through the collider
-// of its object and reports it in a CameraEvent; the scene manager turns those events into the
+// of its object and reports it in a CameraEvent; the village core turns those events into the
 // selection and the two-gesture drag below.
 #include <functional>
 #include <optional>
@@ -20,6 +20,11 @@
 #include "village/ItemsCollection.h"
 
 struct CameraEvent;
+class DataBaseManager;
+class GroundManager;
+namespace village {
+class VillageCore;
+}
 class AttackerScript;
 class DefenderScript;
 class WalkerScript;
@@ -41,7 +46,7 @@ public:
     platform::Ref<ItemEffectsLink> Particles;
 
     // --- the item ----------------------------------------------------------------------------------
-    // Id in the scene manager's table and in the save file.
+    // Id in the village core's table and in the save file.
     int instanceId = -1;
     Common::State state = Common::State::IDLE;
     Common::Direction direction = Common::Direction::BOTTOM;
@@ -58,6 +63,12 @@ public:
     std::vector<std::function<void(BaseItemScript&)>> OnItemDestroy;
     // The joint picture a wall shows: +1 with a wall at (x + 1, z), +2 with one at (x, z + 1).
     int wallFrame = 0;
+
+    // The village core whose table holds this item; set as the item is made.
+    platform::Ref<village::VillageCore> villageCore;
+    // The ground and the save file of the item's village; nullptr without them.
+    GroundManager* ground() const;
+    DataBaseManager* database() const;
 
     // For a builder: the building it works on, and when it was given it (game time).
     platform::Ref<BaseItemScript> buildingItem;

@@ -1,5 +1,7 @@
 #include "village/BuiltInVillages.h"
 
+#include "village/VillageNames.h"
+
 // The texts are written one record a line; adjacent string literals join into one compact text.
 namespace BuiltInVillages {
 
@@ -165,5 +167,11 @@ const char* const kEnemyVillage = R"({"items":[{"instanceId":2,"itemId":2496,"po
                                   R"({"instanceId":66286,"itemId":9074,"posX":21,"posZ":30},)"
                                   R"({"instanceId":21809,"itemId":8833,"posX":9,"posZ":18},)"
                                   R"({"instanceId":31911,"itemId":3265,"posX":12,"posZ":12}]})";
+
+const char* textOf(std::string_view villageId) {
+    if (villageId == village::kDefaultVillageId) return kDefaultVillage;
+    if (villageId == village::kEnemyVillageId) return kEnemyVillage;
+    return nullptr;
+}
 
 }  // namespace BuiltInVillages

@@ -19,8 +19,6 @@ namespace {
 constexpr std::size_t kSaveFileLimit = 16u * 1024u * 1024u;
 }  // namespace
 
-platform::Ref<DataBaseManager> DataBaseManager::instance;
-
 namespace {
 
 // A village whose latest changes could not be written, kept for the rest of the run by save file:
@@ -81,22 +79,7 @@ std::string lastSave(const std::string& file) {
 
 }  // namespace
 
-DataBaseManager::~DataBaseManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-void DataBaseManager::Awake() {
-    instance = this;
-    EnsureGameDataFileExists();
-}
-
-void DataBaseManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
+void DataBaseManager::Awake() { EnsureGameDataFileExists(); }
 
 std::filesystem::path DataBaseManager::FilePath() const {
     return std::filesystem::path(platform::files::dataDir().string() + gameDataFilePath);
@@ -225,8 +208,8 @@ SceneData DataBaseManager::GetEnemyScene() const {
     return std::move(*village);
 }
 
-bool DataBaseManager::UpdateItemData(int instanceId, int itemId, int posX, int posZ) {
-    _gameData.sceneData.AddOrUpdateItem(instanceId, itemId, posX, posZ);
+bool DataBaseManager::UpdateItemData(const ItemData& placed) {
+    _gameData.sceneData.AddOrUpdateItem(placed);
     ++_unsavedChanges;
     return SaveDataBase();
 }
@@ -239,7 +222,7 @@ bool DataBaseManager::RemoveItem(int instanceId) {
 
 bool DataBaseManager::SaveScene(const SceneData& items) {
     for (const ItemData& r : items.items) {
-        _gameData.sceneData.AddOrUpdateItem(r.instanceId, r.itemId, r.posX, r.posZ);
+        _gameData.sceneData.AddOrUpdateItem(r);
     }
     ++_unsavedChanges;
     return SaveDataBase();

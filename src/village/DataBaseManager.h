@@ -14,13 +14,8 @@ inline constexpr const char* kVillageSaveFile = "/StreamingAssets/db.json";
 
 class DataBaseManager : public platform::Component {
 public:
-    // The manager of the running village scene, or nullptr.
-    static platform::Ref<DataBaseManager> instance;
-
     // File path below the data directory; set in the scene.
     std::string gameDataFilePath = kVillageSaveFile;
-
-    ~DataBaseManager() override;
 
     // Reads the save file, creating it (and its folder) with an empty village when it is missing.
     // Temporary copies of the save file that a write cut short left beside it are removed first.
@@ -43,7 +38,7 @@ public:
 
     // Records where a placed item stands now and saves; false when the save failed (see
     // SaveDataBase), the change then being kept in memory.
-    bool UpdateItemData(int instanceId, int itemId, int posX, int posZ);
+    bool UpdateItemData(const ItemData& placed);
     // Forgets a placed item and saves (the file is rewritten even when there was no record); the
     // same return.
     bool RemoveItem(int instanceId);
@@ -69,7 +64,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void _DropUnplaceableRecords();

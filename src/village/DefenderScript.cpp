@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 using State = Common::State;
 
@@ -46,10 +46,10 @@ bool DefenderScript::InRange(const BaseItemScript& unit) const {
 // Not the nearest: the last unit in range in table order, which is the one deployed last.
 BaseItemScript* DefenderScript::_GetNearestTargetItem() const {
     const BaseItemScript* item = _baseItem.get();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !manager) return nullptr;
     BaseItemScript* chosen = nullptr;
-    for (BaseItemScript* other : manager->GetAllItems()) {
+    for (BaseItemScript* other : manager->items().all()) {
         if (other->ownedItem == item->ownedItem || other == item || !other->isCharacter() ||
             other->healthPoints == 0.0f) {
             continue;

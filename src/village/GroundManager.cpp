@@ -1,21 +1,5 @@
 #include "village/GroundManager.h"
 
-platform::Ref<GroundManager> GroundManager::instance;
-
-GroundManager::~GroundManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-void GroundManager::Awake() { instance = this; }
-
-void GroundManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void GroundManager::UpdateAllNodes() {
     if (itemTable != nullptr) {
         UpdateAllNodes(itemTable->GroundFootprints());

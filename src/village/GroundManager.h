@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 #include "village/GroundGrid.h"
 
-// What the ground needs of the village's item table; the scene manager provides it.
+// What the ground needs of the village's item table; the village core provides it.
 class GroundItemTable {
 public:
     virtual ~GroundItemTable() = default;
@@ -26,18 +26,13 @@ public:
     using Action = GroundGrid::Action;
     using Path = GroundPath;
 
-    // The ground of the running village scene, or nullptr.
-    static platform::Ref<GroundManager> instance;
-
     bool showNodes = false;  // debug overlay of the walls-passable grid
     static constexpr int nodeWidth = GroundGrid::nodeWidth;
     static constexpr int nodeHeight = GroundGrid::nodeHeight;
     glm::vec4 color{0.0f, 1.0f, 0.0f, 1.0f};  // colour of the last overlay cube drawn
 
-    // The item table the rebuild and the cell look-up read; set by the scene manager.
+    // The item table the rebuild and the cell look-up read; set by the village core.
     const GroundItemTable* itemTable = nullptr;
-
-    ~GroundManager() override;
 
     // Rebuilds the grids from the item table (an empty ground when there is none): every item
     // that is not a unit is marked in table order, so where footprints overlap the later wins.
@@ -68,10 +63,6 @@ public:
 
     // The grids themselves (read-only).
     const GroundGrid& grid() const { return grid_; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     GroundGrid grid_;

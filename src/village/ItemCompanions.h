@@ -2,7 +2,7 @@
 // The companions every village item carries besides those with files of their own (its walker,
 // attacker, defender, production and training): the sprite renderer, the overlays and the
 // particles. Their behaviour comes with drawing and overlays; here each one is the set of calls
-// the item and the scene manager make on it, each a hook that does nothing by itself. An item whose
+// the item and the village core make on it, each a hook that does nothing by itself. An item whose
 // template carries no such companion has an empty field and every call on it is skipped.
 #include <string>
 

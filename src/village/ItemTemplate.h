@@ -1,5 +1,5 @@
 #pragma once
-// The village item template the scene hands to the scene manager: an object with the item, its
+// The village item template the scene hands to the village core: an object with the item, its
 // walker, attacker, defender, production and training, and a box collider over its footprint on
 // the physics layer "BaseItemCollider", which the camera's ray casts pick items from. The
 // presentation adds its companions (renderer, overlays, particles) through `dress`.

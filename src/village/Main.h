@@ -4,14 +4,7 @@
 #include "platform/core/Component.h"
 
 class Main : public platform::Component {
-public:
-    // The starter of the running village scene, or nullptr.
-    static platform::Ref<Main> instance;
-
-    ~Main() override;
-
 protected:
-    // Stores itself in `instance`, then loads the item and the sprite catalogues.
+    // Loads the item and the sprite catalogues.
     void Awake() override;
-    void OnDestroy() override;
 };

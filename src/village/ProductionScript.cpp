@@ -4,7 +4,7 @@
 
 #include "village/BaseItemScript.h"
 #include "village/RealTime.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 void ProductionScript::SetData(BaseItemScript& item) {
     _baseItem = &item;
@@ -34,8 +34,9 @@ void ProductionScript::Collect() {
     }
     _lastCollectedTime = village::RealTimeNow();
     readyForCollection = false;
-    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get()) {
-        manager->CollectResource(_productType, kCollectAmount);
-        manager->PlaySound("Collect");
+    if (village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr)) {
+        if (const auto product = village::resourceNamed(_productType))
+            manager->economy().collect(*product, kCollectAmount);
+        manager->effects().playSound("Collect");
     }
 }

@@ -9,14 +9,14 @@
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-void SceneData::AddOrUpdateItem(int instanceId, int itemId, int posX, int posZ) {
-    ItemData* record = GetItem(instanceId);
+void SceneData::AddOrUpdateItem(const ItemData& placed) {
+    ItemData* record = GetItem(placed.instanceId);
     if (record == nullptr) {
-        items.push_back(ItemData{instanceId, itemId, 0, 0});
+        items.push_back(ItemData{.instanceId = placed.instanceId, .itemId = placed.itemId});
         record = &items.back();
     }
-    record->posX = posX;
-    record->posZ = posZ;
+    record->posX = placed.posX;
+    record->posZ = placed.posZ;
 }
 
 void SceneData::RemoveItem(int instanceId) {

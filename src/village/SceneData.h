@@ -21,9 +21,9 @@ class SceneData {
 public:
     std::vector<ItemData> items;
 
-    // Moves the record of `instanceId` to the given cell, appending a record with `itemId` when
+    // Moves the record of the placed item's instance id to its cell, appending the record when
     // there is none (a found record keeps its kind).
-    void AddOrUpdateItem(int instanceId, int itemId, int posX, int posZ);
+    void AddOrUpdateItem(const ItemData& placed);
     // Removes the record of `instanceId`; nothing happens when there is none.
     void RemoveItem(int instanceId);
     // The last record with this instance id, or nullptr.

@@ -8,12 +8,14 @@
 #include "village/BaseItemScript.h"
 #include "village/Items.h"
 #include "village/RealTime.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 void TrainingScript::SetData(BaseItemScript& item) { _baseItem = &item; }
 
 bool TrainingScript::AddToTrainingQueue(int troopId) {
-    if (ArmyFull()) {
+    // Without a village there are no camps to house a troop.
+    const village::VillageCore* core = _baseItem ? _baseItem->villageCore.get() : nullptr;
+    if (core == nullptr || ArmyFull(core->items())) {
         platform::log("The army camps are full: no troop is trained");
         return false;
     }
@@ -50,21 +52,21 @@ platform::Routine TrainingScript::TrainRoutine(platform::Ref<TrainingScript> sel
 // stays.
 void TrainingScript::FinishTraining() {
     const int troopId = _currentTrainingTroop;
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    if (manager && _baseItem) {
+    village::VillageCore* manager = _baseItem ? _baseItem->villageCore.get() : nullptr;
+    if (manager) {
         const auto cell = _baseItem->GetRandomFrontCellPosition();
         const glm::vec3 at = cell.value_or(_baseItem->GetPosition());
         BaseItemScript* troop =
-            manager->AddItem(troopId, -1, static_cast<int>(at.x), static_cast<int>(at.z), true, true);
+            manager->items().add({.kindId = troopId, .cellX = static_cast<int>(at.x), .cellZ = static_cast<int>(at.z)});
         if (troop) {
             // A troop that no longer fits (a camp removed while it trained) strolls for this
             // visit only.
-            const auto room = static_cast<std::size_t>(ArmyRoom());
+            const auto room = static_cast<std::size_t>(ArmyRoom(manager->items()));
             if (StoredTrainedArmy(room).size() < room)
                 StoreTrainedTroop(troopId);
             else
                 platform::log("The army camps are full: the troop that came out is not kept");
-            BaseItemScript* camp = cell ? manager->GetNearestArmyCamp(troop->GetPosition()) : nullptr;
+            BaseItemScript* camp = cell ? manager->items().nearestArmyCamp(troop->GetPosition()) : nullptr;
             if (camp) troop->WalkRandom(camp);
         }
     }
@@ -102,17 +104,14 @@ std::vector<int> TrainingScript::StoredTrainedArmy(std::size_t limit) {
     return troops;
 }
 
-int TrainingScript::ArmyRoom() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    return manager ? static_cast<int>(manager->GetArmyCamps().size()) * kTroopsPerCamp : 0;
+int TrainingScript::ArmyRoom(const village::ItemTable& items) {
+    return static_cast<int>(items.armyCamps().size()) * kTroopsPerCamp;
 }
 
-bool TrainingScript::ArmyFull() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    if (!manager) return true;
-    const std::size_t room = static_cast<std::size_t>(ArmyRoom());
+bool TrainingScript::ArmyFull(const village::ItemTable& items) {
+    const std::size_t room = static_cast<std::size_t>(ArmyRoom(items));
     std::size_t army = StoredTrainedArmy(room).size();
-    for (const BaseItemScript* item : manager->GetAllItems()) {
+    for (const BaseItemScript* item : items.all()) {
         if (item->Training) army += item->Training->trainingQueue.size();
     }
     return army >= room;

@@ -21,6 +21,10 @@
 
 class BaseItemScript;
 
+namespace village {
+class ItemTable;
+}
+
 class TrainingScript : public platform::Component {
 public:
     // Settings-store key of the trained army: the troops' catalogue ids, comma-separated.
@@ -56,10 +60,10 @@ public:
     // The troops the store says were trained, in training order, at most `limit` of them; entries
     // that are not walking kinds of the catalogue are left out. Linear in the stored text.
     static std::vector<int> StoredTrainedArmy(std::size_t limit = SIZE_MAX);
-    // How many trained troops the home village's camps house: kTroopsPerCamp for each camp.
-    static int ArmyRoom();
+    // How many trained troops the village's camps house: kTroopsPerCamp for each camp.
+    static int ArmyRoom(const village::ItemTable& items);
     // True when the troops trained and those in every barrack's queue fill the camps.
-    static bool ArmyFull();
+    static bool ArmyFull(const village::ItemTable& items);
 
 private:
     platform::Routine TrainRoutine(platform::Ref<TrainingScript> self, float seconds);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "village/Resource.h"
 
 class BaseItemScript;
 
@@ -32,7 +33,7 @@ public:
     virtual void ShowItemOptions(BaseItemScript& item) = 0;
     virtual void HideItemOptions() = 0;
     // A resource's new total, for the home overlay's panels and the training window's.
-    virtual void RefreshResource(const std::string& resourceType, int total) = 0;
+    virtual void RefreshResource(village::Resource resource, int total) = 0;
 };
 
 // The village's sound player.

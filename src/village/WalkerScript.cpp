@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "village/BaseItemScript.h"
 #include "village/GroundManager.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 
 void WalkerScript::SetData(BaseItemScript& baseItem) {
     _baseItem = &baseItem;
@@ -19,13 +19,13 @@ void WalkerScript::SetData(BaseItemScript& baseItem) {
 void WalkerScript::WalkToPosition(glm::vec3 position) {
     CancelWalk();
     BaseItemScript* item = _baseItem.get();
-    GroundManager* ground = GroundManager::instance.get();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    GroundManager* ground = item ? item->ground() : nullptr;
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !ground || !manager) return;
     const glm::vec3 from = item->GetPosition();
-    if (manager->gameMode == Common::GameMode::NORMAL) {
+    if (manager->gameMode() == Common::GameMode::NORMAL) {
         WalkThePath(ground->GetPath(from, position, false));
-    } else if (manager->gameMode == Common::GameMode::ATTACK) {
+    } else if (manager->gameMode() == Common::GameMode::ATTACK) {
         const GroundPath through = ground->GetPath(from, position, false);
         const GroundPath around = ground->GetPath(from, position, true);
         WalkThePath(ChooseRaidPath(through, around));
@@ -111,10 +111,10 @@ void WalkerScript::CancelWalk() {
 }
 
 BaseItemScript* WalkerScript::GetNearestWallOnPath() const {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!manager) return nullptr;
     for (const glm::vec3& node : _path.nodes) {
-        BaseItemScript* item = manager->GetItemInPosition(node);
+        BaseItemScript* item = manager->items().at(node);
         if (item && !item->isDestroyed && item->kindName() == "Wall") return item;
     }
     return nullptr;

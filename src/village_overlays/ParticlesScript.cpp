@@ -6,7 +6,7 @@
 #include "platform/core/Scene.h"
 
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_overlays/ArrowFlight.h"
 
 void ParticlesScript::SetData(BaseItemScript& item) { _baseItem = &item; }
@@ -41,9 +41,9 @@ void ParticlesScript::ShowCollectionParticle(const std::string& type) {
 
 void ParticlesScript::Spawn(const platform::PrefabRef& effect, float scale) {
     BaseItemScript* item = _baseItem.get();
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = (_baseItem ? _baseItem->villageCore.get() : nullptr);
     if (!item || !manager || !effect) return;
-    if (platform::GameObject* shown = manager->ShowParticle(effect, item->GetCenterPosition())) {
+    if (platform::GameObject* shown = manager->effects().showParticle(effect, item->GetCenterPosition())) {
         shown->transform().setLocalScale(glm::vec3(scale));
     }
 }

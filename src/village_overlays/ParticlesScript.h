@@ -1,5 +1,5 @@
 #pragma once
-// The effects of one village item, spawned at its centre through the scene manager: the cloud of
+// The effects of one village item, spawned at its centre through the village core: the cloud of
 // smoke and debris of a building that falls in a raid, and the burst of coins or elixir drops of
 // a collection, and the flash (with the arrow of a bow) of each hit. Each effect ends by itself.
 #include <string>

@@ -4,14 +4,6 @@
 
 #include "platform/core/Scene.h"
 
-platform::Ref<SoundManager> SoundManager::instance;
-
-void SoundManager::Awake() { instance = this; }
-
-void SoundManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
-}
-
 platform::SoundSource* SoundManager::PlaySound(const platform::audio::AudioClipPtr& clip, bool loop, bool music) {
     if (!clip) return nullptr;
     platform::GameObject& carrier = AudioListener ? *AudioListener : gameObject();

@@ -15,9 +15,6 @@
 
 class SoundManager final : public VillageSounds {
 public:
-    // The sound manager of the running village, or empty.
-    static platform::Ref<SoundManager> instance;
-
     // --- set in the scene --------------------------------------------------------------------------
     // The object that carries the listener and the sources of the sounds playing.
     platform::Ref<platform::GameObject> AudioListener;
@@ -44,10 +41,6 @@ public:
     platform::audio::AudioClipPtr ClipNamed(const std::string& name) const;
     // The sources playing now, oldest first.
     std::vector<platform::SoundSource*> PlayingSources() const;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     platform::Routine RemoveWhenPlayed(platform::Ref<platform::SoundSource> source, float seconds);

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "village/BaseItemScript.h"
 #include "village/Sprites.h"
+#include "village/VillageCore.h"
 #include "village_sprites/RenderQuadScript.h"
 #include "village_sprites/RenderQuadTemplate.h"
 #include "village_sprites/SpriteMaterials.h"
@@ -89,7 +90,7 @@ void BaseItemRendererScript::ShowGroundPatch(bool isTrue) {
 
 void BaseItemRendererScript::AddRenderQuad(const SpriteCollection::TextureData* textureData, int layer) {
     if (textureData == nullptr || textureData->texture.empty()) return;
-    RenderQuadScript* quad = CreateRenderQuad(scene());
+    RenderQuadScript* quad = CreateRenderQuad(scene(), BaseItem ? BaseItem->villageCore.get() : nullptr);
     if (quad == nullptr) return;
     if (RenderQuadsContainer) quad->transform().setParent(&RenderQuadsContainer->transform(), false);
 

@@ -8,7 +8,7 @@
 #include "platform/gfx/Primitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_sprites/BaseItemRendererScript.h"
 #include "village_sprites/RenderQuadScript.h"
 #include "village_sprites/TextureSheetAnimationScript.h"
@@ -56,11 +56,12 @@ void DressItemRenderer(platform::GameObject& root) {
 
 }  // namespace village_sprites
 
-RenderQuadScript* CreateRenderQuad(platform::Scene& scene) {
+RenderQuadScript* CreateRenderQuad(platform::Scene& scene, const village::VillageCore* core) {
     static const platform::PrefabRef fallback = village_sprites::MakeRenderQuadTemplate();
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const platform::PrefabRef& prefab = manager && manager->RenderQuad ? manager->RenderQuad : fallback;
-    platform::Transform* parent = manager && manager->ItemsContainer ? &manager->ItemsContainer->transform() : nullptr;
+    const village::VillageCore* manager = core;
+    const platform::PrefabRef& prefab = manager && manager->links.renderQuad ? manager->links.renderQuad : fallback;
+    platform::Transform* parent =
+        manager && manager->links.itemsContainer ? &manager->links.itemsContainer->transform() : nullptr;
     platform::GameObject* copy = scene.instantiate(prefab, parent);
     if (copy == nullptr) return nullptr;
     copy->setActive(true);

@@ -11,6 +11,9 @@ class Scene;
 }  // namespace platform
 
 class RenderQuadScript;
+namespace village {
+class VillageCore;
+}
 
 namespace village_sprites {
 
@@ -28,6 +31,6 @@ void DressItemRenderer(platform::GameObject& root);
 
 }  // namespace village_sprites
 
-// A copy of the scene manager's quad template (a template of our own when it has none) under its
-// ItemsContainer, active; its quad component, or nullptr.
-RenderQuadScript* CreateRenderQuad(platform::Scene& scene);
+// A copy of the village core's quad template (a template of our own without a core or without
+// its template) under its items' container, active; its quad component, or nullptr.
+RenderQuadScript* CreateRenderQuad(platform::Scene& scene, const village::VillageCore* core = nullptr);

@@ -11,7 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "village/BaseItemScript.h"
 #include "village/GroundGrid.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_sprites/SpriteMaterials.h"
 
 namespace village_sprites {
@@ -77,8 +77,8 @@ void addRenderer(platform::GameObject& object, gfx::MeshData mesh, gfx::Material
 }  // namespace
 
 void GroundGridScript::LateUpdate() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const bool dragging = manager != nullptr && static_cast<bool>(manager->GetDragItem());
+    const village::VillageCore* manager = core_.of(*this);
+    const bool dragging = manager != nullptr && static_cast<bool>(manager->selection().dragged());
     if (dragging == _shownForDrag) return;
     _shownForDrag = dragging;
     if (Grid) Grid->setActive(dragging);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "village/CoreLink.h"
 
 namespace platform {
 class GameObject;
@@ -29,8 +30,8 @@ inline constexpr float kBorderCells = 8.0f;
 // Cells along the shore one edge picture covers (its height spans the edge from the land out).
 inline constexpr float kBorderRepeatCells = 16.0f;
 
-// Shows the scene manager's "Grid" while an item is dragged and hides it when the drag ends
-// (the scene manager's timed ShowGrid still works in between).
+// Shows the village core's "Grid" while an item is dragged and hides it when the drag ends
+// (the village core's timed showGrid still works in between).
 class GroundGridScript : public platform::Component {
 public:
     platform::Ref<platform::GameObject> Grid;
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool _shownForDrag = false;
+    village::CoreLink core_;
 };
 
 // Builds the grass and the edge into a new object "Ground", and the cells into `grid` (the scene

@@ -1,7 +1,9 @@
 #pragma once
 // How many of the village's builders are at rest, out of all of them (one a builder hut): what
 // the overlay shows and what decides whether the shop can build now.
-class SceneManagerCBT;
+namespace village {
+class VillageCore;
+}
 namespace platform::ui {
 class Text;
 }
@@ -13,8 +15,8 @@ struct BuilderCount {
     int total = 0;
 };
 
-BuilderCount CountBuilders(const SceneManagerCBT& manager);
-// Writes "free/all" into a label from the running village's builders (nothing without a village).
-void ShowBuilders(platform::ui::Text* label);
+BuilderCount CountBuilders(const village::VillageCore& manager);
+// Writes "free/all" into a label from a village's builders (nothing without a village).
+void ShowBuilders(platform::ui::Text* label, const village::VillageCore* core);
 
 }  // namespace village_ui

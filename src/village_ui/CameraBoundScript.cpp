@@ -2,20 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-platform::Ref<CameraBoundScript> CameraBoundScript::instance;
-
-CameraBoundScript::~CameraBoundScript() {
-    if (instance == this) instance = nullptr;
-}
-
-void CameraBoundScript::Awake() {
-    instance = this;
-    _UpdateBoundPositions();
-}
-
-void CameraBoundScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void CameraBoundScript::Awake() { _UpdateBoundPositions(); }
 
 void CameraBoundScript::setBound(const BoundRect& bound) {
     _Bound = bound;

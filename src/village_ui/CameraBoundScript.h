@@ -17,15 +17,10 @@ struct BoundRect {
 
 class CameraBoundScript : public platform::Component {
 public:
-    // The bound of the running village scene, or nothing.
-    static platform::Ref<CameraBoundScript> instance;
-
     // World position of the top-left corner of the allowed view.
     glm::vec3 CameraClampTopLeftPosition{0.0f};
     // World position of the bottom-right corner.
     glm::vec3 CameraClampBottomRightPosition{0.0f};
-
-    ~CameraBoundScript() override;
 
     // The size of the allowed view area, centred on the object.
     const BoundRect& Bound() const { return _Bound; }
@@ -40,7 +35,6 @@ protected:
     void Awake() override;
     // At the end of a frame in which the object was moved, turned or scaled, the corners follow.
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     BoundRect _Bound;

@@ -12,8 +12,6 @@
 
 using platform::Input;
 
-platform::Ref<CameraManager> CameraManager::instance;
-
 namespace {
 
 // A random point inside the ball of radius 1.
@@ -32,20 +30,11 @@ CameraManager::CameraManager() {
     screenRatio = height > 0 ? static_cast<float>(platform::Screen::width() / height) : 0.0f;
 }
 
-CameraManager::~CameraManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void CameraManager::Awake() {
-    instance = this;
     // The layers are named by whoever builds the scene first; naming them here too keeps the
     // masks right whichever comes first.
     _baseItemLayerMask = platform::LayerMask::Of(platform::LayerMask::Register(kBaseItemLayer));
     _groundLayerMask = platform::LayerMask::Of(platform::LayerMask::Register(kGroundLayer));
-}
-
-void CameraManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // The shake routine dies with the object's activity; the object is put back where it rests.

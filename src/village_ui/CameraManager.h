@@ -2,7 +2,7 @@
 // The village camera and the player's pointer. One finger (or the left mouse button) taps items
 // and the ground, drags the selected item and pans the view; two fingers (or the mouse wheel)
 // zoom. What lies under the pointer is found by ray casts into the "BaseItemCollider" and
-// "GroundCollider" layers, and what happened is raised as five events; the scene manager decides
+// "GroundCollider" layers, and what happened is raised as five events; the village core decides
 // what a tap or a drag means. The manager also shakes its own object when a building falls.
 //
 // An item is moved in two gestures: a first tap selects it, and a press that starts on the
@@ -21,6 +21,8 @@
 #include "platform/ui/EventSystem.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
+
+class CameraBoundScript;
 
 class CameraManager : public platform::Component {
 public:
@@ -42,12 +44,11 @@ public:
     // Below this length a gliding view stops.
     static constexpr float kStopGlideSpeed = 0.05f;
 
-    // The camera manager of the running village scene, or nothing.
-    static platform::Ref<CameraManager> instance;
-
     // The orthographic village camera that pan, zoom and clamping move; set by the scene. The
     // shake moves the manager's own object, so the camera is best that object's child.
     platform::Ref<platform::Camera> MainCamera;
+    // The rectangle the view is kept inside; set by the scene (no clamping without one).
+    platform::Ref<CameraBoundScript> bound;
     // The UI event system that answers whether the pointer is over a control; the one in charge
     // when not set.
     platform::Ref<platform::ui::EventSystem> eventSystem;
@@ -83,7 +84,6 @@ public:
     float _shakeDuration = 1.0f;
 
     CameraManager();
-    ~CameraManager() override;
 
     // A short shake of half a unit for half a second (a building falling in a raid).
     void ShakeCamera();
@@ -110,7 +110,6 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // The frame's steps, in the order they run.

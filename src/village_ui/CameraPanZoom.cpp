@@ -135,8 +135,8 @@ void CameraManager::UpdateSceneZoom(bool readInput) {
 // vertical corrections run along the ground diagonal, the screen's vertical for this camera.
 // Each is a one-step estimate that the next frame refines.
 void CameraManager::ClampCamera() {
-    CameraBoundScript* bound = CameraBoundScript::instance.get();
-    if (!bound || !MainCamera) return;
+    const CameraBoundScript* rectangle = bound.get();
+    if (!rectangle || !MainCamera) return;
     platform::Camera& camera = *MainCamera;
     platform::Transform& t = camera.transform();
     const float width = static_cast<float>(platform::Screen::width());
@@ -144,7 +144,7 @@ void CameraManager::ClampCamera() {
     if (height <= 0.0f) return;
     const float k = 2.0f * camera.orthographicSize / height;
 
-    const glm::vec3 topLeft = camera.WorldToScreenPoint(bound->CameraClampTopLeftPosition);
+    const glm::vec3 topLeft = camera.WorldToScreenPoint(rectangle->CameraClampTopLeftPosition);
     glm::vec3 position = t.localPosition();
     if (topLeft.x > 0.0f) position += t.right() * (k * topLeft.x);
     if (topLeft.y < height) {
@@ -154,7 +154,7 @@ void CameraManager::ClampCamera() {
     }
     t.setLocalPosition(position);
 
-    const glm::vec3 bottomRight = camera.WorldToScreenPoint(bound->CameraClampBottomRightPosition);
+    const glm::vec3 bottomRight = camera.WorldToScreenPoint(rectangle->CameraClampBottomRightPosition);
     position = t.localPosition();
     if (bottomRight.x < width) position += t.right() * (k * (bottomRight.x - width));
     if (bottomRight.y > 0.0f) {

@@ -3,5 +3,5 @@
 #include "village_ui/CameraManager.h"
 
 void CameraShakeLink::ShakeCamera(float amount, float duration) {
-    if (CameraManager::instance) CameraManager::instance->ShakeCamera(amount, duration);
+    if (camera) camera->ShakeCamera(amount, duration);
 }

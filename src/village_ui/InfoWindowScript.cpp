@@ -6,10 +6,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Words.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/WindowPictures.h"
-
-platform::Ref<InfoWindowScript> InfoWindowScript::instance;
 
 namespace {
 
@@ -43,14 +41,12 @@ std::vector<std::pair<std::string, std::string>> InfoWindowScript::Rows(const It
     return rows;
 }
 
-void InfoWindowScript::Awake() { instance = this; }
-
-// The rows are made once the template has set the fields; without a scene manager the window
+// The rows are made once the template has set the fields; without a village core the window
 // stays empty.
 void InfoWindowScript::Start() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = villageCore();
     if (manager == nullptr) return;
-    _baseItem = manager->selectedItem;
+    _baseItem = manager->selection().selected();
     const BaseItemScript* item = _baseItem.get();
     if (item == nullptr || item->itemData == nullptr) return;
     const ItemsCollection::ItemData& kind = *item->itemData;
@@ -63,8 +59,4 @@ void InfoWindowScript::Start() {
         row->setActive(true);
         if (auto* ctrl = row->getComponent<InfoItemCtrl>()) ctrl->SetData(property, value);
     }
-}
-
-void InfoWindowScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }

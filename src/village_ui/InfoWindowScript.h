@@ -22,7 +22,6 @@ public:
 
 class InfoWindowScript final : public WindowScript {
 public:
-    static platform::Ref<InfoWindowScript> instance;
     platform::PrefabRef InfoItem;  // the row template
     platform::Ref<platform::ui::Text> Title;
     platform::Ref<platform::ui::Image> ThumbImage;
@@ -33,7 +32,5 @@ public:
     static std::vector<std::pair<std::string, std::string>> Rows(const ItemsCollection::ItemData& kind);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };

@@ -11,12 +11,10 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowStyle.h"
-
-platform::Ref<ItemOptionsWindowScript> ItemOptionsWindowScript::instance;
 
 // --- a button's pop -------------------------------------------------------------------------------
 
@@ -40,8 +38,7 @@ void OptionButtonMotion::Apply() { transform().setLocalScale(glm::vec3(amount_, 
 // --- the window -----------------------------------------------------------------------------------
 
 void ItemOptionsWindowScript::Awake() {
-    if (!SceneManagerCBT::instance) return;
-    instance = this;
+    if (!villageCore()) return;
     // Made from the item's selection: the selected item is known by the first frame's start.
     startCoroutine(ShowRoutine(), "ShowRoutine");
 }
@@ -86,8 +83,8 @@ glm::vec2 ItemOptionsWindowScript::RowCentre(glm::vec2 item, glm::vec2 rowSize, 
 
 // The row's size is what its layout makes of the buttons showing now.
 void ItemOptionsWindowScript::PlaceRow() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const BaseItemScript* item = manager ? manager->selectedItem.get() : nullptr;
+    const village::VillageCore* manager = villageCore();
+    const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     auto* row = OptionsRow ? OptionsRow->getComponent<platform::ui::RectTransform>() : nullptr;
     const platform::Camera* camera = platform::Camera::main();
     if (!row || !item || !camera) return;
@@ -96,7 +93,8 @@ void ItemOptionsWindowScript::PlaceRow() {
     const glm::vec3 screen = camera->WorldToScreenPoint(item->GetCenterPosition());
     const glm::vec2 at = glm::vec2(screen) / canvas->scaleFactor();
     std::vector<platform::ui::Rect> keepClear;
-    if (GameOverlayWindowScript::instance) keepClear = GameOverlayWindowScript::instance->KeepClearRects();
+    if (const auto* overlay = windowManager ? windowManager->openWindow<GameOverlayWindowScript>() : nullptr)
+        keepClear = overlay->KeepClearRects();
     // The selected building's name and level, on their plates over it, stay in sight.
     for (const auto& obj : scene().objects()) {
         if (!obj->activeInHierarchy()) continue;
@@ -114,10 +112,6 @@ void ItemOptionsWindowScript::PlaceRow() {
 
 void ItemOptionsWindowScript::LateUpdate() { PlaceRow(); }
 
-void ItemOptionsWindowScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ItemOptionsWindowScript::Trigger(const platform::Ref<platform::GameObject>& button, const std::string& trigger) {
     if (!button) return;
     if (auto* motion = button->getComponent<OptionButtonMotion>()) motion->SetTrigger(trigger);
@@ -126,8 +120,8 @@ void ItemOptionsWindowScript::Trigger(const platform::Ref<platform::GameObject>&
 void ItemOptionsWindowScript::ShowOptions() { startCoroutine(ShowRoutine(), "ShowRoutine"); }
 
 platform::Routine ItemOptionsWindowScript::ShowRoutine() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const BaseItemScript* item = manager ? manager->selectedItem.get() : nullptr;
+    const village::VillageCore* manager = villageCore();
+    const BaseItemScript* item = manager ? manager->selection().selected() : nullptr;
     if (item != nullptr && item->kindName() == "Barrack") haveTrainButton = true;
     haveInfoButton = true;
     haveUpgradeButton = true;
@@ -172,17 +166,17 @@ platform::Routine ItemOptionsWindowScript::HideRoutine() {
 }
 
 void ItemOptionsWindowScript::OnClickInfoButton() {
-    if (UIManager::instance) UIManager::instance->ShowInfoWindow();
+    if (windowManager) windowManager->ShowInfoWindow();
 }
 
 void ItemOptionsWindowScript::OnClickTrainButton() {
-    if (UIManager::instance) UIManager::instance->ShowTrainTroopsWindow();
+    if (windowManager) windowManager->ShowTrainTroopsWindow();
 }
 
-// Drops the selected building from the save file and the village (the scene manager does both).
+// Drops the selected building from the save file and the village (the village core does both).
 void ItemOptionsWindowScript::OnClickRemoveButton() {
-    if (UIManager::instance) UIManager::instance->HideItemOptions();
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    if (windowManager) windowManager->HideItemOptions();
+    village::VillageCore* manager = villageCore();
     if (manager == nullptr) return;
-    if (BaseItemScript* item = manager->selectedItem.get()) manager->DemolishItem(*item);
+    if (BaseItemScript* item = manager->selection().selected()) manager->modes().demolish(*item);
 }

@@ -38,7 +38,6 @@ private:
 
 class ItemOptionsWindowScript final : public WindowScript {
 public:
-    static platform::Ref<ItemOptionsWindowScript> instance;
     platform::Ref<platform::GameObject> InfoButton, UpgradeButton, TrainButton, RemoveButton;
     float _waitTime = 0.08f;  // seconds between one button's pop and the next
     bool haveInfoButton = true;
@@ -70,7 +69,6 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void PlaceRow();

@@ -7,22 +7,18 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "village/BaseItemScript.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/BuilderCount.h"
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowPictures.h"
 #include "village_ui/WindowStyle.h"
 
-platform::Ref<GameOverlayWindowScript> GameOverlayWindowScript::instance;
-platform::Ref<AttackOverlayWindowScript> AttackOverlayWindowScript::instance;
-platform::Ref<ResultWindowScript> ResultWindowScript::instance;
-
 namespace {
 
-// Runs a scene manager operation when the village has one.
+// Runs an operation of the window's village core when its scene has one.
 template <class Fn>
-void withManager(Fn fn) {
-    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get()) fn(*manager);
+void withManager(const WindowScript& window, Fn fn) {
+    if (village::VillageCore* manager = window.villageCore()) fn(*manager);
 }
 
 void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, int max, int value) {
@@ -37,19 +33,17 @@ void fill(const platform::Ref<platform::ui::ValuePanel>& panel, bool withMax, in
 
 // --- home overlay ---------------------------------------------------------------------------------
 
-void GameOverlayWindowScript::Awake() {
-    if (SceneManagerCBT::instance) instance = this;
-}
-
 void GameOverlayWindowScript::Start() {
-    withManager([this](SceneManagerCBT& m) {
-        fill(GoldInfo, true, m.goldStorageCapacity, m.numberOfGoldInStorage);
-        fill(ElixirInfo, true, m.elixirStorageCapacity, m.numberOfElixirInStorage);
-        fill(DiamondInfo, false, 0, m.numberOfDiamondsInStorage);
+    withManager(*this, [this](village::VillageCore& m) {
+        fill(GoldInfo, true, m.economy().capacity(village::Resource::Gold),
+             m.economy().amount(village::Resource::Gold));
+        fill(ElixirInfo, true, m.economy().capacity(village::Resource::Elixir),
+             m.economy().amount(village::Resource::Elixir));
+        fill(DiamondInfo, false, 0, m.economy().amount(village::Resource::Diamond));
     });
 }
 
-void GameOverlayWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get()); }
+void GameOverlayWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get(), villageCore()); }
 
 std::vector<platform::ui::Rect> GameOverlayWindowScript::KeepClearRects() const {
     std::vector<platform::ui::Rect> rects;
@@ -60,61 +54,56 @@ std::vector<platform::ui::Rect> GameOverlayWindowScript::KeepClearRects() const 
     return rects;
 }
 
-void GameOverlayWindowScript::CollectResource(const std::string& resourceType, int value) {
-    const platform::Ref<platform::ui::ValuePanel>* panel = resourceType == "gold"      ? &GoldInfo
-                                                           : resourceType == "elixir"  ? &ElixirInfo
-                                                           : resourceType == "diamond" ? &DiamondInfo
-                                                                                       : nullptr;
-    if (panel != nullptr && *panel) (*panel)->CountTo(static_cast<float>(value));
+void GameOverlayWindowScript::CollectResource(village::Resource resource, int value) {
+    const platform::Ref<platform::ui::ValuePanel>& panel = resource == village::Resource::Gold     ? GoldInfo
+                                                           : resource == village::Resource::Elixir ? ElixirInfo
+                                                                                                   : DiamondInfo;
+    if (panel) panel->CountTo(static_cast<float>(value));
 }
 
 void GameOverlayWindowScript::OnClickShopButton() {
-    if (UIManager::instance) UIManager::instance->ShowShopWidow();
+    if (windowManager) windowManager->ShowShopWidow();
 }
 
 void GameOverlayWindowScript::OnClickAttackButton() {
-    withManager([](SceneManagerCBT& m) { m.EnterAttackMode(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterRaid(); });
 }
 
 // --- raid overlay ---------------------------------------------------------------------------------
 
-void AttackOverlayWindowScript::Awake() { instance = this; }
-
 // The chosen unit's card is lit gold and ticked; the other stays plain.
 void AttackOverlayWindowScript::Update() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    const int chosen = manager ? manager->selectedUnit : 0;
+    const village::VillageCore* manager = villageCore();
+    const village::RaidUnit chosen = manager ? manager->raid().chosenUnit : village::RaidUnit::SwordMan;
     auto light = [](const platform::Ref<platform::ui::Image>& frame, const platform::Ref<platform::GameObject>& tick,
                     bool on) {
         if (frame) frame->color = on ? village_ui::look::gold() : village_ui::look::stone();
         if (tick && tick->activeSelf() != on) tick->setActive(on);
     };
-    light(SwordManFrame, SwordManTick, chosen == 0);
-    light(ArcherFrame, ArcherTick, chosen == 1);
-    const bool troopsLeft = !manager || manager->_swordManExpended < manager->_swordManCount ||
-                            manager->_archerExpended < manager->_archerCount;
+    light(SwordManFrame, SwordManTick, chosen == village::RaidUnit::SwordMan);
+    light(ArcherFrame, ArcherTick, chosen == village::RaidUnit::Archer);
+    const bool troopsLeft = !manager || manager->raid().left(village::RaidUnit::SwordMan) > 0 ||
+                            manager->raid().left(village::RaidUnit::Archer) > 0;
     if (Hint && Hint->activeSelf() != troopsLeft) Hint->setActive(troopsLeft);
 }
 
 void AttackOverlayWindowScript::OnClickNextButton() {
-    withManager([](SceneManagerCBT& m) { m.EnterAttackMode(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterRaid(); });
 }
 
 void AttackOverlayWindowScript::OnClickHomeGoButton() {
-    withManager([](SceneManagerCBT& m) { m.EnterNormalMode(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterHome(); });
 }
 
 void AttackOverlayWindowScript::OnClickSwordManButton() {
-    withManager([](SceneManagerCBT& m) { m.selectedUnit = 0; });
+    withManager(*this, [](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::SwordMan; });
 }
 
 void AttackOverlayWindowScript::OnClickArcherButton() {
-    withManager([](SceneManagerCBT& m) { m.selectedUnit = 1; });
+    withManager(*this, [](village::VillageCore& m) { m.raid().chosenUnit = village::RaidUnit::Archer; });
 }
 
 // --- result ---------------------------------------------------------------------------------------
-
-void ResultWindowScript::Awake() { instance = this; }
 
 void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerExpended) {
     if (ResultText)
@@ -130,13 +119,13 @@ void ResultWindowScript::SetData(bool victory, int swordManExpended, int archerE
     }
 }
 
-int ResultWindowScript::DestroyedPercent() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-    return manager ? manager->DestroyedPercent() : 0;
+int ResultWindowScript::DestroyedPercent() const {
+    const village::VillageCore* manager = villageCore();
+    return manager ? manager->raid().destroyedPercent() : 0;
 }
 
 void ResultWindowScript::OnClickReturnHomeButton() {
-    withManager([](SceneManagerCBT& m) { m.EnterNormalMode(); });
+    withManager(*this, [](village::VillageCore& m) { m.modes().enterHome(); });
 }
 
 // --- transition -----------------------------------------------------------------------------------

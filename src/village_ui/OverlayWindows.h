@@ -11,14 +11,13 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ValuePanel.h"
+#include "village/Resource.h"
 #include "village_ui/WindowScript.h"
 
 // The home village's overlay: gold, elixir and diamonds, the builders at rest out of all, the
 // shop and attack buttons.
 class GameOverlayWindowScript final : public WindowScript {
 public:
-    // The last overlay made while a village scene manager ran.
-    static platform::Ref<GameOverlayWindowScript> instance;
     platform::Ref<platform::ui::ValuePanel> GoldInfo, ElixirInfo, DiamondInfo;
     platform::Ref<platform::ui::Text> BuildersText;  // "1/2": builders free, of all builders
     // The overlay's own pieces, which other windows keep clear of (in canvas units).
@@ -27,14 +26,13 @@ public:
     // The rectangles of the pieces in KeepClear that show now.
     std::vector<platform::ui::Rect> KeepClearRects() const;
 
-    // Counts the panel of "gold", "elixir" or "diamond" toward a new total; other names are ignored.
-    void CollectResource(const std::string& resourceType, int value);
+    // Counts the panel of a resource toward a new total.
+    void CollectResource(village::Resource resource, int value);
     void OnClickShopButton();
     void OnClickAttackButton();
 
 protected:
-    void Awake() override;
-    // Fills the panels from the scene manager's stocks and capacities (the maxima are read only here).
+    // Fills the panels from the village core's stocks and capacities (the maxima are read only here).
     void Start() override;
     // Keeps the builders' count up to date.
     void Update() override;
@@ -44,7 +42,6 @@ protected:
 // The unit that a tap on the ground sends is lit and ticked.
 class AttackOverlayWindowScript final : public WindowScript {
 public:
-    static platform::Ref<AttackOverlayWindowScript> instance;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
     platform::Ref<platform::ui::Image> SwordManFrame, ArcherFrame;  // lit while chosen
     platform::Ref<platform::GameObject> SwordManTick, ArcherTick;   // shown while chosen
@@ -57,7 +54,6 @@ public:
     void OnClickArcherButton();
 
 protected:
-    void Awake() override;
     void Update() override;
 };
 
@@ -65,7 +61,6 @@ protected:
 // defeat.
 class ResultWindowScript final : public WindowScript {
 public:
-    static platform::Ref<ResultWindowScript> instance;
     platform::Ref<platform::ui::Text> ResultText;
     platform::Ref<platform::ui::Image> StarLeft, StarCentre, StarRight;
     platform::Ref<platform::ui::Text> SwordManCounter, ArcherCounter;
@@ -74,11 +69,8 @@ public:
 
     void SetData(bool victory, int swordManExpended, int archerExpended);
     // The share of the village's buildings fallen, 0 to 100.
-    static int DestroyedPercent();
+    int DestroyedPercent() const;
     void OnClickReturnHomeButton();
-
-protected:
-    void Awake() override;
 };
 
 // The cover drawn while the village changes. Its animation darkens the screen, calls

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "village/Items.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/BuilderCount.h"
 #include "village_ui/FitWords.h"
 #include "village_ui/WindowPictures.h"
@@ -138,7 +138,7 @@ void ShopWindowScript::LightTabs() {
     }
 }
 
-void ShopWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get()); }
+void ShopWindowScript::Update() { village_ui::ShowBuilders(BuildersText.get(), villageCore()); }
 
 // The back button only in the kinds' view; the row as wide as its cards and their gaps.
 template <class Card, class Entry>
@@ -208,7 +208,7 @@ void SubCategoryItemScript::SetSubCategory(ShopWindowScript::SubCategory kind) {
 }
 
 void SubCategoryItemScript::Update() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = core_.of(*this);
     const bool buildable = manager == nullptr || village_ui::CountBuilders(*manager).free > 0;
     if (buildable != _buildable) ShowBuildable(buildable);
 }
@@ -221,10 +221,10 @@ void SubCategoryItemScript::ShowBuildable(bool buildable) {
     if (PriceText) PriceText->color = buildable ? village_ui::look::parchment() : village_ui::look::warning();
 }
 
-// The scene manager places the item with a free builder and records it in the save file; with
+// The village core places the item with a free builder and records it in the save file; with
 // every builder at work it shows the builders-busy notice and adds nothing.
 void SubCategoryItemScript::OnClick() {
-    if (SceneManagerCBT* manager = SceneManagerCBT::instance.get())
-        manager->PlaceNewItem(ShopWindowScript::ItemId(_subCategory));
+    if (village::VillageCore* manager = core_.of(*this))
+        manager->modes().placeNewItem(ShopWindowScript::ItemId(_subCategory));
     if (auto* shop = gameObject().getComponentInParent<ShopWindowScript>()) shop->Close();
 }

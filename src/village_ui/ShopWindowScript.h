@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "village/CoreLink.h"
 #include "village_ui/WindowScript.h"
 
 class ShopWindowScript final : public WindowScript {
@@ -126,5 +127,6 @@ protected:
     void Update() override;
 
 private:
+    village::CoreLink core_;
     bool _buildable = true;
 };

@@ -8,13 +8,11 @@
 #include "village/BaseItemScript.h"
 #include "village/Items.h"
 #include "village/RealTime.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/WindowStyle.h"
 
 using namespace platform;
 using namespace platform::ui;
-
-platform::Ref<TrainTroopsWindowScript> TrainTroopsWindowScript::instance;
 
 namespace {
 
@@ -65,22 +63,20 @@ bool TrainingQueueTroopItemCtrl::ShowTimeLeft() {
 }
 
 void TrainingQueueTroopItemCtrl::RemoveFromQueue() {
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->RemoveFromTrainingQueue(_troopIndex);
+    if (auto* window = gameObject().getComponentInParent<TrainTroopsWindowScript>())
+        window->RemoveFromTrainingQueue(_troopIndex);
 }
 
 // --- the window ------------------------------------------------------------------------------------
 
-void TrainTroopsWindowScript::Awake() { instance = this; }
-
 void TrainTroopsWindowScript::OnDestroy() {
     if (TrainingScript* training = trainingOf(_selectedBarrack.get())) training->OnQueueChanged = nullptr;
-    if (instance.get() == this) instance = {};
 }
 
 void TrainTroopsWindowScript::Init() {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = villageCore();
     if (!manager) return;
-    _selectedBarrack = manager->selectedItem;
+    _selectedBarrack = manager->selection().selected();
     if (TrainingScript* training = trainingOf(_selectedBarrack.get())) {
         const Ref<TrainTroopsWindowScript> self(this);
         training->OnQueueChanged = [self] {
@@ -117,7 +113,7 @@ void TrainTroopsWindowScript::RenderTrainingQueue() {
 }
 
 void TrainTroopsWindowScript::UpdateResourcePanel() {
-    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    const village::VillageCore* manager = villageCore();
     if (!manager) return;
     auto set = [](const Ref<ValuePanel>& panel, int value) {
         if (!panel) return;
@@ -125,10 +121,10 @@ void TrainTroopsWindowScript::UpdateResourcePanel() {
         panel->SetValue(static_cast<float>(value));
         panel->Refresh();
     };
-    set(GoldInfo, manager->numberOfGoldInStorage);
-    set(ElixirInfo, manager->numberOfElixirInStorage);
-    set(DiamondInfo, manager->numberOfDiamondsInStorage);
-    ShowPrices(manager->numberOfElixirInStorage);
+    set(GoldInfo, manager->economy().amount(village::Resource::Gold));
+    set(ElixirInfo, manager->economy().amount(village::Resource::Elixir));
+    set(DiamondInfo, manager->economy().amount(village::Resource::Diamond));
+    ShowPrices(manager->economy().amount(village::Resource::Elixir));
 }
 
 void TrainTroopsWindowScript::ShowPrices(int elixir) {
@@ -141,11 +137,13 @@ void TrainTroopsWindowScript::ShowPrices(int elixir) {
 }
 
 void TrainTroopsWindowScript::AddToTrainingQueue(int troopId) {
-    SceneManagerCBT* manager = SceneManagerCBT::instance.get();
+    village::VillageCore* manager = villageCore();
     TrainingScript* training = trainingOf(_selectedBarrack.get());
     if (!manager || !training) return;
     // Full camps take no troop, so nothing is paid for one.
-    if (TrainingScript::ArmyFull() || !manager->ConsumeResource("elixir", kTroopCost)) return;
+    if (TrainingScript::ArmyFull(manager->items()) ||
+        !manager->economy().consume(village::Resource::Elixir, kTroopCost))
+        return;
     training->AddToTrainingQueue(troopId);
     RenderTrainingQueue();
 }

@@ -61,8 +61,6 @@ private:
 
 class TrainTroopsWindowScript : public WindowScript {
 public:
-    // The open training window, or empty.
-    static platform::Ref<TrainTroopsWindowScript> instance;
     // What one troop costs, in elixir.
     static constexpr int kTroopCost = 10;
 
@@ -79,7 +77,7 @@ public:
     };
     std::vector<TroopPrice> TroopPrices;
 
-    // Takes the scene manager's selected item as its barrack, draws the queue, fills the stocks.
+    // Takes the village core's selected item as its barrack, draws the queue, fills the stocks.
     void Init();
     // Destroys every card and draws the queue afresh.
     void RenderTrainingQueue();
@@ -99,7 +97,6 @@ public:
     std::vector<TrainingQueueTroopItemCtrl*> cards() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

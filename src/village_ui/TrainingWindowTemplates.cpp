@@ -4,7 +4,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/TrainingWindowScript.h"
 #include "village_ui/WindowPictures.h"
 #include "village_ui/WindowStyle.h"
@@ -76,12 +76,12 @@ Ref<ValuePanel> stock(GameObject& box, const std::string& name, float x, const s
 void troopButton(GameObject& box, TrainTroopsWindowScript& window, const std::string& name, float x,
                  const std::string& caption, const std::string& thumb, bool archer) {
     const Ref<TrainTroopsWindowScript> self(&window);
-    Button& button = iconButton(box, name, Placement{{0.5f, 0}, {x, 40}, {480, 150}, {0.5f, 0}}, caption, "",
-                                look::leaf(), look::parchment(), [self, archer] {
-                                    const SceneManagerCBT* manager = SceneManagerCBT::instance.get();
-                                    if (self && manager)
-                                        self->AddToTrainingQueue(archer ? manager->_archer_ID : manager->_swordMan_ID);
-                                });
+    Button& button = iconButton(
+        box, name, Placement{{0.5f, 0}, {x, 40}, {480, 150}, {0.5f, 0}}, caption, "", look::leaf(), look::parchment(),
+        [self, archer] {
+            if (self && self->villageCore())
+                self->AddToTrainingQueue(archer ? village::VillageRaid::kArcherId : village::VillageRaid::kSwordManId);
+        });
     GameObject& obj = button.gameObject();
     // The caption sits between the picture and the price.
     Text& captionText = *obj.transform().Find(name + "Text")->gameObject().getComponent<Text>();
@@ -158,7 +158,9 @@ platform::PrefabRef MakeTrainTroopsWindowTemplate() {
 }
 
 TrainTroopsWindowScript& OpenTrainingWindow(GameObject& canvas) {
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->Close();
+    for (TrainTroopsWindowScript* open : canvas.scene().findObjectsOfType<TrainTroopsWindowScript>()) {
+        if (!open->gameObject().destroyRequested()) open->Close();
+    }
     return buildTrainingWindow(makeStretched(canvas, "TrainTroopsWindow"));
 }
 

@@ -4,23 +4,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/TrainingWindowScript.h"
 
-platform::Ref<UIManager> UIManager::instance;
-
 void WindowScript::Close() { scene().destroy(gameObject()); }
 
 void UIManager::Awake() {
-    instance = this;
     _windowInstances.clear();
     if (Design) Design->setActive(false);
-}
-
-void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
@@ -31,13 +24,16 @@ WindowScript* UIManager::ShowWindow(const platform::PrefabRef& window) {
     object->setActive(true);
     if (auto* rect = object->getComponent<platform::ui::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
     WindowScript* script = object->getComponent<WindowScript>();
-    if (script != nullptr) _windowInstances.emplace_back(script);
+    if (script != nullptr) {
+        script->windowManager = this;
+        _windowInstances.emplace_back(script);
+    }
     return script;
 }
 
 void UIManager::ShowShopWidow() {
     ShowWindow(ShopWindow);
-    if (SceneManagerCBT::instance) SceneManagerCBT::instance->PlaySound("Tap2");
+    if (village::VillageCore* core = core_.of(*this)) core->effects().playSound("Tap2");
 }
 
 void UIManager::ShowTrainTroopsWindow() {
@@ -74,11 +70,11 @@ void UIManager::ShowGameOverlayWindow() { ShowWindow(GameOverlayWindow); }
 void UIManager::ShowAttackOverlayWindow() { ShowWindow(AttackOverlayWindow); }
 
 void UIManager::CloseAttackOverlayWindow() {
-    if (AttackOverlayWindowScript::instance) AttackOverlayWindowScript::instance->Close();
+    if (auto* overlay = openWindow<AttackOverlayWindowScript>()) overlay->Close();
 }
 
 void UIManager::SetAttackCounter(const std::string& counterName, const std::string& text) {
-    AttackOverlayWindowScript* overlay = AttackOverlayWindowScript::instance.get();
+    AttackOverlayWindowScript* overlay = openWindow<AttackOverlayWindowScript>();
     if (overlay == nullptr) return;
     const platform::Ref<platform::ui::Text>& label =
         counterName == "ArcherCounter" ? overlay->ArcherCounter : overlay->SwordManCounter;
@@ -86,22 +82,22 @@ void UIManager::SetAttackCounter(const std::string& counterName, const std::stri
 }
 
 void UIManager::ShowResultWindow(bool victory, int swordMenSent, int archersSent) {
-    ShowWindow(ResultWindow);
+    auto* result = dynamic_cast<ResultWindowScript*>(ShowWindow(ResultWindow));
     platform::log("Raid result: " + std::string(victory ? "victory" : "defeat") + " with " +
                   std::to_string(swordMenSent) + " sword men and " + std::to_string(archersSent) + " archers");
-    if (ResultWindowScript::instance) ResultWindowScript::instance->SetData(victory, swordMenSent, archersSent);
+    if (result != nullptr) result->SetData(victory, swordMenSent, archersSent);
 }
 
 void UIManager::ShowBuildersBusyWindow() { ShowWindow(BuildersBusyWindow); }
 
-// The item has just become the selection; the window reads it from the scene manager.
+// The item has just become the selection; the window reads it from the village core.
 void UIManager::ShowItemOptions(BaseItemScript&) { ShowWindow(ItemOptionsWindow); }
 
 void UIManager::HideItemOptions() {
-    if (ItemOptionsWindowScript::instance) ItemOptionsWindowScript::instance->Close();
+    if (auto* options = openWindow<ItemOptionsWindowScript>()) options->Close();
 }
 
-void UIManager::RefreshResource(const std::string& resourceType, int total) {
-    if (GameOverlayWindowScript::instance) GameOverlayWindowScript::instance->CollectResource(resourceType, total);
-    if (TrainTroopsWindowScript::instance) TrainTroopsWindowScript::instance->UpdateResourcePanel();
+void UIManager::RefreshResource(village::Resource resource, int total) {
+    if (auto* overlay = openWindow<GameOverlayWindowScript>()) overlay->CollectResource(resource, total);
+    if (auto* training = openWindow<TrainTroopsWindowScript>()) training->UpdateResourcePanel();
 }

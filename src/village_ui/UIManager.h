@@ -1,22 +1,19 @@
 #pragma once
 // The village's window manager: it makes every window from its template under one container,
 // keeps the windows made since the last close-all in creation order and closes them all when the
-// village changes between home and raid. The scene manager reaches it through VillageWindows.
+// village changes between home and raid. The village core reaches it through VillageWindows.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Prefab.h"
+#include "village/CoreLink.h"
 #include "village/VillagePresentation.h"
-
-class WindowScript;
+#include "village_ui/WindowScript.h"
 
 class UIManager final : public VillageWindows {
 public:
-    // The window manager of the running village scene, or empty.
-    static platform::Ref<UIManager> instance;
-
     // --- set in the scene ----------------------------------------------------------------------
     platform::Ref<platform::GameObject> Design;  // layout reference, hidden when the manager starts
     platform::PrefabRef GameOverlayWindow;
@@ -41,6 +38,15 @@ public:
     void ShowInfoWindow();
     // The windows listed now, missing ones included (for tests and the script driver).
     const std::vector<platform::Ref<WindowScript>>& windowInstances() const { return _windowInstances; }
+    // The listed window of this kind made last that still stands (a closed one stands to the end
+    // of the frame), or nullptr.
+    template <class Window>
+    Window* openWindow() const {
+        for (auto it = _windowInstances.rbegin(); it != _windowInstances.rend(); ++it) {
+            if (auto* window = dynamic_cast<Window*>(it->get())) return window;
+        }
+        return nullptr;
+    }
 
     // --- VillageWindows --------------------------------------------------------------------------
     void CloseAllWindows() override;
@@ -53,12 +59,12 @@ public:
     void ShowBuildersBusyWindow() override;
     void ShowItemOptions(BaseItemScript& item) override;
     void HideItemOptions() override;
-    void RefreshResource(const std::string& resourceType, int total) override;
+    void RefreshResource(village::Resource resource, int total) override;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::vector<platform::Ref<WindowScript>> _windowInstances;
+    village::CoreLink core_;
 };

@@ -72,6 +72,7 @@ protected:
         boundObject.transform().setRotation(camObject.transform().rotation());
         bound = boundObject.addComponent<CameraBoundScript>();
         bound->setBound({0.0f, 0.0f, 240.0f, 140.0f});
+        manager->bound = bound;
 
         listen(manager->OnItemTap, "tap");
         listen(manager->OnItemDragStart, "dragStart");

@@ -54,7 +54,7 @@ TEST_F(AttackerTest, TheNearestStandingBuildingIsChosenAndTiesGoToTheEarlierOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manager().ClearScene();
+        manager().items().clear();
         ground().UpdateAllNodes();
         std::vector<BaseItemScript*> placed;
         for (const Placed& p : c.buildings) {
@@ -90,7 +90,7 @@ TEST_F(AttackerTest, AUnitWithNothingToStrikeStaysIdle) {
 TEST_F(AttackerTest, ABuildingWithoutHealthIsNeverATarget) {
     for (glm::vec3 landing : {glm::vec3(13, 0, 11), glm::vec3(5, 0, 5)}) {
         SCOPED_TRACE(landing.x);
-        manager().ClearScene();
+        manager().items().clear();
         ground().UpdateAllNodes();
         BaseItemScript& hollow = enemy(kBarrack, 10, 10);
         hollow.healthPoints = 0.0f;
@@ -119,8 +119,8 @@ TEST_F(AttackerTest, TheFirstStrikeComesASecondAfterTheStopAndThenOneASecond) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manager().EnterAttackMode();
-        manager().ClearScene();
+        manager().modes().enterRaid();
+        manager().items().clear();
         ground().UpdateAllNodes();
         BaseItemScript& barrack = enemy(kBarrack, 10, 10);
         BaseItemScript& unit = deploy(c.type, c.point);

@@ -1,6 +1,6 @@
 #pragma once
 // A raid on a village the test lays out itself: the raid is entered, the enemy village cleared,
-// and the test adds enemy buildings (each reporting its fall to the scene manager as a loaded
+// and the test adds enemy buildings (each reporting its fall to the village core as a loaded
 // enemy village does) and deploys the player's troops with taps on the ground.
 #include <cmath>
 #include <string>
@@ -31,18 +31,15 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         build();
-        manager().EnterAttackMode();
-        manager().ClearScene();
+        manager().modes().enterRaid();
+        manager().items().clear();
         ground().UpdateAllNodes();
     }
 
     // An enemy building at cell (x, z).
     BaseItemScript& enemy(int itemId, int x, int z) {
-        BaseItemScript* item = manager().AddItem(itemId, -1, x, z, true, false);
-        const platform::Ref<SceneManagerCBT> owner(&manager());
-        item->OnItemDestroy.emplace_back([owner](BaseItemScript& fallen) {
-            if (owner) owner->OnEnemyItemDestroy(fallen);
-        });
+        BaseItemScript* item = manager().items().add({.kindId = itemId, .cellX = x, .cellZ = z, .owned = false});
+        manager().raid().watchEnemy(*item);
         return *item;
     }
     // Enemy walls along x = column, from z = fromZ to toZ inclusive.
@@ -51,9 +48,9 @@ protected:
     }
     // A tap on the ground with this troop type chosen; the unit it deployed.
     BaseItemScript& deploy(int unitType, glm::vec3 point) {
-        manager().selectedUnit = unitType;
-        manager().OnTapGround(CameraEvent{point, nullptr});
-        return *manager().GetAllItems().back();
+        manager().raid().chosenUnit = static_cast<village::RaidUnit>(unitType);
+        manager().selection().onTapGround(CameraEvent{point, nullptr});
+        return *manager().items().all().back();
     }
     // Frames until `done` holds or `limit` seconds of game time have passed; true when it held.
     template <class Done>

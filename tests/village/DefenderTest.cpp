@@ -14,7 +14,7 @@ class DefenderTest : public CombatFixture {
 protected:
     // A player's unit standing still at a point (not sent to attack).
     BaseItemScript& standing(int itemId, glm::vec3 point, bool owned = true) {
-        BaseItemScript* unit = manager().AddItem(itemId, -1, 0, 0, true, owned);
+        BaseItemScript* unit = manager().items().add({.kindId = itemId, .cellX = 0, .cellZ = 0, .owned = owned});
         unit->SetPosition(point);
         return *unit;
     }
@@ -86,10 +86,10 @@ TEST_F(DefenderTest, TheRaidIsLostWhenTheTwentiethTroopFalls) {
     for (int i = 0; i < 10; ++i) deploy(kSwordManType, {2, 0, 2.0f + 4.0f * static_cast<float>(i)});
     for (int i = 0; i < 10; ++i) deploy(kArcherType, {41, 0, 2.0f + 4.0f * static_cast<float>(i)});
     run(29.0);
-    EXPECT_EQ(manager()._diedUnitCount, 19);
+    EXPECT_EQ(manager().raid().fallen(), 19);
     EXPECT_TRUE(windows->results.empty());
     ASSERT_TRUE(runUntil([&] { return !windows->results.empty(); }, 3.0));
-    EXPECT_EQ(manager()._diedUnitCount, 20);
+    EXPECT_EQ(manager().raid().fallen(), 20);
     EXPECT_FALSE(windows->results[0].victory);
     EXPECT_EQ(windows->results[0].swordMen, 10);
     EXPECT_EQ(windows->results[0].archers, 10);

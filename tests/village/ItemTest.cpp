@@ -23,13 +23,13 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         build();
-        manager().ClearScene();
+        manager().items().clear();
         ground().UpdateAllNodes();
         addKind(kDummy, "Dummy", 3, {.healthPoints = 100.0f, .product = {}});
         addKind(kHitter, "Hitter", 1, {.isCharacter = true, .healthPoints = 10.0f, .hitPoints = 30.0f, .product = {}});
     }
     BaseItemScript& add(int kind, int x, int z, bool owned = true) {
-        BaseItemScript* item = manager().AddItem(kind, -1, x, z, true, owned);
+        BaseItemScript* item = manager().items().add({.kindId = kind, .cellX = x, .cellZ = z, .owned = owned});
         EXPECT_NE(item, nullptr);
         return *item;
     }
@@ -97,7 +97,7 @@ TEST_F(ItemTest, WallsShowTheirJointsTowardPlusXAndPlusZ) {
     add(kWall, 10, 11);
     BaseItemScript& lone = add(kWall, 20, 20);
     BaseItemScript& left = add(kWall, 19, 20);
-    manager().UpdateWalls();
+    manager().items().updateWalls();
     EXPECT_EQ(wall.wallFrame, 3);
     EXPECT_EQ(lone.wallFrame, 0);
     EXPECT_EQ(left.wallFrame, 1);
@@ -124,7 +124,7 @@ TEST_F(ItemTest, FourthHitDestroysOnceFreesTheCellsAndShakesTheView) {
     EXPECT_EQ(shake->shakes, 1);
     EXPECT_TRUE(ground().IsPositionPlacable({10, 0, 10}, 3, 3, -1));
     // Still in the table, drawn fallen.
-    EXPECT_EQ(manager().GetItem(building.instanceId), &building);
+    EXPECT_EQ(manager().items().get(building.instanceId), &building);
 
     BaseItemScript& wall = add(kWall, 30, 30);
     for (int i = 0; i < 10; ++i) wall.OnReceiveHit(hitter);
@@ -173,9 +173,9 @@ TEST_F(ItemTest, TowerTopFollowsTheTowerWithItsStateAndFacing) {
 
     // Removing the tower takes the top piece with it.
     const int topId = top->instanceId;
-    manager().RemoveItem(tower);
+    manager().items().remove(tower);
     run(0.05);
-    EXPECT_EQ(manager().GetItem(topId), nullptr);
+    EXPECT_EQ(manager().items().get(topId), nullptr);
 }
 
 }  // namespace

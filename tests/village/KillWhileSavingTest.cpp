@@ -17,15 +17,15 @@ using KillWhileSavingTest = VillageFixture;
 // The child moves the town centre back and forth between two spots, saving at every drop, and
 // tells the parent through a pipe just before each drop; the parent kills it after a different
 // number of drops each round, so the kill lands at varying points of a write.
-[[noreturn]] void moveForever(SceneManagerCBT& manager, BaseItemScript& centre, int signalFd) {
+[[noreturn]] void moveForever(village::VillageCore& manager, BaseItemScript& centre, int signalFd) {
     const glm::vec3 spots[2] = {{5.5f, 0, 5.5f}, {22.5f, 0, 23.5f}};
     for (int i = 0;; ++i) {
-        manager.OnItemTap(CameraEvent{{}, &centre});
-        manager.OnItemDragStart(CameraEvent{centre.GetPosition() + glm::vec3(0.5f, 0, 0.5f), &centre});
-        manager.OnItemDrag(CameraEvent{spots[i % 2], &centre});
+        manager.selection().onItemTap(CameraEvent{{}, &centre});
+        manager.selection().onItemDragStart(CameraEvent{centre.GetPosition() + glm::vec3(0.5f, 0, 0.5f), &centre});
+        manager.selection().onItemDrag(CameraEvent{spots[i % 2], &centre});
         const char tick = 1;
         if (::write(signalFd, &tick, 1) != 1) ::_exit(2);
-        manager.OnItemDragStop(CameraEvent{});
+        manager.selection().onItemDragStop(CameraEvent{});
     }
 }
 
@@ -33,7 +33,7 @@ TEST_F(KillWhileSavingTest, AKillDuringADropLeavesTheOldOrTheNewVillage) {
     build();
     BaseItemScript* centre = itemsNamed("TownCenter").front();
     const int centreId = centre->instanceId;
-    const auto file = DataBaseManager::instance->FilePath();
+    const auto file = database().FilePath();
     for (int round = 0; round < 12; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);

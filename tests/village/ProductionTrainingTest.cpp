@@ -47,7 +47,8 @@ protected:
         return *item;
     }
     int stock(const std::string& product) {
-        return product == "gold" ? manager().numberOfGoldInStorage : manager().numberOfElixirInStorage;
+        return product == "gold" ? manager().economy().amount(village::Resource::Gold)
+                                 : manager().economy().amount(village::Resource::Elixir);
     }
     int count(const std::string& kind) { return static_cast<int>(itemsNamed(kind).size()); }
 
@@ -70,13 +71,13 @@ TEST_F(ProductionTrainingTest, ACollectorIsReadyAfterOneWholeUnitAndPaysAHundred
 
         holdGame(seconds(1));
         EXPECT_TRUE(item.Production->readyForCollection);
-        manager().OnItemTap(CameraEvent{{}, &item});
+        manager().selection().onItemTap(CameraEvent{{}, &item});
         EXPECT_EQ(stock(product), before + 100);
         EXPECT_FALSE(item.Production->readyForCollection);
         EXPECT_EQ(overlays->notices,
                   (std::vector<std::string>{std::string("show ") + product, std::string("hide ") + product}));
         EXPECT_EQ(sounds->played.back(), "Collect");
-        EXPECT_FALSE(manager().selectedItem);
+        EXPECT_FALSE(manager().selection().selected());
 
         // The period started again at the tap.
         holdGame(seconds(59));
@@ -91,23 +92,23 @@ TEST_F(ProductionTrainingTest, ACollectorIsReadyAfterOneWholeUnitAndPaysAHundred
 TEST_F(ProductionTrainingTest, ADayOfWaitingStillPaysAHundredAndAFullStoreStillResets) {
     build();
     BaseItemScript& mine = collector("GoldMine");
-    manager().numberOfGoldInStorage = 450;
+    manager().economy().setAmount(village::Resource::Gold, 450);
     holdGame(hours(24));
     mine.Production->Collect();
-    EXPECT_EQ(manager().numberOfGoldInStorage, 500);
+    EXPECT_EQ(manager().economy().amount(village::Resource::Gold), 500);
     mine.Production->Collect();  // a new period has begun: nothing more
-    EXPECT_EQ(manager().numberOfGoldInStorage, 500);
+    EXPECT_EQ(manager().economy().amount(village::Resource::Gold), 500);
     holdGame(hours(24));
     mine.Production->Collect();
-    EXPECT_EQ(manager().numberOfGoldInStorage, 500);
+    EXPECT_EQ(manager().economy().amount(village::Resource::Gold), 500);
     EXPECT_FALSE(mine.Production->readyForCollection);
 }
 
 TEST_F(ProductionTrainingTest, CollectorsStandStillInARaid) {
     build();
-    manager().EnterAttackMode();
+    manager().modes().enterRaid();
     holdGame(hours(1));
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (item->Production) {
             EXPECT_FALSE(item->Production->readyForCollection) << item->kindName();
         }
@@ -238,7 +239,7 @@ TEST_F(ProductionTrainingTest, ATrainedTroopComesOutAtTheBarrackAndStrollsAround
         nearestFrontCell = std::min(nearestFrontCell, glm::distance(cell, out));
     }
     EXPECT_LT(nearestFrontCell, 0.5f) << out.x << "," << out.z;
-    const BaseItemScript* camp = manager().GetNearestArmyCamp(out);
+    const BaseItemScript* camp = manager().items().nearestArmyCamp(out);
     ASSERT_NE(camp, nullptr);
     run(40.0);
     const glm::vec3 p = camp->GetPosition();
@@ -248,12 +249,12 @@ TEST_F(ProductionTrainingTest, ATrainedTroopComesOutAtTheBarrackAndStrollsAround
 
 TEST_F(ProductionTrainingTest, ATroopOfABarrackWithNoFrontCellOnTheGroundStaysWhereItIs) {
     build();
-    BaseItemScript* corner = manager().AddItem(kBarrack, -1, 41, 41, true, true);
+    BaseItemScript* corner = manager().items().add({.kindId = kBarrack, .cellX = 41, .cellZ = 41});
     const int swordMen = count("SwordMan");
     corner->Training->AddToTrainingQueue(kSwordMan);
     run(20.1);
     ASSERT_EQ(count("SwordMan"), swordMen + 1);
-    BaseItemScript* troop = manager().GetAllItems().back();
+    BaseItemScript* troop = manager().items().all().back();
     EXPECT_EQ(troop->GetPosition(), corner->GetPosition());
     run(10.0);
     EXPECT_EQ(troop->GetPosition(), corner->GetPosition());
@@ -271,10 +272,10 @@ TEST_F(ProductionTrainingTest, TheCampsHouseTwentyTrainedTroopsEach) {
     };
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(100000));
     build();
-    EXPECT_EQ(TrainingScript::ArmyRoom(), 60);
+    EXPECT_EQ(TrainingScript::ArmyRoom(manager().items()), 60);
     EXPECT_EQ(count("SwordMan"), 10 + 60);  // the raid army's ten and the sixty the camps house
     TrainingScript* barrack = itemsNamed("Barrack").front()->Training.get();
-    EXPECT_TRUE(TrainingScript::ArmyFull());
+    EXPECT_TRUE(TrainingScript::ArmyFull(manager().items()));
     EXPECT_FALSE(barrack->AddToTrainingQueue(kArcher));
     EXPECT_TRUE(barrack->trainingQueue.empty());
 
@@ -286,7 +287,7 @@ TEST_F(ProductionTrainingTest, TheCampsHouseTwentyTrainedTroopsEach) {
     EXPECT_EQ(barrack->trainingQueue.size(), 2u);
 
     // A camp removed while they train: the troops come out but only what the camps house is kept.
-    manager().RemoveItem(*itemsNamed("ArmyCamp").front());
+    manager().items().remove(*itemsNamed("ArmyCamp").front());
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army(39));
     run(50.1);
     EXPECT_TRUE(barrack->trainingQueue.empty());

@@ -18,10 +18,10 @@ protected:
         build();
         addKind(kBreaker, "Breaker", 1,
                 {.isCharacter = true, .healthPoints = 1.0f, .hitPoints = 100000.0f, .product = {}});
-        manager().EnterAttackMode();
-        breaker = manager().AddItem(kBreaker, -1, 0, 0, true, true);
+        manager().modes().enterRaid();
+        breaker = manager().items().add({.kindId = kBreaker, .cellX = 0, .cellZ = 0});
     }
-    void tapGround(glm::vec3 point) { manager().OnTapGround(CameraEvent{point, nullptr}); }
+    void tapGround(glm::vec3 point) { manager().selection().onTapGround(CameraEvent{point, nullptr}); }
     std::vector<BaseItemScript*> deployed(const std::string& name) { return itemsNamed(name); }
     void fell(BaseItemScript& item) { item.OnReceiveHit(*breaker); }
 
@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(RaidTest, TheRaidLoadsTheEnemyVillageWithFullCounters) {
-    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::ATTACK);
     size_t buildings = 0;
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (item == breaker) continue;
         EXPECT_FALSE(item->ownedItem) << item->kindName();
         buildings += !item->isCharacter();
@@ -46,19 +46,19 @@ TEST_F(RaidTest, TheEleventhTapOfATypeDeploysNothingAndNextStartsAfresh) {
     for (int i = 0; i < 11; ++i) tapGround({5.0f + i, 0, 5});
     EXPECT_EQ(deployed("SwordMan").size(), 10u);
     EXPECT_EQ(windows->counters["SwordManCounter"], "0x");
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     for (int i = 0; i < 3; ++i) tapGround({5, 0, 8.0f + i});
     EXPECT_EQ(deployed("Archer").size(), 3u);
     EXPECT_EQ(windows->counters["ArcherCounter"], "7x");
     EXPECT_EQ(sounds->played.back(), "Yeah");
 
-    manager().EnterAttackMode();  // the next button
+    manager().modes().enterRaid();  // the next button
     EXPECT_EQ(windows->counters["SwordManCounter"], "10x");
     EXPECT_EQ(windows->counters["ArcherCounter"], "10x");
     EXPECT_TRUE(deployed("Archer").empty());
     for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
     EXPECT_EQ(deployed("Archer").size(), 10u);
-    manager().selectedUnit = 0;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(0);
     for (int i = 0; i < 12; ++i) tapGround({3, 0, 3});
     EXPECT_EQ(deployed("SwordMan").size(), 10u);
 }
@@ -76,31 +76,31 @@ TEST_F(RaidTest, ATapOffTheGroundDeploysAtItsNearestEdgeExactly) {
 TEST_F(RaidTest, VictoryOnceEveryBuildingButTheWallsHasFallen) {
     std::vector<BaseItemScript*> buildings;
     std::vector<BaseItemScript*> walls;
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (item->isCharacter()) continue;
         (item->kindName() == "Wall" ? walls : buildings).push_back(item);
     }
     for (BaseItemScript* wall : walls) fell(*wall);
     EXPECT_TRUE(windows->results.empty());
     tapGround({1, 0, 1});
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     tapGround({1, 0, 2});
     for (size_t i = 0; i + 1 < buildings.size(); ++i) fell(*buildings[i]);
     EXPECT_TRUE(windows->results.empty());
     EXPECT_EQ(buildings.size(), 8u);
-    EXPECT_EQ(manager().DestroyedPercent(), 87);  // 7 of 8, rounded down
+    EXPECT_EQ(manager().raid().destroyedPercent(), 87);  // 7 of 8, rounded down
     fell(*buildings.back());
     ASSERT_EQ(windows->results.size(), 1u);
     EXPECT_TRUE(windows->results[0].victory);
-    EXPECT_TRUE(manager().raidWon());
-    EXPECT_EQ(manager().DestroyedPercent(), 100);
+    EXPECT_TRUE(manager().raid().won());
+    EXPECT_EQ(manager().raid().destroyedPercent(), 100);
     EXPECT_EQ(windows->results[0].swordMen, 1);
     EXPECT_EQ(windows->results[0].archers, 1);
     EXPECT_EQ(windows->calls.back(), "CloseAttackOverlayWindow");
 }
 
 TEST_F(RaidTest, VictoryWithTheWallsStillStanding) {
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         if (!item->isCharacter() && item->kindName() != "Wall") fell(*item);
     }
     ASSERT_EQ(windows->results.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(RaidTest, VictoryWithTheWallsStillStanding) {
 
 TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
     for (int i = 0; i < 10; ++i) tapGround({2, 0, 2});
-    manager().selectedUnit = 1;
+    manager().raid().chosenUnit = static_cast<village::RaidUnit>(1);
     for (int i = 0; i < 10; ++i) tapGround({2, 0, 3});
     const auto swordMen = deployed("SwordMan");
     const auto archers = deployed("Archer");
@@ -122,8 +122,8 @@ TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
     fell(*army[19]);
     ASSERT_EQ(windows->results.size(), 1u);
     EXPECT_FALSE(windows->results[0].victory);
-    EXPECT_FALSE(manager().raidWon());
-    EXPECT_EQ(manager().DestroyedPercent(), 0);
+    EXPECT_FALSE(manager().raid().won());
+    EXPECT_EQ(manager().raid().destroyedPercent(), 0);
     EXPECT_EQ(windows->results[0].swordMen, 10);
     EXPECT_EQ(windows->results[0].archers, 10);
 }
@@ -131,21 +131,23 @@ TEST_F(RaidTest, DefeatWhenTheTwentiethUnitFalls) {
 // Someone following the raids hears of each as it begins, before its deployments are reset, and
 // what it sets then (the troop chosen, the army) is what the raid starts from.
 TEST_F(RaidTest, AnObserverHearsEachRaidBeginAndSetsWhatItStartsFrom) {
-    struct Observer final : RaidObserver {
+    struct Observer final : village::RaidObserver {
+        village::VillageCore* core = nullptr;
         int heard = 0;
         int sentBefore = -1;
-        void raidBeginning(SceneManagerCBT& m) override {
+        void raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) override {
             ++heard;
-            sentBefore = m._swordManExpended;
-            EXPECT_EQ(m.gameMode, Common::GameMode::ATTACK);
-            m.selectedUnit = 1;
-            m._archerCount = 2;
+            sentBefore = raid.sent(village::RaidUnit::SwordMan);
+            EXPECT_EQ(core->gameMode(), Common::GameMode::ATTACK);
+            raid.chosenUnit = village::RaidUnit::Archer;
+            setup.army.archers = 2;
         }
     } observer;
+    observer.core = &manager();
     tapGround({4, 0, 4});
-    SceneManagerCBT::raidObserver = &observer;
-    manager().EnterAttackMode();
-    SceneManagerCBT::raidObserver = nullptr;
+    village::VillageRaid::observer = &observer;
+    manager().modes().enterRaid();
+    village::VillageRaid::observer = nullptr;
     EXPECT_EQ(observer.heard, 1);
     EXPECT_EQ(observer.sentBefore, 1);
     EXPECT_EQ(windows->counters["ArcherCounter"], "2x");
@@ -156,37 +158,37 @@ TEST_F(RaidTest, AnObserverHearsEachRaidBeginAndSetsWhatItStartsFrom) {
 
 // Whatever happens in a raid, the home village's file stays as it was, byte for byte.
 TEST_F(RaidTest, ARaidNeverWritesTheHomeVillagesFile) {
-    const auto file = DataBaseManager::instance->FilePath();
+    const auto file = database().FilePath();
     const std::string before = saveFile();
     const auto written = std::filesystem::last_write_time(file);
     BaseItemScript* townCentre = itemsNamed("TownCenter").front();
-    manager().OnItemTap(CameraEvent{{}, townCentre});
-    manager().OnItemDragStart(CameraEvent{{23, 0, 23}, townCentre});
-    manager().OnItemDrag(CameraEvent{{5, 0, 5}, townCentre});
-    manager().OnItemDragStop(CameraEvent{});
+    manager().selection().onItemTap(CameraEvent{{}, townCentre});
+    manager().selection().onItemDragStart(CameraEvent{{23, 0, 23}, townCentre});
+    manager().selection().onItemDrag(CameraEvent{{5, 0, 5}, townCentre});
+    manager().selection().onItemDragStop(CameraEvent{});
     townCentre->OnItemDragStop();
-    EXPECT_FALSE(manager().selectedItem);
-    manager().DemolishItem(*itemsNamed("Barrack").front());
-    EXPECT_EQ(manager().PlaceNewItem(3265), nullptr);  // no builder in the enemy village
+    EXPECT_FALSE(manager().selection().selected());
+    manager().modes().demolish(*itemsNamed("Barrack").front());
+    EXPECT_EQ(manager().modes().placeNewItem(3265), nullptr);  // no builder in the enemy village
     for (int i = 0; i < 5; ++i) tapGround({3, 0, 3});
     run(5.0);
     EXPECT_EQ(saveFile(), before);
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
 
-    manager().EnterNormalMode();  // home again: the saved village as it was
-    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    manager().modes().enterHome();  // home again: the saved village as it was
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::NORMAL);
     EXPECT_EQ(itemsNamed("BuilderHut").size(), 1u);
     EXPECT_EQ(itemsNamed("SwordMan").size(), 10u);
 }
 
 TEST_F(RaidTest, TheModeChangesOnlyInTheMiddleOfTheTransition) {
     windows->holdTransitions = true;
-    manager().EnterNormalMode();
-    EXPECT_EQ(manager().gameMode, Common::GameMode::ATTACK);
+    manager().modes().enterHome();
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::ATTACK);
     tapGround({4, 0, 4});  // still a raid: a unit is deployed
     EXPECT_EQ(deployed("SwordMan").size(), 1u);
     windows->runTransition();
-    EXPECT_EQ(manager().gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(manager().gameMode(), Common::GameMode::NORMAL);
     EXPECT_EQ(windows->calls.back(), "ShowGameOverlayWindow");
 }
 

@@ -46,8 +46,8 @@ protected:
     }
     // A purchase, a move and a demolition.
     void playThreeChanges() {
-        EXPECT_FALSE(db.UpdateItemData(77777, 4764, 3, 4));
-        EXPECT_FALSE(db.UpdateItemData(1, 3635, 8, 8));
+        EXPECT_FALSE(db.UpdateItemData({.instanceId = 77777, .itemId = 4764, .posX = 3, .posZ = 4}));
+        EXPECT_FALSE(db.UpdateItemData({.instanceId = 1, .itemId = 3635, .posX = 8, .posZ = 8}));
         EXPECT_FALSE(db.RemoveItem(59892));
     }
     static void expectThreeChanges(const SceneData& village) {
@@ -81,8 +81,9 @@ TEST_F(SaveFailure, ChangesAreKeptLoggedOnceAndWrittenWhenTheFolderTakesWritesAg
     }
 
     mendFolder();
-    EXPECT_EQ(text(), before);                          // nothing reached the disk meanwhile
-    EXPECT_TRUE(db.UpdateItemData(77777, 4764, 3, 4));  // the next change writes them all
+    EXPECT_EQ(text(), before);  // nothing reached the disk meanwhile
+    EXPECT_TRUE(db.UpdateItemData(
+        {.instanceId = 77777, .itemId = 4764, .posX = 3, .posZ = 4}));  // the next change writes them all
     EXPECT_EQ(db.unsavedChanges(), 0);
     EXPECT_TRUE(logged("The village is saved to " + (folder() / "db.json").string() + " again"));
     DataBaseManager reread;

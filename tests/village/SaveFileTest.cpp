@@ -61,8 +61,8 @@ TEST_F(SaveFile, UpdatesKeepOneRecordPerInstanceAndItsFirstKind) {
     DataBaseManager db;
     db.EnsureGameDataFileExists();
     db.GetScene();
-    db.UpdateItemData(77777, 4764, 3, 4);
-    db.UpdateItemData(77777, 1712, 5, 6);
+    db.UpdateItemData({.instanceId = 77777, .itemId = 4764, .posX = 3, .posZ = 4});
+    db.UpdateItemData({.instanceId = 77777, .itemId = 1712, .posX = 5, .posZ = 6});
     {
         DataBaseManager reread;  // what the next start sees
         reread.EnsureGameDataFileExists();
@@ -189,7 +189,7 @@ TEST_F(SaveFile, AFileWithAnUnplaceableRecordIsCopiedAsideOnce) {
         DataBaseManager db;
         db.EnsureGameDataFileExists();
         db.GetScene();
-        db.UpdateItemData(7, 7666, 4, 4);
+        db.UpdateItemData({.instanceId = 7, .itemId = 7666, .posX = 4, .posZ = 4});
     }
     EXPECT_EQ(text(), R"({"sceneData":{"items":[{"instanceId":7,"itemId":7666,"posX":4,"posZ":4}]}})");
     platform::logsink::takeNew();
@@ -208,7 +208,7 @@ TEST_F(SaveFile, EnemyVillageCopiesAreIndependentAndNeverSaved) {
     ASSERT_EQ(first.items.size(), 44u);
     EXPECT_EQ(first.items, second.items);
     first.items.clear();
-    second.AddOrUpdateItem(2, 2496, 0, 0);
+    second.AddOrUpdateItem({.instanceId = 2, .itemId = 2496, .posX = 0, .posZ = 0});
     EXPECT_EQ(db.GetEnemyScene().items.size(), 44u);
     EXPECT_EQ(db.GetEnemyScene().items.front(), (ItemData{2, 2496, 22, 22}));
     EXPECT_EQ(text(), R"({"sceneData":{"items":[]}})");
@@ -217,7 +217,7 @@ TEST_F(SaveFile, EnemyVillageCopiesAreIndependentAndNeverSaved) {
 TEST(SceneData, AddOrUpdateAndRemoveWorkOnTheLastRecord) {
     SceneData s;
     s.items = {{1, 10, 0, 0}, {2, 20, 0, 0}, {1, 30, 0, 0}};
-    s.AddOrUpdateItem(1, 99, 4, 5);
+    s.AddOrUpdateItem({.instanceId = 1, .itemId = 99, .posX = 4, .posZ = 5});
     EXPECT_EQ(s.items[2], (ItemData{1, 30, 4, 5}));
     EXPECT_EQ(s.items[0], (ItemData{1, 10, 0, 0}));
     s.RemoveItem(1);

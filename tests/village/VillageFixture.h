@@ -26,11 +26,11 @@
 #include "village/ItemTemplate.h"
 #include "village/Items.h"
 #include "village/Main.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village/VillagePresentation.h"
 #include "village/WalkerScript.h"
 
-// What the scene manager asked its windows, sounds and camera to do.
+// What the village core asked its windows, sounds and camera to do.
 class RecordingWindows final : public VillageWindows {
 public:
     // When set, the transition's callback waits until runTransition().
@@ -69,8 +69,9 @@ public:
     void ShowBuildersBusyWindow() override { ++buildersBusy; }
     void ShowItemOptions(BaseItemScript&) override { calls.push_back("ShowItemOptions"); }
     void HideItemOptions() override { calls.push_back("HideItemOptions"); }
-    void RefreshResource(const std::string& type, int total) override {
-        calls.push_back("RefreshResource " + type + " " + std::to_string(total));
+    void RefreshResource(village::Resource resource, int total) override {
+        calls.push_back("RefreshResource " + std::string(village::resourceName(resource)) + " " +
+                        std::to_string(total));
     }
 };
 
@@ -107,7 +108,7 @@ protected:
     }
 
     // Builds the village scene; the home village loads at once unless transitions are held.
-    SceneManagerCBT& build(bool holdTransitions = false) {
+    village::VillageCore& build(bool holdTransitions = false) {
         platform::Scene& scene = runtime->scene();
         platform::Scene::BuildScope building(scene);
         platform::GameObject& camera = scene.createObject("Main Camera");
@@ -119,19 +120,22 @@ protected:
         cam->orthographicSize = 12.0f;
         platform::GameObject& village = scene.createObject("Village");
         village.addComponent<Main>();
-        village.addComponent<DataBaseManager>();
-        village.addComponent<GroundManager>();
+        auto* database = village.addComponent<DataBaseManager>();
+        auto* ground = village.addComponent<GroundManager>();
         windows = village.addComponent<RecordingWindows>();
         windows->holdTransitions = holdTransitions;
         sounds = village.addComponent<RecordingSounds>();
         shake = village.addComponent<RecordingShake>();
         platform::GameObject& items = scene.createObject("ItemsContainer");
-        auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
-        manager->BaseItem = village::MakeBaseItemTemplate();
-        manager->ItemsContainer = &items;
-        manager->uiManager = windows;
-        manager->soundManager = sounds;
-        manager->cameraShake = shake;
+        auto* manager = scene.createObject("SceneManager").addComponent<village::VillageCore>();
+        manager->links.itemTemplate = village::MakeBaseItemTemplate();
+        manager->links.ground = ground;
+        manager->links.database = database;
+        manager->links.itemsContainer = &items;
+        manager->links.windows = windows;
+        manager->links.sounds = sounds;
+        manager->links.cameraShake = shake;
+        core = manager;
         return *manager;
     }
 
@@ -146,15 +150,16 @@ protected:
         runtime = std::make_unique<platform::Runtime>();
     }
 
-    SceneManagerCBT& manager() { return *SceneManagerCBT::instance; }
-    GroundManager& ground() { return *GroundManager::instance; }
+    village::VillageCore& manager() { return *core; }
+    GroundManager& ground() { return *core->links.ground; }
+    DataBaseManager& database() { return *core->links.database; }
     // Frames until this much game time has passed.
     void run(double seconds) { runtime->runFor(seconds); }
 
     // Every item of the table whose kind has this name.
     std::vector<BaseItemScript*> itemsNamed(const std::string& name) {
         std::vector<BaseItemScript*> found;
-        for (BaseItemScript* item : manager().GetAllItems()) {
+        for (BaseItemScript* item : manager().items().all()) {
             if (item->kindName() == name) found.push_back(item);
         }
         return found;
@@ -169,9 +174,7 @@ protected:
         Items::items[id] = kind;
     }
     // The save file's text as it is on disk.
-    std::string saveFile() {
-        return platform::files::readWholeFile(DataBaseManager::instance->FilePath()).value_or("");
-    }
+    std::string saveFile() { return platform::files::readWholeFile(database().FilePath()).value_or(""); }
 
     platform::SettingsStore store;
     std::unique_ptr<platform::PlayerPrefs::ScopedUse> use;
@@ -179,4 +182,6 @@ protected:
     RecordingWindows* windows = nullptr;
     RecordingSounds* sounds = nullptr;
     RecordingShake* shake = nullptr;
+    // The village core build() made.
+    platform::Ref<village::VillageCore> core;
 };

@@ -15,13 +15,14 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         build();
-        manager().ClearScene();
+        manager().items().clear();
         ground().UpdateAllNodes();
         addKind(kRunner, "Runner", 1, {.isCharacter = true, .speed = 5.0f, .healthPoints = 10.0f, .product = {}});
     }
-    BaseItemScript& unit(int x, int z) { return *manager().AddItem(kRunner, -1, x, z, true, true); }
+    BaseItemScript& unit(int x, int z) { return *manager().items().add({.kindId = kRunner, .cellX = x, .cellZ = z}); }
     void wallColumn(int x, int zFrom, int zTo) {
-        for (int z = zFrom; z <= zTo; ++z) manager().AddItem(kWall, -1, x, z, true, false);
+        for (int z = zFrom; z <= zTo; ++z)
+            manager().items().add({.kindId = kWall, .cellX = x, .cellZ = z, .owned = false});
     }
     // A straight path of `cells` unit steps along x.
     static GroundPath straight(int cells) {
@@ -93,13 +94,13 @@ TEST_F(WalkerTest, RaidTakesTheWayAroundOnlyWhenAtMostFourCellsLonger) {
 // A short wall is walked around; a long one is walked through, and its first wall is the one in
 // the way.
 TEST_F(WalkerTest, RaidersGoAroundAShortWallAndThroughALongOne) {
-    manager().gameMode = Common::GameMode::ATTACK;
+    manager().modes().setMode(Common::GameMode::ATTACK);
     wallColumn(10, 9, 11);
     wallColumn(30, 2, 40);
     ground().UpdateAllNodes();
     auto crossesWall = [this](const GroundPath& path) {
         return std::any_of(path.nodes.begin(), path.nodes.end(), [this](glm::vec3 n) {
-            const BaseItemScript* item = manager().GetItemInPosition(n);
+            const BaseItemScript* item = manager().items().at(n);
             return item && item->kindName() == "Wall";
         });
     };

@@ -71,7 +71,7 @@ TEST_F(BarsAndBubbleTest, ABuildOfNoTimeEndsInTheOverlaysFirstFrame) {
 }
 
 TEST_F(BarsAndBubbleTest, AddingABuildingWithABuilderShowsItsProgress) {
-    BaseItemScript* forge = manager().AddItem(kBuilding, -1, 2, 2, false, true);
+    BaseItemScript* forge = manager().builders().build({.kindId = kBuilding, .cellX = 2, .cellZ = 2});
     ASSERT_NE(forge, nullptr);
     EXPECT_TRUE(ui(*forge).progressUIInstance);
 }

@@ -1,4 +1,4 @@
-// The item's effects: spawned at the item's centre through the scene manager, one per product
+// The item's effects: spawned at the item's centre through the village core, one per product
 // (none for another one), and gone by themselves once their particles have died.
 #include <chrono>
 
@@ -15,11 +15,11 @@ class EffectsTest : public OverlayFixture {
 protected:
     void SetUp() override {
         OverlayFixture::SetUp();
-        manager().ParticlesContainer = &runtime->scene().createObject("ParticlesContainer");
+        manager().links.particlesContainer = &runtime->scene().createObject("ParticlesContainer");
     }
     std::vector<platform::GameObject*> effects() {
         std::vector<platform::GameObject*> found;
-        for (platform::Transform* child : manager().ParticlesContainer->transform().children()) {
+        for (platform::Transform* child : manager().links.particlesContainer->transform().children()) {
             if (!child->gameObject().destroyRequested()) found.push_back(&child->gameObject());
         }
         return found;
@@ -82,7 +82,7 @@ TEST_F(EffectsTest, CollectingAReadyMineBurstsCoins) {
     run(0.05);
     ASSERT_TRUE(mine.Production->readyForCollection);
     EXPECT_TRUE(ui(mine).collectNotificationUIInstance);
-    manager().OnItemTap(CameraEvent{{}, &mine});
+    manager().selection().onItemTap(CameraEvent{{}, &mine});
     EXPECT_FALSE(ui(mine).collectNotificationUIInstance);
     ASSERT_EQ(effects().size(), 1u);
     EXPECT_EQ(effects().front()->name(), "GoldCollectionParticle(Clone)");

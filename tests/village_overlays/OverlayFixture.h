@@ -19,14 +19,14 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         // The default village loads once the item template is dressed.
-        SceneManagerCBT& m = build(true);
-        m.BaseItem = village::MakeBaseItemTemplate(village_overlays::DressItem);
+        village::VillageCore& m = build(true);
+        m.links.itemTemplate = village::MakeBaseItemTemplate(village_overlays::DressItem);
         windows->runTransition();
     }
 
     // An item of a kind at a cell in the free corner of the default village.
     BaseItemScript& add(int kind, int x = 2, int z = 2) {
-        BaseItemScript* item = manager().AddItem(kind, -1, x, z, true, true);
+        BaseItemScript* item = manager().items().add({.kindId = kind, .cellX = x, .cellZ = z});
         EXPECT_NE(item, nullptr);
         return *item;
     }

@@ -12,7 +12,7 @@ constexpr int kTownCenter = 2496;  // 4 x 4
 class SelectionOverlayTest : public OverlayFixture {
 protected:
     BaseItemSelectionUIScript& select(BaseItemScript& item) {
-        manager().OnItemTap(CameraEvent{{}, &item});
+        manager().selection().onItemTap(CameraEvent{{}, &item});
         run(0.05);
         BaseItemSelectionUIScript* overlay = ui(item).selectionUIInstance.get();
         EXPECT_NE(overlay, nullptr);
@@ -33,7 +33,7 @@ TEST_F(SelectionOverlayTest, ArrowsAndLabelsKeepTheirScreenSizeAndTheGridCoversT
 
     for (int kind : {kGoldMine, kTownCenter}) {
         SCOPED_TRACE(kind);
-        manager().OnTapGround(CameraEvent{});
+        manager().selection().onTapGround(CameraEvent{});
         BaseItemScript& big = add(kind, 4, 4);
         BaseItemSelectionUIScript& many = select(big);
         const float s = big.GetSize().x;
@@ -93,7 +93,7 @@ TEST_F(SelectionOverlayTest, TheGridIsHiddenUntilADragAndTakesOnlyExactGreenOrRe
     BaseItemSelectionUIScript& overlay = select(mine);
     EXPECT_FALSE(overlay.Grid->gameObject().activeSelf());
 
-    manager().OnItemDragStart(CameraEvent{glm::vec3(3.0f, 0.0f, 3.0f), &mine});
+    manager().selection().onItemDragStart(CameraEvent{glm::vec3(3.0f, 0.0f, 3.0f), &mine});
     EXPECT_TRUE(overlay.Grid->gameObject().activeSelf());
 
     struct Case {
@@ -114,9 +114,9 @@ TEST_F(SelectionOverlayTest, TheGridIsHiddenUntilADragAndTakesOnlyExactGreenOrRe
     }
 
     // A drag onto a free place and back to where the item stood ends with the grid hidden.
-    manager().OnItemDrag(CameraEvent{glm::vec3(6.0f, 0.0f, 3.0f), &mine});
+    manager().selection().onItemDrag(CameraEvent{glm::vec3(6.0f, 0.0f, 3.0f), &mine});
     EXPECT_EQ(overlay.gridPicture(), "village/ui/grid_green.png");
-    manager().OnItemDragStop(CameraEvent{glm::vec3(6.0f, 0.0f, 3.0f), &mine});
+    manager().selection().onItemDragStop(CameraEvent{glm::vec3(6.0f, 0.0f, 3.0f), &mine});
     EXPECT_FALSE(overlay.Grid->gameObject().activeSelf());
 }
 
@@ -127,7 +127,7 @@ TEST_F(SelectionOverlayTest, ShownOnceAndGoneWithTheDeselection) {
     EXPECT_EQ(ui(mine).selectionUIInstance.get(), &first);
 
     const platform::Ref<platform::GameObject> shown(&first.gameObject());
-    manager().OnTapGround(CameraEvent{});
+    manager().selection().onTapGround(CameraEvent{});
     EXPECT_FALSE(ui(mine).selectionUIInstance);
     run(0.02);
     EXPECT_FALSE(shown);

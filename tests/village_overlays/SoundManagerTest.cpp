@@ -28,7 +28,7 @@ protected:
         player->Collect = silence("coin", 0.5);
         player->Tap1 = silence("tap", 0.1);
         player->Yeah = silence("yeah", 0.8);
-        manager().soundManager = player;
+        manager().links.sounds = player;
     }
     // The clips of the sources on the AudioListener that play, oldest first.
     std::vector<std::string> playing() {
@@ -42,7 +42,11 @@ protected:
     SoundManager* player = nullptr;
 };
 
-TEST_F(SoundManagerTest, IsTheVillagesOneInstance) { EXPECT_EQ(SoundManager::instance.get(), player); }
+// What the village asks to hear is played by the player the scene handed it.
+TEST_F(SoundManagerTest, TheVillagesSoundsPlayThroughTheHandedPlayer) {
+    manager().effects().playSound("Yeah");
+    EXPECT_EQ(playing(), (std::vector<std::string>{"yeah"}));
+}
 
 TEST_F(SoundManagerTest, AShortSoundIsRemovedOnceItsClipHasPlayed) {
     player->PlaySound(player->Collect, false);
@@ -66,7 +70,7 @@ TEST_F(SoundManagerTest, WithoutAClipOrWithAnUnknownNameNothingPlays) {
 }
 
 TEST_F(SoundManagerTest, TheMusicLoopsAtHomeAndARaidStopsEverythingAtOnceWithNoMusic) {
-    manager().EnterNormalMode();
+    manager().modes().enterHome();
     windows->runTransition();
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music loop"}));
     run(25.0);  // longer than the clip: the music stays
@@ -74,7 +78,7 @@ TEST_F(SoundManagerTest, TheMusicLoopsAtHomeAndARaidStopsEverythingAtOnceWithNoM
 
     player->PlaySound(player->Collect, false);
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music loop", "coin"}));
-    manager().EnterAttackMode();
+    manager().modes().enterRaid();
     EXPECT_TRUE(playing().empty());
     windows->runTransition();
     run(0.1);
@@ -82,9 +86,9 @@ TEST_F(SoundManagerTest, TheMusicLoopsAtHomeAndARaidStopsEverythingAtOnceWithNoM
     EXPECT_EQ(sourcesOnListener(), 0u);
 
     // A troop placed in the raid cheers; home again, the music starts afresh.
-    manager().OnTapGround(CameraEvent{glm::vec3(3.0f, 0.0f, 3.0f), {}});
+    manager().selection().onTapGround(CameraEvent{glm::vec3(3.0f, 0.0f, 3.0f), {}});
     EXPECT_EQ(playing(), (std::vector<std::string>{"yeah"}));
-    manager().EnterNormalMode();
+    manager().modes().enterHome();
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music loop"}));
     windows->runTransition();
     EXPECT_EQ(playing(), (std::vector<std::string>{"village_music loop"}));

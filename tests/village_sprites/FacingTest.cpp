@@ -37,8 +37,8 @@ const FacingCase kFacings[] = {
 
 TEST_F(SpritesFixture, EachFacingShowsItsPictureAndOnlyUnitsAreMirrored) {
     buildDrawn();
-    BaseItemScript* archer = manager().AddItem(5492, true, true);
-    BaseItemScript* cannon = manager().AddItem(1712, -1, 2, 2, true, true);
+    BaseItemScript* archer = manager().items().add({.kindId = 5492});
+    BaseItemScript* cannon = manager().items().add({.kindId = 1712, .cellX = 2, .cellZ = 2});
     ASSERT_NE(archer, nullptr);
     ASSERT_NE(cannon, nullptr);
     for (const FacingCase& c : kFacings) {
@@ -61,7 +61,7 @@ TEST_F(SpritesFixture, EachFacingShowsItsPictureAndOnlyUnitsAreMirrored) {
 
 TEST_F(SpritesFixture, AnArcherTurningLeftIsRebuiltFromTheRightPicturesMirrored) {
     buildDrawn();
-    BaseItemScript* archer = manager().AddItem(5492, true, true);
+    BaseItemScript* archer = manager().items().add({.kindId = 5492});
     archer->SetDirection(Common::Direction::RIGHT);
     runtime->step();
     BaseItemRendererScript& renderer = rendererOf(*archer);
@@ -103,7 +103,7 @@ TEST_F(SpritesFixture, UnitsStandALittleOffTheirPointAndBuildingsExactlyOnIt) {
     const glm::vec3 anchor = itemsNamed("Barrack").front()->Container->transform().localPosition();
     int moved = 0;
     float widest = 0.0f;
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         const glm::vec3 offset = item->Container->transform().localPosition() - anchor;
         if (!item->isCharacter()) {
             EXPECT_EQ(offset, glm::vec3(0.0f)) << item->kindName();

@@ -17,7 +17,7 @@ TEST_F(SpritesFixture, TheGridShowsWhileAnItemIsDraggedAndTheGroundDrawsFirst) {
     platform::GameObject& grid = scene.createObject("Grid");
     grid.setActive(false);
     platform::GameObject& ground = village_sprites::BuildVillageGround(scene, grid);
-    manager().Grid = &grid;
+    manager().links.grid = &grid;
     runtime->step();
     EXPECT_FALSE(grid.activeSelf());
 
@@ -25,10 +25,10 @@ TEST_F(SpritesFixture, TheGridShowsWhileAnItemIsDraggedAndTheGroundDrawsFirst) {
     CameraEvent touch;
     touch.point = barrack->GetCenterPosition();
     touch.baseItem = barrack;
-    manager().OnItemDragStart(touch);
+    manager().selection().onItemDragStart(touch);
     runtime->step();
     EXPECT_TRUE(grid.activeSelf());
-    manager().OnItemDragStop(touch);
+    manager().selection().onItemDragStop(touch);
     runtime->step();
     EXPECT_FALSE(grid.activeSelf());
 
@@ -36,7 +36,7 @@ TEST_F(SpritesFixture, TheGridShowsWhileAnItemIsDraggedAndTheGroundDrawsFirst) {
     const int grass = ground.getComponent<platform::MeshRenderer>()->sharedMaterial->renderQueue;
     const int cells = grid.getComponent<platform::MeshRenderer>()->sharedMaterial->renderQueue;
     EXPECT_LT(grass, cells);
-    for (BaseItemScript* item : manager().GetAllItems()) {
+    for (BaseItemScript* item : manager().items().all()) {
         for (const auto& quad : rendererOf(*item).GetRenderQuads()) {
             if (quad->GetTextureMaterial()) {
                 EXPECT_GT(quad->GetTextureMaterial()->renderQueue, cells);

@@ -65,7 +65,7 @@ protected:
         }
         addKind(kindId, "Test" + std::to_string(kindId), 1, ItemsCollection::Configuration{});
         Items::items[kindId].idleSprites = ids;
-        return manager().AddItem(kindId, -1, x, z, true, true);
+        return manager().items().add({.kindId = kindId, .cellX = x, .cellZ = z});
     }
 };
 

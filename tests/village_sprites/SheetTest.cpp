@@ -83,7 +83,7 @@ TEST_F(SpritesFixture, AQuadIsAsWideAsTheFootprintDiagonalAndAsHighAsOneTile) {
     ItemsCollection::Configuration config;
     addKind(9901, "Wide", 2, config);
     Items::items[9901].idleSprites = {990};
-    BaseItemScript* item = manager().AddItem(9901, -1, 5, 5, true, true);
+    BaseItemScript* item = manager().items().add({.kindId = 9901, .cellX = 5, .cellZ = 5});
     ASSERT_EQ(rendererOf(*item).GetRenderQuads().size(), 1u);
     const platform::Transform& t = rendererOf(*item).GetRenderQuads().front()->transform();
     const float diagonal = 2.0f * std::sqrt(2.0f);

@@ -11,10 +11,10 @@
 class SpritesFixture : public VillageFixture {
 protected:
     // Builds the village with drawn items; the home village loads before this returns.
-    SceneManagerCBT& buildDrawn() {
-        SceneManagerCBT& sm = build(true);
-        sm.BaseItem = village::MakeBaseItemTemplate(village_sprites::DressItemRenderer);
-        sm.RenderQuad = village_sprites::MakeRenderQuadTemplate();
+    village::VillageCore& buildDrawn() {
+        village::VillageCore& sm = build(true);
+        sm.links.itemTemplate = village::MakeBaseItemTemplate(village_sprites::DressItemRenderer);
+        sm.links.renderQuad = village_sprites::MakeRenderQuadTemplate();
         windows->runTransition();
         return sm;
     }

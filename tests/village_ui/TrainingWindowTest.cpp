@@ -18,7 +18,7 @@ protected:
     TrainTroopsWindowScript& open() {
         build();
         barrack = itemsNamed("Barrack").front();
-        manager().selectedItem = barrack;
+        manager().selection().setSelected(barrack);
         platform::GameObject& canvas = platform::ui::makeCanvas(runtime->scene(), "TestCanvas");
         return village_ui::OpenTrainingWindow(canvas);
     }
@@ -38,9 +38,9 @@ protected:
 
 TEST_F(TrainingWindowTest, EachTroopCostsTenElixirAndWithoutItNothingIsQueued) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 25;
+    manager().economy().setAmount(village::Resource::Elixir, 25);
     for (int press = 0; press < 3; ++press) window.AddToTrainingQueue(kSwordMan);
-    EXPECT_EQ(manager().numberOfElixirInStorage, 5);
+    EXPECT_EQ(manager().economy().amount(village::Resource::Elixir), 5);
     EXPECT_EQ(training().trainingQueue, (std::vector<int>{kSwordMan, kSwordMan}));
     EXPECT_EQ(describe(window), std::vector<std::string>{"6704 2x 1 +"});
     EXPECT_EQ(window.cards().front()->TroopImage->sprite, "SwordManThumb");
@@ -49,18 +49,18 @@ TEST_F(TrainingWindowTest, EachTroopCostsTenElixirAndWithoutItNothingIsQueued) {
 // Full camps take no troop, and nothing is paid for one.
 TEST_F(TrainingWindowTest, FullCampsTakeNoTroopAndChargeNothing) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 100;
+    manager().economy().setAmount(village::Resource::Elixir, 100);
     std::string army = "6704";
-    for (int i = 1; i < TrainingScript::ArmyRoom() - 1; ++i) army += ",6704";
+    for (int i = 1; i < TrainingScript::ArmyRoom(manager().items()) - 1; ++i) army += ",6704";
     platform::PlayerPrefs::SetString(TrainingScript::kTrainedArmyKey, army);  // room for one more
     for (int press = 0; press < 3; ++press) window.AddToTrainingQueue(kArcher);
     EXPECT_EQ(training().trainingQueue, std::vector<int>{kArcher});
-    EXPECT_EQ(manager().numberOfElixirInStorage, 90);
+    EXPECT_EQ(manager().economy().amount(village::Resource::Elixir), 90);
 }
 
 TEST_F(TrainingWindowTest, ConsecutiveEqualTroopsShareACardAndOnlyTheFirstCountsDown) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 100;
+    manager().economy().setAmount(village::Resource::Elixir, 100);
     for (int id : {kSwordMan, kSwordMan, kArcher, kSwordMan}) window.AddToTrainingQueue(id);
     EXPECT_EQ(describe(window), (std::vector<std::string>{"6704 2x 1 +", "5492 1x 2", "6704 1x 3"}));
     EXPECT_EQ(window.cards()[1]->TroopImage->sprite, "ArcherThumb");
@@ -70,7 +70,7 @@ TEST_F(TrainingWindowTest, ConsecutiveEqualTroopsShareACardAndOnlyTheFirstCounts
 
 TEST_F(TrainingWindowTest, ACardRemovesTheLastEntryOfItsRun) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 100;
+    manager().economy().setAmount(village::Resource::Elixir, 100);
     for (int id : {kSwordMan, kSwordMan, kArcher}) window.AddToTrainingQueue(id);
     const double started = training().trainingStartTime;
     run(5.0);
@@ -78,12 +78,12 @@ TEST_F(TrainingWindowTest, ACardRemovesTheLastEntryOfItsRun) {
     EXPECT_EQ(training().trainingQueue, (std::vector<int>{kSwordMan, kSwordMan}));
     EXPECT_EQ(training().trainingStartTime, started);
     EXPECT_EQ(describe(window), std::vector<std::string>{"6704 2x 1 +"});
-    EXPECT_EQ(manager().numberOfElixirInStorage, 70);  // nothing is refunded
+    EXPECT_EQ(manager().economy().amount(village::Resource::Elixir), 70);  // nothing is refunded
 }
 
 TEST_F(TrainingWindowTest, RemovingTheFirstCardStartsTheNextTroopsCountdownFromThatMoment) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 100;
+    manager().economy().setAmount(village::Resource::Elixir, 100);
     window.AddToTrainingQueue(kSwordMan);
     window.AddToTrainingQueue(kArcher);
     run(8.0);
@@ -98,7 +98,7 @@ TEST_F(TrainingWindowTest, AWindowOpenedMidTrainingShowsTheTimeLeftOnceASecond) 
     barrack = itemsNamed("Barrack").front();
     training().AddToTrainingQueue(kSwordMan);
     run(8.0);
-    manager().selectedItem = barrack;
+    manager().selection().setSelected(barrack);
     TrainTroopsWindowScript& window =
         village_ui::OpenTrainingWindow(platform::ui::makeCanvas(runtime->scene(), "TestCanvas"));
     const platform::Ref<TrainingQueueTroopItemCtrl> card(window.cards().front());
@@ -119,7 +119,7 @@ TEST_F(TrainingWindowTest, AWindowOpenedMidTrainingShowsTheTimeLeftOnceASecond) 
 // nothing off the queue; the barrack still trains the troop when the game goes on.
 TEST_F(TrainingWindowTest, ACountdownEndingBeforeTheBarrackRemovesNoUntrainedTroop) {
     TrainTroopsWindowScript& window = open();
-    manager().numberOfElixirInStorage = 100;
+    manager().economy().setAmount(village::Resource::Elixir, 100);
     window.AddToTrainingQueue(kSwordMan);
     window.AddToTrainingQueue(kArcher);
     const int swordMen = static_cast<int>(itemsNamed("SwordMan").size());
@@ -141,7 +141,7 @@ TEST_F(TrainingWindowTest, MovingTheDeviceDateLeavesTheCountdownAlone) {
         runtime.reset();
         runtime = std::make_unique<platform::Runtime>();
         TrainTroopsWindowScript& window = open();
-        manager().numberOfElixirInStorage = 100;
+        manager().economy().setAmount(village::Resource::Elixir, 100);
         window.AddToTrainingQueue(kSwordMan);
         run(5.5);
         EXPECT_EQ(window.cards().front()->TimeText->text(), "0m 15s");
@@ -154,15 +154,16 @@ TEST_F(TrainingWindowTest, MovingTheDeviceDateLeavesTheCountdownAlone) {
     }
 }
 
-TEST_F(TrainingWindowTest, TheStocksShowTheScenesResourcesAndClosingClearsTheInstance) {
+TEST_F(TrainingWindowTest, TheStocksShowTheScenesResourcesAndClosingRemovesTheWindow) {
     TrainTroopsWindowScript& window = open();
-    EXPECT_EQ(window.GoldInfo->label->text(), std::to_string(manager().numberOfGoldInStorage));
-    EXPECT_EQ(window.ElixirInfo->label->text(), std::to_string(manager().numberOfElixirInStorage));
-    EXPECT_EQ(window.DiamondInfo->label->text(), std::to_string(manager().numberOfDiamondsInStorage));
-    EXPECT_EQ(TrainTroopsWindowScript::instance.get(), &window);
+    EXPECT_EQ(window.GoldInfo->label->text(), std::to_string(manager().economy().amount(village::Resource::Gold)));
+    EXPECT_EQ(window.ElixirInfo->label->text(), std::to_string(manager().economy().amount(village::Resource::Elixir)));
+    EXPECT_EQ(window.DiamondInfo->label->text(),
+              std::to_string(manager().economy().amount(village::Resource::Diamond)));
+    EXPECT_EQ(runtime->scene().findObjectOfType<TrainTroopsWindowScript>(), &window);
     window.Close();
     run(0.1);
-    EXPECT_FALSE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(runtime->scene().findObjectOfType<TrainTroopsWindowScript>(), nullptr);
     training().AddToTrainingQueue(kSwordMan);
     run(20.5);  // a troop coming out with the window closed calls no window
     EXPECT_TRUE(training().trainingQueue.empty());

@@ -18,7 +18,7 @@
 #include "village/GroundManager.h"
 #include "village/ItemTemplate.h"
 #include "village/Main.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_overlays/ItemDressing.h"
 #include "village_sprites/RenderQuadTemplate.h"
 #include "village_sprites/VillageGround.h"
@@ -74,27 +74,28 @@ CameraManager& buildCamera(Scene& scene) {
     GameObject& bound = scene.createObject("CameraBound");
     bound.transform().setPosition({kCentre, 0.0f, kCentre});
     bound.transform().setRotation(camera.transform().rotation());
-    bound.addComponent<CameraBoundScript>()->setBound({0.0f, 0.0f, 80.0f, 50.0f});
+    manager->bound = bound.addComponent<CameraBoundScript>();
+    manager->bound->setBound({0.0f, 0.0f, 80.0f, 50.0f});
     return *manager;
 }
 
-// The camera reports taps and drags; the scene manager decides what they mean.
-void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
-    const platform::Ref<SceneManagerCBT> sm(&manager);
+// The camera reports taps and drags; the village core decides what they mean.
+void connectCameraEvents(CameraManager& camera, ::village::VillageCore& manager) {
+    const platform::Ref<::village::VillageCore> sm(&manager);
     camera.OnItemTap.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemTap(e);
+        if (sm) sm->selection().onItemTap(e);
     });
     camera.OnItemDragStart.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDragStart(e);
+        if (sm) sm->selection().onItemDragStart(e);
     });
     camera.OnItemDrag.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDrag(e);
+        if (sm) sm->selection().onItemDrag(e);
     });
     camera.OnItemDragStop.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnItemDragStop(e);
+        if (sm) sm->selection().onItemDragStop(e);
     });
     camera.OnTapGround.push_back([sm](const CameraEvent& e) {
-        if (sm) sm->OnTapGround(e);
+        if (sm) sm->selection().onTapGround(e);
     });
 }
 
@@ -103,14 +104,14 @@ void connectCameraEvents(CameraManager& camera, SceneManagerCBT& manager) {
 // The raid's pause (from the landing of the troops to the result; leaving it goes home with
 // nothing taken), and the back key: a raid pauses, a result goes home, an open window closes, the
 // home village goes back to the menu.
-void buildVillageBack(Scene& scene, SceneManagerCBT& manager, UIManager& ui) {
-    const platform::Ref<SceneManagerCBT> m(&manager);
+void buildVillageBack(Scene& scene, ::village::VillageCore& manager, UIManager& ui) {
+    const platform::Ref<::village::VillageCore> m(&manager);
     shell::MatchPause& pause = buildPauseControls(scene, platform::ui::Placement{{0, 1}, {40, -40}, {150, 120}, {0, 1}},
                                                   {"Leave the raid?", "Your troops come home; nothing is taken."}, [m] {
-                                                      if (m) m->EnterNormalMode();
+                                                      if (m) m->modes().enterHome();
                                                   });
     pause.liveAtStart = false;
-    pause.playing = [m] { return m && m->gameMode == Common::GameMode::ATTACK && !m->raidEnded(); };
+    pause.playing = [m] { return m && m->gameMode() == Common::GameMode::ATTACK && !m->raid().ended(); };
     const platform::Ref<UIManager> u(&ui);
     backKeyOf(scene).answers.push_back([u] {
         if (!u) return false;
@@ -130,7 +131,7 @@ void buildVillageBack(Scene& scene, SceneManagerCBT& manager, UIManager& ui) {
         return false;
     });
     backKeyOf(scene).answers.push_back([m] {
-        if (!m || m->gameMode != Common::GameMode::NORMAL) return false;
+        if (!m || m->gameMode() != Common::GameMode::NORMAL) return false;
         if (shell::SceneManagement::instance) shell::SceneManagement::instance->launchMainMenuScene();
         return true;
     });
@@ -142,11 +143,11 @@ void buildVillageScene(Scene& scene) {
     buildGround(scene);
     CameraManager& camera = buildCamera(scene);
 
-    // The catalogues and the save file are ready before the scene manager adds the first item.
+    // The catalogues and the save file are ready before the village core adds the first item.
     GameObject& village = scene.createObject("Village");
     village.addComponent<Main>();
-    village.addComponent<DataBaseManager>();
-    village.addComponent<GroundManager>();
+    auto* database = village.addComponent<DataBaseManager>();
+    auto* ground = village.addComponent<GroundManager>();
 
     UIManager& ui = buildVillageUi(scene);
     GameObject& design = scene.createObject("Design");
@@ -156,20 +157,28 @@ void buildVillageScene(Scene& scene) {
     GameObject& items = scene.createObject("ItemsContainer");
     GameObject& particles = scene.createObject("ParticlesContainer");
 
-    auto* manager = scene.createObject("SceneManager").addComponent<SceneManagerCBT>();
+    auto* manager = scene.createObject("SceneManager").addComponent<::village::VillageCore>();
     // Each item wears its sprites and then its overlays and effects.
-    manager->BaseItem = ::village::MakeBaseItemTemplate([](GameObject& item) {
+    platform::PrefabRef itemTemplate = ::village::MakeBaseItemTemplate([](GameObject& item) {
         village_sprites::DressItemRenderer(item);
         village_overlays::DressItem(item);
     });
-    manager->RenderQuad = village_sprites::MakeRenderQuadTemplate();
-    manager->Design = &design;
-    manager->Grid = &grid;
-    manager->ItemsContainer = &items;
-    manager->ParticlesContainer = &particles;
-    manager->uiManager = &ui;
-    manager->soundManager = &village_overlays::BuildSoundManager(scene);
-    manager->cameraShake = camera.gameObject().addComponent<CameraShakeLink>();
+    platform::PrefabRef renderQuad = village_sprites::MakeRenderQuadTemplate();
+    VillageSounds& sounds = village_overlays::BuildSoundManager(scene);
+    auto* shake = camera.gameObject().addComponent<CameraShakeLink>();
+    shake->camera = &camera;
+    // Everything the village core acts through, handed over at once before its first frame.
+    manager->links = {.itemTemplate = std::move(itemTemplate),
+                      .renderQuad = std::move(renderQuad),
+                      .design = &design,
+                      .itemsContainer = &items,
+                      .particlesContainer = &particles,
+                      .grid = &grid,
+                      .ground = ground,
+                      .database = database,
+                      .windows = &ui,
+                      .sounds = &sounds,
+                      .cameraShake = shake};
     connectCameraEvents(camera, *manager);
     buildVillageBack(scene, *manager, ui);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The village's scene, "mainScene v3_0 landScape": the catalogues, the save file, the ground with
-// its collider, the scene manager with the item template, the village camera and the screen.
+// its collider, the village core with the item template, the village camera and the screen.
 namespace platform {
 class Scene;
 }

@@ -7,7 +7,7 @@
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_overlays/SoundManager.h"
 #include "village_overlays/UIScript.h"
 
@@ -15,9 +15,12 @@ namespace {
 
 using testing_support::HeadlessGame;
 
-std::vector<std::string> playing() {
+// The village scene's sound player.
+SoundManager* sounds(HeadlessGame& game) { return game.scene().findObjectOfType<SoundManager>(); }
+
+std::vector<std::string> playing(HeadlessGame& game) {
     std::vector<std::string> names;
-    for (platform::SoundSource* s : SoundManager::instance->PlayingSources()) names.push_back(s->clip->name());
+    for (platform::SoundSource* s : sounds(game)->PlayingSources()) names.push_back(s->clip->name());
     return names;
 }
 
@@ -33,27 +36,27 @@ std::string label(HeadlessGame& game, const std::string& name) {
 TEST(VillageOverlaysScene, ItemsWearTheirOverlaysAndTheMusicPlaysUntilARaid) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
-    ASSERT_TRUE(SoundManager::instance);
-    EXPECT_EQ(manager.soundManager.get(), SoundManager::instance.get());
-    EXPECT_EQ(playing(), std::vector<std::string>{"village_music"});
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
+    ASSERT_TRUE(sounds(game) != nullptr);
+    EXPECT_EQ(manager.links.sounds.get(), sounds(game));
+    EXPECT_EQ(playing(game), std::vector<std::string>{"village_music"});
 
     BaseItemScript* town = nullptr;
-    for (BaseItemScript* item : manager.GetAllItems()) {
+    for (BaseItemScript* item : manager.items().all()) {
         EXPECT_TRUE(item->UI && item->Particles) << item->kindName();
         if (item->kindName() == "TownCenter") town = item;
     }
     ASSERT_NE(town, nullptr);
-    manager.OnItemTap(CameraEvent{{}, town});
+    manager.selection().onItemTap(CameraEvent{{}, town});
     game.runtime->step();
     EXPECT_EQ(label(game, "NameLabel"), "Town Center");
-    EXPECT_EQ(playing(), (std::vector<std::string>{"village_music", "tap_item"}));
+    EXPECT_EQ(playing(game), (std::vector<std::string>{"village_music", "tap_item"}));
 
     game.press("AttackButton");
-    EXPECT_TRUE(playing().empty());
+    EXPECT_TRUE(playing(game).empty());
     game.runtime->runFor(2.0);
-    EXPECT_TRUE(playing().empty());
-    EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    EXPECT_TRUE(playing(game).empty());
+    EXPECT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "VillageWindowsFixture.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/UIManager.h"
 
 namespace {
@@ -28,11 +28,11 @@ struct Raid : VillageWindows {
     }
     // Sends one troop of the kind (0 sword man, 1 archer) to a far corner of the ground.
     BaseItemScript* send(int kind) {
-        manager->selectedUnit = kind;
-        manager->OnTapGround(CameraEvent{{1.0f, 0.0f, 1.0f}, {}});
+        manager->raid().chosenUnit = static_cast<::village::RaidUnit>(kind);
+        manager->selection().onTapGround(CameraEvent{{1.0f, 0.0f, 1.0f}, {}});
         game.runtime->step();
         BaseItemScript* last = nullptr;
-        for (BaseItemScript* item : manager->GetAllItems())
+        for (BaseItemScript* item : manager->items().all())
             if (item->isCharacter()) last = item;
         return last;
     }
@@ -80,7 +80,7 @@ TEST(RaidLook, TheResultTellsTheShareOfTheVillageThatFell) {
         Raid raid;
         std::vector<BaseItemScript*> buildings;
         int walls = 0;
-        for (BaseItemScript* item : raid.manager->GetAllItems()) {
+        for (BaseItemScript* item : raid.manager->items().all()) {
             if (item->isCharacter()) continue;
             if (item->kindName() == "Wall") {
                 item->isDestroyed = fallenShareOfFour > 0;  // walls never count
@@ -93,7 +93,7 @@ TEST(RaidLook, TheResultTellsTheShareOfTheVillageThatFell) {
         ASSERT_GT(walls, 0);
         const std::size_t fallen = buildings.size() * static_cast<std::size_t>(fallenShareOfFour) / 4;
         for (std::size_t i = 0; i < fallen; ++i) buildings[i]->isDestroyed = true;
-        UIManager::instance->ShowResultWindow(fallenShareOfFour == 4, 3, 0);
+        raid.windows().ShowResultWindow(fallenShareOfFour == 4, 3, 0);
         raid.game.runtime->step();
         const int percent = static_cast<int>(fallen * 100 / buildings.size());
         EXPECT_EQ(raid.text("DestroyedText"), std::to_string(percent) + "% destroyed");

@@ -13,7 +13,7 @@
 #include "village/BaseItemScript.h"
 #include "village/DataBaseManager.h"
 #include "village/Items.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ShopWindowScript.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct Shop {
     float rowWidth() {
         return window()->ItemsList->gameObject().getComponent<platform::ui::RectTransform>()->sizeDelta.x;
     }
-    std::size_t saved() { return DataBaseManager::instance->GetScene().items.size(); }
+    std::size_t saved() { return game.runtime->scene().findObjectOfType<DataBaseManager>()->GetScene().items.size(); }
 };
 
 TEST(VillageShop, OpensOnTheSixCategoriesInAlphabeticalOrder) {
@@ -108,7 +108,7 @@ TEST(VillageShop, EveryKindAddsItsCatalogueItem) {
 
 TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
     Shop shop;
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ::village::VillageCore& manager = *shop.game.runtime->scene().findObjectOfType<::village::VillageCore>();
     const std::size_t before = shop.saved();
     shop.window()->ScrollView->setHorizontalNormalizedPosition(1.0f);  // the last card comes into view
     shop.game.runtime->step();
@@ -117,27 +117,27 @@ TEST(VillageShop, BuyingGemsPlacesThemWithABuilderRecordsThemAndClosesTheShop) {
     shop.game.runtime->step();
     EXPECT_EQ(shop.window(), nullptr);
     ASSERT_EQ(shop.saved(), before + 1);
-    const auto& record = DataBaseManager::instance->GetScene().items.back();
+    const auto& record = manager.links.database->GetScene().items.back();
     EXPECT_EQ(record.itemId, 3336);
-    BaseItemScript* gems = manager.GetItem(record.instanceId);
+    BaseItemScript* gems = manager.items().get(record.instanceId);
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(gems->itemData->id, 3336);
-    EXPECT_EQ(manager.GetFreeBuilder(), nullptr);  // the builder is on its way to them
+    EXPECT_EQ(manager.builders().freeBuilder(), nullptr);  // the builder is on its way to them
     EXPECT_FALSE(shop.game.active("BuildersBusyText"));
 }
 
 TEST(VillageShop, BuyingWithEveryBuilderAtWorkAddsNothingButStillClosesTheShop) {
     Shop shop;
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
-    ASSERT_NE(manager.PlaceNewItem(7666), nullptr);  // the only builder goes to work
-    const std::size_t items = manager.GetAllItems().size();
+    ::village::VillageCore& manager = *shop.game.runtime->scene().findObjectOfType<::village::VillageCore>();
+    ASSERT_NE(manager.modes().placeNewItem(7666), nullptr);  // the only builder goes to work
+    const std::size_t items = manager.items().all().size();
     const std::size_t before = shop.saved();
     shop.game.press("CategoryDEFENCE");
     shop.game.press("KindCANNON");
     shop.game.runtime->step();
     EXPECT_EQ(shop.window(), nullptr);
     EXPECT_EQ(shop.saved(), before);
-    EXPECT_EQ(manager.GetAllItems().size(), items);
+    EXPECT_EQ(manager.items().all().size(), items);
     EXPECT_TRUE(shop.game.active("BuildersBusyText"));
 }
 

@@ -1,5 +1,5 @@
 // The village scene as built: the layers and colliders the camera's ray casts rely on, the camera,
-// the saved village loaded, and the overlays' buttons driving the scene manager.
+// the saved village loaded, and the overlays' buttons driving the village core.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +14,18 @@
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/TrainingWindowScript.h"
+#include "village_ui/UIManager.h"
 
 namespace {
 
 using testing_support::HeadlessGame;
+
+// The training window the village's window manager has open, or nullptr.
+TrainTroopsWindowScript* trainingWindow(HeadlessGame& game) {
+    return game.scene().findObjectOfType<UIManager>()->openWindow<TrainTroopsWindowScript>();
+}
 
 std::string label(HeadlessGame& game, const std::string& name) {
     return game.find(name)->getComponent<platform::ui::Text>()->text();
@@ -41,10 +47,10 @@ TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScree
     ASSERT_NE(itemMask, 0);
     ASSERT_NE(groundMask, 0);
 
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
-    EXPECT_EQ(manager.GetAllItems().size(), 142u);  // the default village, 4 tower tops, a builder, 20 troops
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
+    EXPECT_EQ(manager.items().all().size(), 142u);  // the default village, 4 tower tops, a builder, 20 troops
     int checked = 0;
-    for (BaseItemScript* item : manager.GetAllItems()) {
+    for (BaseItemScript* item : manager.items().all()) {
         EXPECT_EQ(platform::LayerMask::LayerToName(item->gameObject().layer()), "BaseItemCollider");
         EXPECT_EQ(item->BoxCollider->enabled(), !item->isCharacter()) << item->kindName();
         if (item->kindName() != "TownCenter" && item->kindName() != "Barrack" && item->kindName() != "Cannon") continue;
@@ -69,25 +75,25 @@ TEST(VillageScene, TheCameraAndTheTwoLayersFindBuildingsAndGroundUnderTheirScree
 TEST(VillageScene, TheButtonsRaidAndComeHome) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     EXPECT_TRUE(game.active("AttackButton"));
     game.press("AttackButton");
     game.runtime->runFor(1.0);
-    EXPECT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
     EXPECT_TRUE(game.active("HomeButton"));
     EXPECT_FALSE(game.active("AttackButton"));
     game.press("ArcherButton");
-    EXPECT_EQ(manager.selectedUnit, 1);
-    manager.OnTapGround(CameraEvent{{3, 0, 3}, nullptr});
+    EXPECT_EQ(manager.raid().chosenUnit, ::village::RaidUnit::Archer);
+    manager.selection().onTapGround(CameraEvent{{3, 0, 3}, nullptr});
     EXPECT_EQ(label(game, "ArcherCounter"), "9x");
     game.press("NextButton");
     game.runtime->runFor(1.0);
     EXPECT_EQ(label(game, "ArcherCounter"), "10x");
     game.press("HomeButton");
     game.runtime->runFor(1.0);
-    EXPECT_EQ(manager.gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(manager.gameMode(), Common::GameMode::NORMAL);
     EXPECT_TRUE(game.active("AttackButton"));
-    manager.CollectResource("gold", 75);
+    manager.economy().collect(::village::Resource::Gold, 75);
     game.runtime->runFrames(80);  // the stock counts up one a frame
     EXPECT_EQ(label(game, "GoldInfoText"), "275");
     game.press("MenuButton");
@@ -100,10 +106,10 @@ TEST(VillageScene, TheButtonsRaidAndComeHome) {
 TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     game.press("AttackButton");
     game.runtime->runFor(1.0);
-    ASSERT_EQ(manager.gameMode, Common::GameMode::ATTACK);
+    ASSERT_EQ(manager.gameMode(), Common::GameMode::ATTACK);
     const platform::Camera* camera = platform::Camera::main();
     ASSERT_NE(camera, nullptr);
 
@@ -125,17 +131,17 @@ TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
         ASSERT_LT(screen.x, screenSize().x);
         ASSERT_GT(screen.y, 0.0f);
         ASSERT_LT(screen.y, screenSize().y);
-        const std::vector<BaseItemScript*> before = manager.GetAllItems();
+        const std::vector<BaseItemScript*> before = manager.items().all();
         game.tapAt({screen.x, screen.y});
         std::vector<BaseItemScript*> added;
-        for (BaseItemScript* item : manager.GetAllItems()) {
+        for (BaseItemScript* item : manager.items().all()) {
             if (std::find(before.begin(), before.end(), item) == before.end()) added.push_back(item);
         }
         ASSERT_EQ(added.size(), 1u);
         EXPECT_EQ(added.front()->kindName(), "SwordMan");
         EXPECT_NEAR(added.front()->GetPosition().x, c.landed.x, 0.1f);
         EXPECT_NEAR(added.front()->GetPosition().z, c.landed.y, 0.1f);
-        EXPECT_EQ(manager._swordManExpended, ++expended);
+        EXPECT_EQ(manager.raid().sent(::village::RaidUnit::SwordMan), ++expended);
     }
 }
 
@@ -144,32 +150,32 @@ TEST(VillageScene, ARaidTapOnTheShoreDeploysAtTheNearestEdge) {
 TEST(VillageScene, ABarracksTrainButtonOpensItsTrainingWindow) {
     HeadlessGame game(shell::kVillage);
     game.runtime->runFor(1.0);  // the entering transition covers the screen, then loads the village
-    SceneManagerCBT& manager = *SceneManagerCBT::instance;
+    ::village::VillageCore& manager = *game.runtime->scene().findObjectOfType<::village::VillageCore>();
     auto first = [&manager](const std::string& kind) {
-        for (BaseItemScript* item : manager.GetAllItems()) {
+        for (BaseItemScript* item : manager.items().all()) {
             if (item->kindName() == kind) return item;
         }
         return static_cast<BaseItemScript*>(nullptr);
     };
-    manager.OnItemTap(CameraEvent{{}, first("TownCenter")});
+    manager.selection().onItemTap(CameraEvent{{}, first("TownCenter")});
     game.runtime->runFor(0.5);  // the options pop in one after another
     EXPECT_FALSE(game.active("TrainButton"));
     BaseItemScript* barrack = first("Barrack");
-    manager.OnItemTap(CameraEvent{{}, barrack});
+    manager.selection().onItemTap(CameraEvent{{}, barrack});
     game.runtime->runFor(0.5);
     ASSERT_TRUE(game.active("TrainButton"));
     game.press("TrainButton");
-    ASSERT_TRUE(TrainTroopsWindowScript::instance);
-    EXPECT_EQ(TrainTroopsWindowScript::instance->selectedBarrack(), barrack);
+    ASSERT_NE(trainingWindow(game), nullptr);
+    EXPECT_EQ(trainingWindow(game)->selectedBarrack(), barrack);
     game.press("TrainArcherButton");
-    EXPECT_EQ(barrack->Training->trainingQueue, std::vector<int>{manager._archer_ID});
-    EXPECT_EQ(label(game, "TrainingElixirInfo"), std::to_string(manager.numberOfElixirInStorage));
-    manager.CollectResource("diamond", 5);
-    EXPECT_EQ(TrainTroopsWindowScript::instance->DiamondInfo->label->text(),
-              std::to_string(manager.numberOfDiamondsInStorage));
+    EXPECT_EQ(barrack->Training->trainingQueue, std::vector<int>{::village::VillageRaid::kArcherId});
+    EXPECT_EQ(label(game, "TrainingElixirInfo"), std::to_string(manager.economy().amount(::village::Resource::Elixir)));
+    manager.economy().collect(::village::Resource::Diamond, 5);
+    EXPECT_EQ(trainingWindow(game)->DiamondInfo->label->text(),
+              std::to_string(manager.economy().amount(::village::Resource::Diamond)));
     game.press("AttackButton");
     game.runtime->step();
-    EXPECT_FALSE(TrainTroopsWindowScript::instance);
+    EXPECT_EQ(trainingWindow(game), nullptr);
 }
 
 }  // namespace

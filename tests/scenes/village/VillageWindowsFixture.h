@@ -10,7 +10,7 @@
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ShopWindowScript.h"
 #include "village_ui/UIManager.h"
 
@@ -18,10 +18,17 @@ namespace testing_support {
 
 struct VillageWindows {
     HeadlessGame game{shell::kVillage};
-    SceneManagerCBT* manager = nullptr;
+    ::village::VillageCore* manager = nullptr;
     VillageWindows() {
         game.runtime->runFor(1.0);
-        manager = SceneManagerCBT::instance.get();
+        manager = game.runtime->scene().findObjectOfType<::village::VillageCore>();
+    }
+    // The village's window manager.
+    UIManager& windows() { return *game.scene().findObjectOfType<UIManager>(); }
+    // The open window of a kind, or nullptr (see UIManager::openWindow).
+    template <class Window>
+    Window* open() {
+        return windows().openWindow<Window>();
     }
     // A label's text, or "(missing)".
     std::string text(const std::string& name) {
@@ -29,7 +36,7 @@ struct VillageWindows {
         return o ? o->getComponent<platform::ui::Text>()->text() : "(missing)";
     }
     BaseItemScript* first(const std::string& kind) {
-        for (BaseItemScript* item : manager->GetAllItems()) {
+        for (BaseItemScript* item : manager->items().all()) {
             if (item->kindName() == kind) return item;
         }
         return nullptr;
@@ -38,7 +45,7 @@ struct VillageWindows {
     void select(const std::string& kind) {
         BaseItemScript* item = first(kind);
         ASSERT_NE(item, nullptr) << kind;
-        manager->OnItemTap(CameraEvent{item->GetCenterPosition(), item});
+        manager->selection().onItemTap(CameraEvent{item->GetCenterPosition(), item});
         game.runtime->runFor(0.5);
     }
     void shopKinds(ShopWindowScript::Category category) {
@@ -51,8 +58,8 @@ struct VillageWindows {
     void raidResult(bool victory) {
         game.press("AttackButton");
         game.runtime->runFor(1.0);
-        UIManager::instance->CloseAttackOverlayWindow();
-        UIManager::instance->ShowResultWindow(victory, 4, 2);
+        windows().CloseAttackOverlayWindow();
+        windows().ShowResultWindow(victory, 4, 2);
         game.runtime->step();
     }
 };

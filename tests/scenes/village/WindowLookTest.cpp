@@ -23,7 +23,7 @@
 #include "support/UiLayout.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ShopWindowScript.h"
 #include "village_ui/UIManager.h"
 #include "village_ui/WindowScript.h"
@@ -96,7 +96,7 @@ const std::vector<State>& states() {
         {"shop resources", [](Village& v) { v.shopKinds(Category::RESOURCES); }},
         {"shop with every builder at work",
          [](Village& v) {
-             v.manager->PlaceNewItem(7666);
+             v.manager->modes().placeNewItem(7666);
              v.shopKinds(Category::OTHER);
          }},
         {"barrack options", [](Village& v) { v.select("Barrack"); }},
@@ -120,13 +120,14 @@ const std::vector<State>& states() {
          [](Village& v) {
              v.select("Barrack");
              v.game.press("TrainButton");
-             v.manager->ConsumeResource("elixir", v.manager->numberOfElixirInStorage);
+             v.manager->economy().consume(::village::Resource::Elixir,
+                                          v.manager->economy().amount(::village::Resource::Elixir));
              v.game.runtime->step();
          }},
         {"builders busy",
          [](Village& v) {
-             v.manager->PlaceNewItem(7666);
-             v.manager->PlaceNewItem(7666);
+             v.manager->modes().placeNewItem(7666);
+             v.manager->modes().placeNewItem(7666);
              v.game.runtime->step();
          }},
         {"raid",
@@ -151,7 +152,7 @@ struct Pieces {
 
 Pieces piecesOf(Village& v) {
     std::vector<GameObject*> windows;
-    for (const auto& w : UIManager::instance->windowInstances()) {
+    for (const auto& w : v.windows().windowInstances()) {
         if (w && w->gameObject().activeInHierarchy() && !w->gameObject().destroyRequested())
             windows.push_back(&w->gameObject());
     }
@@ -214,7 +215,7 @@ TEST(VillageWindowLook, AtEachPhoneSizeNothingOnTopOverlapsOrRunsOffTheScreen) {
             platform::Screen::setSize(size.x, size.y);
             state.enter(v);
             v.game.runtime->step();  // rows and options laid out for this screen
-            const Rect screen = UIManager::instance->gameObject().getComponent<platform::ui::RectTransform>()->rect();
+            const Rect screen = v.windows().gameObject().getComponent<platform::ui::RectTransform>()->rect();
             const Pieces pieces = piecesOf(v);
             std::vector<const platform::Component*> all(pieces.buttons.begin(), pieces.buttons.end());
             all.insert(all.end(), pieces.labels.begin(), pieces.labels.end());

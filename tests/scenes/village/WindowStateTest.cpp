@@ -16,7 +16,7 @@
 #include "support/HeadlessGame.h"
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/ShopWindowScript.h"
@@ -63,7 +63,7 @@ TEST(VillageShopCards, ShowTheBuilderAndTheBuildTimeAndDimWhileEveryBuilderIsAtW
         EXPECT_FALSE(card->BusyCover->activeSelf());
     }
 
-    ASSERT_NE(v.manager->PlaceNewItem(7666), nullptr);  // the one builder walks to a new wall
+    ASSERT_NE(v.manager->modes().placeNewItem(7666), nullptr);  // the one builder walks to a new wall
     v.game.runtime->step();
     EXPECT_EQ(v.text("ShopBuildersText"), "0/1");
     for (SubCategoryItemScript* card : cards) {
@@ -117,7 +117,7 @@ TEST(VillageTrainingWindow, ShowsInRedAndInWordsWhenTheElixirCannotPayForATroop)
     Village v;
     v.select("Barrack");
     v.game.press("TrainButton");
-    TrainTroopsWindowScript* window = TrainTroopsWindowScript::instance.get();
+    TrainTroopsWindowScript* window = v.open<TrainTroopsWindowScript>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->TroopPrices.size(), 2u);
     auto expectMet = [&](bool met) {
@@ -128,12 +128,13 @@ TEST(VillageTrainingWindow, ShowsInRedAndInWordsWhenTheElixirCannotPayForATroop)
         }
     };
     expectMet(true);  // 150 elixir
-    ASSERT_TRUE(v.manager->ConsumeResource("elixir", v.manager->numberOfElixirInStorage - 10));
+    ASSERT_TRUE(v.manager->economy().consume(::village::Resource::Elixir,
+                                             v.manager->economy().amount(::village::Resource::Elixir) - 10));
     expectMet(true);  // exactly one troop's worth
     v.game.press("TrainSwordManButton");
     expectMet(false);
     EXPECT_EQ(v.text("TrainSwordManButtonShortTagText"), "NEED ELIXIR");
-    v.manager->CollectResource("elixir", 25);
+    v.manager->economy().collect(::village::Resource::Elixir, 25);
     expectMet(true);
 }
 
@@ -141,7 +142,7 @@ TEST(VillageOverlay, CountsTheFreeBuildersOfAll) {
     Village v;
     v.game.runtime->step();
     EXPECT_EQ(v.text("BuildersInfoText"), "1/1");
-    ASSERT_NE(v.manager->PlaceNewItem(7666), nullptr);
+    ASSERT_NE(v.manager->modes().placeNewItem(7666), nullptr);
     v.game.runtime->step();
     EXPECT_EQ(v.text("BuildersInfoText"), "0/1");
 }
@@ -150,7 +151,7 @@ TEST(VillageRaidOverlay, LightsAndTicksTheUnitATapSends) {
     Village v;
     v.game.press("AttackButton");
     v.game.runtime->runFor(1.0);
-    auto* overlay = AttackOverlayWindowScript::instance.get();
+    auto* overlay = v.open<AttackOverlayWindowScript>();
     ASSERT_NE(overlay, nullptr);
     struct Case {
         const char* press;
@@ -171,7 +172,7 @@ TEST(VillageResult, ShowsThreeFilledStarsOnAVictoryAndThreeEmptyBlackOnesOnADefe
         SCOPED_TRACE(victory ? "victory" : "defeat");
         Village v;
         v.raidResult(victory);
-        ResultWindowScript* result = ResultWindowScript::instance.get();
+        ResultWindowScript* result = v.open<ResultWindowScript>();
         ASSERT_NE(result, nullptr);
         for (const auto* star : {&result->StarLeft, &result->StarCentre, &result->StarRight}) {
             EXPECT_EQ((*star)->activeSprite(),
@@ -214,20 +215,20 @@ TEST(ItemOptionsRow, EveryBuildingsOptionsStayOnTheScreenAndOffTheHomeOverlay) {
         Village v;
         platform::Screen::setSize(size.x, size.y);
         v.game.runtime->step();
-        const Rect screen = UIManager::instance->gameObject().getComponent<platform::ui::RectTransform>()->rect();
+        const Rect screen = v.windows().gameObject().getComponent<platform::ui::RectTransform>()->rect();
         int checked = 0;
-        for (BaseItemScript* item : v.manager->GetAllItems()) {
+        for (BaseItemScript* item : v.manager->items().all()) {
             if (item->itemData == nullptr || item->itemData->configuration.isCharacter) continue;
-            v.manager->OnItemTap(CameraEvent{item->GetCenterPosition(), item});
+            v.manager->selection().onItemTap(CameraEvent{item->GetCenterPosition(), item});
             v.game.runtime->runFor(0.4);
-            ItemOptionsWindowScript* options = ItemOptionsWindowScript::instance.get();
+            ItemOptionsWindowScript* options = v.open<ItemOptionsWindowScript>();
             ASSERT_NE(options, nullptr) << item->kindName();
             const Rect row = options->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
             EXPECT_GE(row.min.x, screen.min.x) << item->kindName();
             EXPECT_GE(row.min.y, screen.min.y) << item->kindName();
             EXPECT_LE(row.min.x + row.size.x, screen.size.x) << item->kindName();
             EXPECT_LE(row.min.y + row.size.y, screen.size.y) << item->kindName();
-            for (const Rect& clear : GameOverlayWindowScript::instance->KeepClearRects())
+            for (const Rect& clear : v.open<GameOverlayWindowScript>()->KeepClearRects())
                 EXPECT_FALSE(overlaps(row, clear)) << item->kindName();
             // Nor over the building's own name and level.
             for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
@@ -264,10 +265,10 @@ TEST(ItemOptionsRow, OverABuildingLowOnTheScreenTheRowLeavesItsNameAndLevelInSig
     const float y1 = y0 - perUnit;
     camera->transform().setPosition(camera->transform().position() +
                                     camera->transform().up() * ((y1 - 170.0f) / perUnit));
-    v.manager->OnItemTap(CameraEvent{item->GetCenterPosition(), item});
+    v.manager->selection().onItemTap(CameraEvent{item->GetCenterPosition(), item});
     v.game.runtime->runFor(0.4);
     ASSERT_LT(camera->WorldToScreenPoint(item->GetCenterPosition()).y, 260.0f) << "the view stayed where it was put";
-    const Rect row = ItemOptionsWindowScript::instance->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
+    const Rect row = v.open<ItemOptionsWindowScript>()->OptionsRow->getComponent<platform::ui::RectTransform>()->rect();
     for (const char* label : {"NameLabelShadowPlate", "LevelLabelShadowPlate"}) {
         const platform::GameObject* plate = v.game.scene().find(label);
         ASSERT_NE(plate, nullptr) << label;

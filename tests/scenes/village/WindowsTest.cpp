@@ -14,7 +14,7 @@
 #include "village/BaseItemScript.h"
 #include "village/CameraEvent.h"
 #include "village/DataBaseManager.h"
-#include "village/SceneManagerCBT.h"
+#include "village/VillageCore.h"
 #include "village_ui/ItemOptionsWindowScript.h"
 #include "village_ui/OverlayWindows.h"
 #include "village_ui/UIManager.h"
@@ -27,8 +27,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The village scene with its home village loaded and its transition over.
 struct Village : testing_support::VillageWindows {
-    UIManager* ui = UIManager::instance.get();
-    void select(BaseItemScript& item) { manager->OnItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
+    UIManager* ui = &windows();
+    void select(BaseItemScript& item) { manager->selection().onItemTap(CameraEvent{item.GetCenterPosition(), &item}); }
 };
 
 TEST(VillageWindows, TheTransitionCoversTheScreenCallsBackOnceAndClosesItself) {
@@ -51,13 +51,13 @@ TEST(VillageWindows, TheTransitionCoversTheScreenCallsBackOnceAndClosesItself) {
 TEST(VillageWindows, TheAttackButtonChangesTheVillageOnlyUnderTheCover) {
     Village v;
     v.game.press("AttackButton");
-    EXPECT_EQ(v.manager->gameMode, Common::GameMode::NORMAL);
+    EXPECT_EQ(v.manager->gameMode(), Common::GameMode::NORMAL);
     EXPECT_FALSE(v.game.active("AttackButton"));  // every window closed at once
     v.game.runtime->runFor(1.0);
-    EXPECT_EQ(v.manager->gameMode, Common::GameMode::ATTACK);
+    EXPECT_EQ(v.manager->gameMode(), Common::GameMode::ATTACK);
     EXPECT_EQ(v.text("SwordManCounter"), "10x");
     EXPECT_EQ(v.text("ArcherCounter"), "10x");
-    v.manager->OnTapGround(CameraEvent{{3, 0, 3}, nullptr});
+    v.manager->selection().onTapGround(CameraEvent{{3, 0, 3}, nullptr});
     EXPECT_EQ(v.text("SwordManCounter"), "9x");
     EXPECT_EQ(v.text("ArcherCounter"), "10x");
 }
@@ -96,7 +96,7 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
         BaseItemScript* item = v.first(c.kind);
         ASSERT_NE(item, nullptr);
         v.select(*item);
-        ItemOptionsWindowScript* w = ItemOptionsWindowScript::instance.get();
+        ItemOptionsWindowScript* w = v.open<ItemOptionsWindowScript>();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->TrainButton->activeSelf(), c.shown.size() == 4);
         Timings shows;
@@ -112,7 +112,7 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
 
         // Deselection: the hide order is the other way round, and the window ends after the waits.
         const platform::Ref<ItemOptionsWindowScript> options(w);
-        v.manager->OnTapGround(CameraEvent{{0, 0, 0}, nullptr});
+        v.manager->selection().onTapGround(CameraEvent{{0, 0, 0}, nullptr});
         EXPECT_TRUE(options);
         Timings hides;
         seen.clear();
@@ -134,9 +134,9 @@ TEST(VillageWindows, ItemOptionsPopInAndOutOneButtonAtATime) {
 TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
     Village v;
     v.select(*v.first("Barrack"));
-    const platform::Ref<ItemOptionsWindowScript> options(ItemOptionsWindowScript::instance.get());
+    const platform::Ref<ItemOptionsWindowScript> options(v.open<ItemOptionsWindowScript>());
     v.game.runtime->runFor(0.1);  // Remove and Train are in, Upgrade and Info not yet
-    v.manager->OnTapGround(CameraEvent{{0, 0, 0}, nullptr});
+    v.manager->selection().onTapGround(CameraEvent{{0, 0, 0}, nullptr});
     v.ui->CloseAllWindows();  // closing again while the buttons pop out starts nothing more
     ASSERT_TRUE(options);
     EXPECT_EQ(options->InfoButton->getComponent<OptionButtonMotion>()->triggers, std::vector<std::string>{"hide"});
@@ -146,27 +146,27 @@ TEST(VillageWindows, DeselectingWhileTheButtonsStillPopInStartsTheHideAtOnce) {
               (std::vector<std::string>{"hide", "show"}));
     v.game.runtime->runFor(0.2);
     EXPECT_FALSE(options);
-    EXPECT_EQ(ItemOptionsWindowScript::instance.get(), nullptr);
+    EXPECT_EQ(v.open<ItemOptionsWindowScript>(), nullptr);
     v.ui->HideItemOptions();  // nothing left to hide
 }
 
 TEST(VillageWindows, SelectingAnotherItemReplacesTheOptions) {
     Village v;
     v.select(*v.first("Barrack"));
-    const platform::Ref<ItemOptionsWindowScript> first(ItemOptionsWindowScript::instance.get());
+    const platform::Ref<ItemOptionsWindowScript> first(v.open<ItemOptionsWindowScript>());
     v.select(*v.first("TownCenter"));
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->closing());
-    EXPECT_NE(ItemOptionsWindowScript::instance.get(), first.get());
-    EXPECT_FALSE(ItemOptionsWindowScript::instance->closing());
+    EXPECT_NE(v.open<ItemOptionsWindowScript>(), first.get());
+    EXPECT_FALSE(v.open<ItemOptionsWindowScript>()->closing());
     v.game.runtime->runFor(0.5);
     EXPECT_FALSE(first);
-    EXPECT_TRUE(ItemOptionsWindowScript::instance);
+    EXPECT_NE(v.open<ItemOptionsWindowScript>(), nullptr);
 }
 
 TEST(VillageWindows, TheStocksCountOneAFrameToTheNewTotal) {
     Village v;
-    v.manager->CollectResource("gold", 40);
+    v.manager->economy().collect(::village::Resource::Gold, 40);
     EXPECT_EQ(v.text("GoldInfoText"), "200");
     std::vector<std::string> shown;
     for (int i = 0; i < 45; ++i) {
@@ -178,7 +178,7 @@ TEST(VillageWindows, TheStocksCountOneAFrameToTheNewTotal) {
     EXPECT_EQ(shown[39], "240");
     EXPECT_EQ(shown[44], "240");
 
-    ASSERT_TRUE(v.manager->ConsumeResource("diamond", 5));
+    ASSERT_TRUE(v.manager->economy().consume(::village::Resource::Diamond, 5));
     v.game.runtime->step();
     EXPECT_EQ(v.text("DiamondInfoText"), "299");
     v.game.runtime->runFrames(10);
@@ -212,7 +212,7 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
         EXPECT_EQ(v.text("ResultText"), c.text);
         EXPECT_EQ(v.text("SwordManCounter"), std::to_string(c.swordMen));
         EXPECT_EQ(v.text("ArcherCounter"), std::to_string(c.archers));
-        ResultWindowScript* result = ResultWindowScript::instance.get();
+        ResultWindowScript* result = v.open<ResultWindowScript>();
         ASSERT_NE(result, nullptr);
         for (const auto* star : {&result->StarLeft, &result->StarCentre, &result->StarRight}) {
             const glm::vec4 colour = (*star)->color;
@@ -224,7 +224,7 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
         }
         v.game.press("ReturnHomeButton");
         v.game.runtime->runFor(1.0);
-        EXPECT_EQ(v.manager->gameMode, Common::GameMode::NORMAL);
+        EXPECT_EQ(v.manager->gameMode(), Common::GameMode::NORMAL);
         EXPECT_FALSE(v.game.active("ResultText"));
         EXPECT_TRUE(v.game.active("AttackButton"));
     }
@@ -232,9 +232,9 @@ TEST(VillageWindows, TheResultShowsTheWordTheTroopsSentAndTheStars) {
 
 TEST(VillageWindows, TheBuildersBusyNoticeOpensWhenNoBuilderIsFreeAndItsButtonClosesIt) {
     Village v;
-    ASSERT_NE(v.manager->PlaceNewItem(7666), nullptr);  // the one builder walks to the new wall
+    ASSERT_NE(v.manager->modes().placeNewItem(7666), nullptr);  // the one builder walks to the new wall
     EXPECT_FALSE(v.game.active("BuildersBusyText"));
-    EXPECT_EQ(v.manager->PlaceNewItem(7666), nullptr);
+    EXPECT_EQ(v.manager->modes().placeNewItem(7666), nullptr);
     v.game.runtime->step();
     EXPECT_TRUE(v.game.active("BuildersBusyText"));
     v.game.press("BuildersBusyCloseButton");
@@ -253,9 +253,9 @@ TEST(VillageWindows, TheRemoveButtonDropsTheBuildingFromTheVillageAndTheSaveFile
     v.game.runtime->runFor(0.5);
     v.game.press("RemoveButton");
     v.game.runtime->runFor(0.5);
-    EXPECT_EQ(v.manager->GetItem(id), nullptr);
-    EXPECT_FALSE(v.manager->selectedItem);
-    const auto& saved = DataBaseManager::instance->GetScene().items;
+    EXPECT_EQ(v.manager->items().get(id), nullptr);
+    EXPECT_FALSE(v.manager->selection().selected());
+    const auto& saved = v.manager->links.database->GetScene().items;
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [id](const auto& r) { return r.instanceId == id; }));
     EXPECT_FALSE(v.game.active("RemoveButton"));
 }
