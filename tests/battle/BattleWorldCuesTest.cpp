@@ -173,6 +173,11 @@ protected:
             ASSERT_TRUE(mark && mark->mesh);
             EXPECT_EQ(mark->enabled(), !red);
         }
+        // The dark outline and the base on the ground are the side's as well.
+        ASSERT_TRUE(marks->outline && marks->base);
+        EXPECT_EQ(marks->outline->mesh, marks->outlines[red ? 1 : 0]);
+        EXPECT_EQ(marks->base->mesh, marks->bases[red ? 1 : 0]);
+        EXPECT_NE(marks->bases[0], marks->bases[1]);
         // The computer's look wears its marks besides everything the player's look has.
         EXPECT_GT(marks->looks[1]->vertexCount(), marks->looks[0]->vertexCount());
         // The cloth wears the side's colour as well, and never the other side's.
@@ -236,7 +241,7 @@ TEST_F(BattleWorldCuesTest, EachCastleWearsItsSidesMarkOnItselfBesidesItsColour)
     }
     // The shapes differ between the sides (shields against horns and pennants), not only their colour.
     const auto vertices = [](bool red, scenes::battle::Layer layer) {
-        return scenes::battle::castleMarks(red).mesh(scenes::battle::Limb::Root, layer).vertices.size();
+        return scenes::battle::castleFigure(red).mesh(scenes::battle::Limb::Root, layer).vertices.size();
     };
     EXPECT_GT(vertices(false, scenes::battle::Layer::BlueMark), 0u);
     EXPECT_EQ(vertices(true, scenes::battle::Layer::BlueMark), 0u);

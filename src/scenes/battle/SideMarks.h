@@ -1,8 +1,8 @@
 #pragma once
 // Shows which side a figure fights for in two ways at once: its cloth wears the side's colour, and
-// it wears the side's mark, a bright ring on the ground under the player's figures, horns and a
-// pennant on the computer's. The side is read from the figure's tag when it first runs (a tag with
-// "red" in it is the computer's), since the same template serves both sides.
+// it wears the side's marks, a bright ring in a round blue base on the ground under the player's
+// figures, horns, a pennant and a base of a red star under the computer's. The side is read from the figure's tag when
+// it first runs (a tag with "red" in it is the computer's), since the same template serves both sides.
 #include <array>
 #include <memory>
 #include <vector>
@@ -21,6 +21,13 @@ public:
     std::array<std::shared_ptr<platform::gfx::Mesh>, 2> looks;
     // The player's marks (drawn apart, as they glow), shown only on the player's side.
     std::vector<platform::Ref<platform::PosedMeshRenderer>> blueMarks;
+    // The dark edge round the figure, for each side's look.
+    platform::Ref<platform::PosedMeshRenderer> outline;
+    std::array<std::shared_ptr<platform::gfx::Mesh>, 2> outlines;
+    // The base on the ground under the figure, round on the player's side, a star on the
+    // computer's (FigureOutline).
+    platform::Ref<platform::MeshRenderer> base;
+    std::array<std::shared_ptr<platform::gfx::Mesh>, 2> bases;
 
     // Dresses the figure for a side: its look and its marks.
     void dress(bool red);
