@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
+#include "BattleFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StateHash.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/SpellShapes.h"
-#include "BattleFixture.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ TEST(SpellFlash, DarkBeforeItsDelayFullAtTheStrikeFlickeringThenGone) {
     flash.duration = 1.0f;
     // flickers, age, least brightness, most brightness
     const std::tuple<int, float, float, float> cases[] = {
-        {0, 0.0f, 0.0f, 0.0f},   {0, 0.19f, 0.0f, 0.0f},  // not struck yet
-        {0, 0.2f, 1.0f, 1.0f},   {0, 0.45f, 1.0f, 1.0f},  // the strike, at full light for a while
-        {0, 0.9f, 0.05f, 0.5f},                           // fading
-        {0, 1.2f, 0.0f, 0.0f},   {0, 5.0f, 0.0f, 0.0f},   // gone
-        {3, 0.2f, 1.0f, 1.0f},                            // a flickering bolt strikes at full light
-        {3, 0.42f, 0.0f, 0.3f},                           // and dims between its beats
+        {0, 0.0f, 0.0f, 0.0f},  {0, 0.19f, 0.0f, 0.0f},  // not struck yet
+        {0, 0.2f, 1.0f, 1.0f},  {0, 0.45f, 1.0f, 1.0f},  // the strike, at full light for a while
+        {0, 0.9f, 0.05f, 0.5f},                          // fading
+        {0, 1.2f, 0.0f, 0.0f},  {0, 5.0f, 0.0f, 0.0f},   // gone
+        {3, 0.2f, 1.0f, 1.0f},                           // a flickering bolt strikes at full light
+        {3, 0.42f, 0.0f, 0.3f},                          // and dims between its beats
         {3, 0.5f, 1.0f, 1.0f},
     };
     for (const auto& [flickers, age, least, most] : cases) {

@@ -54,7 +54,8 @@ void ribbon(gfx::MeshData& m, const std::vector<vec3>& line, float width, const 
     const auto first = static_cast<uint32_t>(m.vertices.size());
     for (std::size_t i = 0; i < line.size(); ++i) {
         // Across the line at each point: square to the mean of the pieces either side of it.
-        const vec3 before = line[i] - line[i == 0 ? 0 : i - 1], after = line[std::min(i + 1, line.size() - 1)] - line[i];
+        const vec3 before = line[i] - line[i == 0 ? 0 : i - 1],
+                   after = line[std::min(i + 1, line.size() - 1)] - line[i];
         const vec3 across = glm::normalize(glm::cross(before + after, toCamera)) * (width * 0.5f);
         corner(m, line[i] - across, toCamera, edge);
         corner(m, line[i], toCamera, middle);
@@ -106,8 +107,8 @@ BoltMeshes forkedBolt(float height, int forks, uint32_t seed) {
         const std::size_t from = 2 + static_cast<std::size_t>(j.range(0.0f, 5.0f));
         const float side = f % 2 == 0 ? 1.0f : -1.0f;
         const vec3 direction = glm::normalize(vec3(side * j.range(0.6f, 1.0f), -1.0f, 0.0f));
-        strand(zigzag(j, trunk[from], direction, height * j.range(0.22f, 0.35f), 4, height * 0.035f),
-               height * 0.02f, 0.85f);
+        strand(zigzag(j, trunk[from], direction, height * j.range(0.22f, 0.35f), 4, height * 0.035f), height * 0.02f,
+               0.85f);
     }
     return bolt;
 }
@@ -125,10 +126,12 @@ gfx::MeshData scorchMark() {
     std::vector<float> rim;
     for (int i = 0; i <= 24; ++i) rim.push_back(i == 24 ? rim.front() : j.range(0.75f, 1.0f));
     const vec4 burnt{0.06f, 0.05f, 0.04f, 0.85f};
-    groundBand(m, 24, 0.05f, [](int) { return 0.0f; }, [&](int i) { return rim[static_cast<std::size_t>(i)] * 0.6f; },
-         burnt, burnt);
-    groundBand(m, 24, 0.05f, [&](int i) { return rim[static_cast<std::size_t>(i)] * 0.6f; },
-         [&](int i) { return rim[static_cast<std::size_t>(i)]; }, burnt, vec4(vec3(burnt), 0.0f));
+    groundBand(
+        m, 24, 0.05f, [](int) { return 0.0f; }, [&](int i) { return rim[static_cast<std::size_t>(i)] * 0.6f; }, burnt,
+        burnt);
+    groundBand(
+        m, 24, 0.05f, [&](int i) { return rim[static_cast<std::size_t>(i)] * 0.6f; },
+        [&](int i) { return rim[static_cast<std::size_t>(i)]; }, burnt, vec4(vec3(burnt), 0.0f));
     return m;
 }
 
