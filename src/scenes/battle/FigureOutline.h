@@ -23,10 +23,10 @@ inline constexpr glm::vec4 kOutlineColour{0.04f, 0.04f, 0.05f, 1.0f};
 
 // The outline of a posed figure's mesh: each corner pushed `width` out along its normal, every
 // triangle turned to face inward, all painted kOutlineColour. Triangles smaller than `leastArea`
-// (eyes, buckles, studs, whose edges would only thicken the outline) are left out. Each corner
+// (eyes, buckles, hands, studs, whose edges would only thicken the outline) are left out. Each corner
 // keeps its part, so the outline follows the figure's limbs.
 platform::gfx::MeshData figureOutline(const platform::gfx::MeshData& figure, float width = kOutlineWidth,
-                                      float leastArea = 0.004f);
+                                      float leastArea = 0.04f);
 
 // A side's base under a figure whose bright ring (the player's) starts at `ringRadius`. Flat on
 // the ground, facing up, just under the ring.
