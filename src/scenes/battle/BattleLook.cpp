@@ -89,7 +89,8 @@ std::shared_ptr<gfx::Material> markMaterial() {
 }
 
 // A figure as drawn: one posed mesh per side, each vertex following its limb (its part number is
-// the limb's), with the cloth in the side's colour and the computer's marks on the red one; the
+// the limb's), with the cloth in the side's colour, the side's base under it and the computer's
+// marks on the red one; its dark outline apart (it has a material of its own); the
 // bright marks of the player's side apart, as they glow; and a box that holds any pose.
 struct FigureLooks {
     std::array<std::shared_ptr<gfx::Mesh>, 2> sides;     // the player's, the computer's
@@ -143,7 +144,7 @@ std::shared_ptr<gfx::Mesh> sharedMesh(gfx::MeshData data) {
     return made.back();
 }
 
-const FigureLooks& looksOf(const FigureKit& figure) {
+const FigureLooks& looksOf(const FigureKit& figure, float ringRadius) {
     static std::map<const FigureKit*, FigureLooks> made;
     auto [at, fresh] = made.try_emplace(&figure);
     FigureLooks& looks = at->second;
@@ -153,7 +154,10 @@ const FigureLooks& looksOf(const FigureKit& figure) {
             const gfx::MeshData look = red ? posedMesh(figure, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, cloth)
                                            : posedMesh(figure, {Layer::Fixed, Layer::Cloth}, cloth);
             looks.outlines[red ? 1 : 0] = gfx::Mesh::create(figureOutline(look));
-            looks.sides[red ? 1 : 0] = gfx::Mesh::create(look);
+            // The side's base on the ground, drawn with the figure (it follows the figure itself).
+            gfx::MeshData dressed = look;
+            dressed.append(sideBase(red, ringRadius));
+            looks.sides[red ? 1 : 0] = gfx::Mesh::create(std::move(dressed));
         }
         gfx::MeshData marks = posedMesh(figure, {Layer::BlueMark}, glm::vec4(1.0f));
         if (!marks.vertices.empty()) looks.blueMarks = sharedMesh(std::move(marks));
@@ -162,26 +166,12 @@ const FigureLooks& looksOf(const FigureKit& figure) {
     return looks;
 }
 
-// Each side's base under a figure whose bright ring starts at `ringRadius` (made once a size).
-const std::array<std::shared_ptr<gfx::Mesh>, 2>& basesOf(float ringRadius) {
-    static std::map<float, std::array<std::shared_ptr<gfx::Mesh>, 2>> made;
-    auto& bases = made[ringRadius];
-    if (!bases[0]) {
-        for (const bool red : {false, true}) bases[red ? 1 : 0] = gfx::Mesh::create(sideBase(red, ringRadius));
-    }
-    return bases;
-}
-
-// Puts the figure's looks on its root, its parts following `parts` (by limb), its base under it
-// (its bright ring starting at `ringRadius`), for SideMarks to dress once the side is known.
+// Puts the figure's looks on its root, its parts following `parts` (by limb), for SideMarks to
+// dress once the side is known; its bright ring starts at `ringRadius`.
 void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject*, kLimbCount>& parts,
           float ringRadius) {
-    const FigureLooks& looks = looksOf(figure);
+    const FigureLooks& looks = looksOf(figure, ringRadius);
     auto* marks = root.addComponent<SideMarks>();
-    auto* base = root.addComponent<platform::MeshRenderer>();
-    base->sharedMaterial = figureMaterial();
-    marks->base = base;
-    marks->bases = basesOf(ringRadius);
     const auto posed = [&](std::shared_ptr<gfx::Mesh> mesh, std::shared_ptr<gfx::Material> material) {
         auto* renderer = root.addComponent<platform::PosedMeshRenderer>();
         renderer->mesh = std::move(mesh);

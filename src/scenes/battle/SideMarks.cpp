@@ -25,7 +25,6 @@ void SideMarks::dress(bool red) {
     dressed_ = true;
     if (figure) figure->mesh = looks[red ? 1 : 0];
     if (outline) outline->mesh = outlines[red ? 1 : 0];
-    if (base) base->mesh = bases[red ? 1 : 0];
     for (auto& mark : blueMarks) {
         if (mark) mark->setEnabled(!red);
     }

@@ -16,7 +16,8 @@ namespace scenes::battle {
 class SideMarks final : public platform::Component {
 public:
     // The figure, and its look on each side (the player's, the computer's): the cloth in the
-    // side's colour, and on the computer's its horns and pennant.
+    // side's colour, the side's base on the ground (FigureOutline), and on the computer's its
+    // horns and pennant.
     platform::Ref<platform::PosedMeshRenderer> figure;
     std::array<std::shared_ptr<platform::gfx::Mesh>, 2> looks;
     // The player's marks (drawn apart, as they glow), shown only on the player's side.
@@ -24,10 +25,6 @@ public:
     // The dark edge round the figure, for each side's look.
     platform::Ref<platform::PosedMeshRenderer> outline;
     std::array<std::shared_ptr<platform::gfx::Mesh>, 2> outlines;
-    // The base on the ground under the figure, round on the player's side, a star on the
-    // computer's (FigureOutline).
-    platform::Ref<platform::MeshRenderer> base;
-    std::array<std::shared_ptr<platform::gfx::Mesh>, 2> bases;
 
     // Dresses the figure for a side: its look and its marks.
     void dress(bool red);
