@@ -118,6 +118,25 @@ def delta_e(a, b):
     return sum((p - q) ** 2 for p, q in zip(lab(a), lab(b))) ** 0.5
 
 
+def apart_under_each(a, b):
+    """The Delta E of two colours for normal vision and under each deficiency, in that order."""
+    return [delta_e(a, b)] + [delta_e(simulate(a, m), simulate(b, m)) for m in MATRICES.values()]
+
+
+def edge_along(rows, y, x_from, x_to, ground_apart=15.0, width=4):
+    """Walks row y from x_from (on the ground) toward x_to and returns (x, ground, edge): where the
+    colour first leaves the ground's (Delta E over ground_apart), the ground's colour, and the
+    darkest of the first `width` pixels from there, the edge of what stands on the ground. None
+    when nothing stands on the way."""
+    pixel = lambda x: tuple(rows[y][3 * x:3 * x + 3])
+    step = 1 if x_to > x_from else -1
+    ground = pixel(x_from)
+    for x in range(x_from, x_to, step):
+        if delta_e(pixel(x), ground) >= ground_apart:
+            return x, ground, min((pixel(x + k * step) for k in range(width)), key=sum)
+    return None
+
+
 def simulate_picture(rows, matrix):
     cache, out = {}, []
     for row in rows:

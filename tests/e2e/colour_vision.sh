@@ -36,8 +36,7 @@ ok = True
 for x0, y0 in ((1133, 560), (1181, 560), (1402, 470), (1435, 470)):
     box = [pixel(x, y) for x in range(x0 - 4, x0 + 5) for y in range(y0 - 4, y0 + 5)]
     outline = min(box, key=sum)
-    apart = [cv.delta_e(outline, grass)] + [cv.delta_e(cv.simulate(outline, m), cv.simulate(grass, m))
-                                            for m in cv.MATRICES.values()]
+    apart = cv.apart_under_each(outline, grass)
     print((x0, y0), bytes(outline).hex(), "vs grass", bytes(grass).hex(), " ".join(f"{d:.1f}" for d in apart))
     ok = ok and min(apart) >= 40
 sys.exit(0 if ok else 1)

@@ -14,6 +14,7 @@
 #include "scenes/battle/ArenaField.h"
 #include "scenes/battle/CastleFigure.h"
 #include "scenes/battle/FighterFigures.h"
+#include "scenes/battle/FigureOutline.h"
 #include "scenes/battle/SideMarks.h"
 #include "scenes/battle/StandUpright.h"
 
@@ -74,6 +75,10 @@ std::shared_ptr<gfx::Material> figureMaterial() {
     static const auto m = gfx::Material::lit("BattleFigure", glm::vec4(1.0f));
     return m;
 }
+std::shared_ptr<gfx::Material> outlineMaterial() {
+    static const auto m = gfx::Material::lit("BattleOutline", glm::vec4(1.0f));
+    return m;
+}
 std::shared_ptr<gfx::Material> markMaterial() {
     static const auto m = [] {
         auto made = gfx::Material::lit("BattleMark", glm::vec4(1.0f));
@@ -84,11 +89,13 @@ std::shared_ptr<gfx::Material> markMaterial() {
 }
 
 // A figure as drawn: one posed mesh per side, each vertex following its limb (its part number is
-// the limb's), with the cloth in the side's colour and the computer's marks on the red one; the
+// the limb's), with the cloth in the side's colour, the side's base under it and the computer's
+// marks on the red one; its dark outline apart (it has a material of its own); the
 // bright marks of the player's side apart, as they glow; and a box that holds any pose.
 struct FigureLooks {
-    std::array<std::shared_ptr<gfx::Mesh>, 2> sides;  // the player's, the computer's
-    std::shared_ptr<gfx::Mesh> blueMarks;             // none when the figure has no such marks
+    std::array<std::shared_ptr<gfx::Mesh>, 2> sides;     // the player's, the computer's
+    std::array<std::shared_ptr<gfx::Mesh>, 2> outlines;  // the dark edge round each side's look
+    std::shared_ptr<gfx::Mesh> blueMarks;                // none when the figure has no such marks
     gfx::Bounds bounds;
 };
 
@@ -137,15 +144,21 @@ std::shared_ptr<gfx::Mesh> sharedMesh(gfx::MeshData data) {
     return made.back();
 }
 
-const FigureLooks& looksOf(const FigureKit& figure) {
+const FigureLooks& looksOf(const FigureKit& figure, float ringRadius) {
     static std::map<const FigureKit*, FigureLooks> made;
     auto [at, fresh] = made.try_emplace(&figure);
     FigureLooks& looks = at->second;
     if (fresh) {
-        looks.sides[0] =
-            gfx::Mesh::create(posedMesh(figure, {Layer::Fixed, Layer::Cloth}, SideMarks::clothColour(false)));
-        looks.sides[1] = gfx::Mesh::create(
-            posedMesh(figure, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, SideMarks::clothColour(true)));
+        for (const bool red : {false, true}) {
+            const glm::vec4 cloth = SideMarks::clothColour(red);
+            const gfx::MeshData look = red ? posedMesh(figure, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, cloth)
+                                           : posedMesh(figure, {Layer::Fixed, Layer::Cloth}, cloth);
+            looks.outlines[red ? 1 : 0] = gfx::Mesh::create(figureOutline(look));
+            // The side's base on the ground, drawn with the figure (it follows the figure itself).
+            gfx::MeshData dressed = look;
+            dressed.append(sideBase(red, ringRadius));
+            looks.sides[red ? 1 : 0] = gfx::Mesh::create(std::move(dressed));
+        }
         gfx::MeshData marks = posedMesh(figure, {Layer::BlueMark}, glm::vec4(1.0f));
         if (!marks.vertices.empty()) looks.blueMarks = sharedMesh(std::move(marks));
         looks.bounds = restBounds(figure);
@@ -154,9 +167,10 @@ const FigureLooks& looksOf(const FigureKit& figure) {
 }
 
 // Puts the figure's looks on its root, its parts following `parts` (by limb), for SideMarks to
-// dress once the side is known.
-void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject*, kLimbCount>& parts) {
-    const FigureLooks& looks = looksOf(figure);
+// dress once the side is known; its bright ring starts at `ringRadius`.
+void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject*, kLimbCount>& parts,
+          float ringRadius) {
+    const FigureLooks& looks = looksOf(figure, ringRadius);
     auto* marks = root.addComponent<SideMarks>();
     const auto posed = [&](std::shared_ptr<gfx::Mesh> mesh, std::shared_ptr<gfx::Material> material) {
         auto* renderer = root.addComponent<platform::PosedMeshRenderer>();
@@ -168,6 +182,8 @@ void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject
     };
     marks->looks = looks.sides;
     marks->figure = posed(looks.sides[0], figureMaterial());
+    marks->outlines = looks.outlines;
+    marks->outline = posed(looks.outlines[0], outlineMaterial());
     if (looks.blueMarks) marks->blueMarks.emplace_back(posed(looks.blueMarks, markMaterial()));
 }
 
@@ -192,7 +208,7 @@ void dressFighter(GameObject& root, const progression::FighterLook& look, Figure
         parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*l, "LegMesh", {0, -0.22f, 0});
     if (GameObject* r = child(root, "LegR"))
         parts[static_cast<std::size_t>(Limb::LegR)] = &holder(*r, "LegMesh", {0, -0.22f, 0});
-    wear(root, fighterFigure(look, detail), parts);
+    wear(root, fighterFigure(look, detail), parts, kFighterRingRadius);
 }
 
 void dressKing(GameObject& root, bool red) {
@@ -206,7 +222,7 @@ void dressKing(GameObject& root, bool red) {
     }
     if (GameObject* leg = child(root, "KickLeg"))
         parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*leg, "LegMesh", {0, -0.3f, 0});
-    wear(root, kingFigure(), parts);
+    wear(root, kingFigure(), parts, kKingRingRadius);
     root.getComponent<SideMarks>()->dress(red);
 }
 
@@ -239,14 +255,13 @@ void dressArena(GameObject& ground, float width, float depth) {
 }
 
 void dressCastle(GameObject& castle, bool red) {
-    const glm::vec4 stone{0.6f, 0.58f, 0.55f, 1.0f};
-    const glm::vec4 banner = red ? glm::vec4(0.75f, 0.1f, 0.1f, 1.0f) : glm::vec4(0.1f, 0.25f, 0.8f, 1.0f);
-    part(castle, "Keep", boxMesh(), litMaterial(stone), {0, 3.0f, 0}, {5.0f, 6.0f, 8.0f});
-    part(castle, "TowerL", boxMesh(), litMaterial(stone), {0, 4.0f, 5.0f}, {2.5f, 8.0f, 2.5f});
-    part(castle, "TowerR", boxMesh(), litMaterial(stone), {0, 4.0f, -5.0f}, {2.5f, 8.0f, 2.5f});
-    part(castle, "Banner", boxMesh(), litMaterial(banner), {0, 7.5f, 0}, {0.2f, 2.0f, 1.4f});
-    // The side's marks are drawn by the castle object itself, so its tree keeps its parts.
-    static const std::array<FigureKit, 2> kits{castleMarks(false), castleMarks(true)};
+    // The castle's part objects stay where the battle has always kept them (they are in its
+    // fingerprint); the picture is drawn by the castle object itself, a little toward the field
+    // and back from the road (CastleFigure).
+    const std::pair<const char*, glm::vec3> parts[] = {
+        {"Keep", {0, 3.0f, 0}}, {"TowerL", {0, 4.0f, 5.0f}}, {"TowerR", {0, 4.0f, -5.0f}}, {"Banner", {0, 7.5f, 0}}};
+    for (const auto& [name, position] : parts) holder(castle, name, position);
+    static const std::array<FigureKit, 2> kits{castleFigure(false), castleFigure(true)};
     static std::array<std::array<std::shared_ptr<gfx::Mesh>, kLayerCount>, 2> meshes;
     const std::size_t side = red ? 1 : 0;
     for (Layer layer : {Layer::Fixed, Layer::BlueMark}) {

@@ -24,6 +24,7 @@ void SideMarks::dress(bool red) {
     red_ = red;
     dressed_ = true;
     if (figure) figure->mesh = looks[red ? 1 : 0];
+    if (outline) outline->mesh = outlines[red ? 1 : 0];
     for (auto& mark : blueMarks) {
         if (mark) mark->setEnabled(!red);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Shows which side a figure fights for in two ways at once: its cloth wears the side's colour, and
-// it wears the side's mark, a bright ring on the ground under the player's figures, horns and a
-// pennant on the computer's. The side is read from the figure's tag when it first runs (a tag with
-// "red" in it is the computer's), since the same template serves both sides.
+// it wears the side's marks, a bright ring in a round blue base on the ground under the player's
+// figures, horns, a pennant and a base of a red star under the computer's. The side is read from the figure's tag when
+// it first runs (a tag with "red" in it is the computer's), since the same template serves both sides.
 #include <array>
 #include <memory>
 #include <vector>
@@ -16,11 +16,15 @@ namespace scenes::battle {
 class SideMarks final : public platform::Component {
 public:
     // The figure, and its look on each side (the player's, the computer's): the cloth in the
-    // side's colour, and on the computer's its horns and pennant.
+    // side's colour, the side's base on the ground (FigureOutline), and on the computer's its
+    // horns and pennant.
     platform::Ref<platform::PosedMeshRenderer> figure;
     std::array<std::shared_ptr<platform::gfx::Mesh>, 2> looks;
     // The player's marks (drawn apart, as they glow), shown only on the player's side.
     std::vector<platform::Ref<platform::PosedMeshRenderer>> blueMarks;
+    // The dark edge round the figure, for each side's look.
+    platform::Ref<platform::PosedMeshRenderer> outline;
+    std::array<std::shared_ptr<platform::gfx::Mesh>, 2> outlines;
 
     // Dresses the figure for a side: its look and its marks.
     void dress(bool red);

@@ -1,6 +1,7 @@
 #include "scenes/battle/SpellEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/battle/Sparks.h"
 #include "scenes/battle/SpellAim.h"
+#include "scenes/battle/SpellShapes.h"
 
 namespace scenes::battle {
 
@@ -24,16 +26,16 @@ using glm::vec4;
 namespace {
 
 void lightningStrike(platform::GameObject& g) {
-    // The bolt: sparks shot straight up from the ground in a thin column.
+    // Sparks shot up along the bolt (SpellShapes draws the bolt itself).
     gfx::ParticleSettings column;
-    column.duration = 0.5f;
-    column.emissionRate = 260.0f;
-    column.bursts = {{0.0f, 40}};
+    column.duration = 0.4f;
+    column.emissionRate = 60.0f;
+    column.bursts = {{0.0f, 16}};
     column.shape = gfx::EmitShape::Cone;
     column.coneAngle = 2.0f;
     column.shapeRadius = 0.3f;
     column.startSpeed = {70.0f, 90.0f};
-    column.startSize = {1.2f, 1.8f};
+    column.startSize = {0.6f, 1.0f};
     column.startLifetime = {0.2f, 0.3f};
     column.startColor = {0.75f, 0.88f, 1.0f, 1.0f};
     column.colorOverLifetime = fading({0.4f, 0.55f, 1.0f, 1.0f});
@@ -163,21 +165,98 @@ void deathSkull(platform::GameObject& g, float size) {
     fade->colour = spellColour("DeathSkullSmoke") * 0.55f;
 }
 
+// The shapes of light beside the particles, on the effect's root at the ground.
+
+// A bolt's two meshes, made once.
+struct BoltLook {
+    std::shared_ptr<gfx::Mesh> core, halo;
+};
+BoltLook boltLook(float height, int forks, uint32_t seed) {
+    BoltMeshes made = forkedBolt(height, forks, seed);
+    return {gfx::Mesh::create(std::move(made.core)), gfx::Mesh::create(std::move(made.halo))};
+}
+
+// A bolt striking at `at` after `delay`, flickering for `duration`.
+void strike(platform::GameObject& root, const BoltLook& bolt, const vec3& at, float delay, float duration,
+            int flickers) {
+    for (auto [mesh, light] : {std::pair{bolt.core, SpellLight::Glow}, std::pair{bolt.halo, SpellLight::Shade}}) {
+        auto& flash = spellShape(root, light == SpellLight::Glow ? "Bolt" : "BoltHalo", mesh, light, at);
+        flash.delay = delay;
+        flash.duration = duration;
+        flash.flickers = flickers;
+    }
+}
+
+void boltShapes(platform::GameObject& root) {
+    // A forked bolt from the sky that flickers, a flash racing out over the ground, a scorch.
+    static const BoltLook bolt = boltLook(15.0f, 3, 1);
+    strike(root, bolt, vec3(0.0f), 0.0f, 0.5f, 3);
+    static const auto ring = gfx::Mesh::create(shockRing(0.6f));
+    auto& flash = spellShape(root, "Flash", ring, SpellLight::Glow, vec3(0.0f));
+    flash.duration = 0.35f;
+    flash.scale = {0.5f, 3.5f};
+    flash.colour = {0.6f, 0.75f, 1.0f, 1.0f};
+    static const auto scorch = gfx::Mesh::create(scorchMark());
+    auto& mark = spellShape(root, "Scorch", scorch, SpellLight::Shade, vec3(0.0f));
+    mark.delay = 0.05f;
+    mark.duration = 1.8f;
+    mark.scale = {1.4f, 1.6f};
+}
+
+void blastShapes(platform::GameObject& root, float reach) {
+    // A ring of fire racing out over the ground, a second fainter one behind it, and a scorch.
+    static const auto ring = gfx::Mesh::create(shockRing(0.3f));
+    for (int i = 0; i < 2; ++i) {
+        auto& wave = spellShape(root, "ShockRing", ring, SpellLight::Glow, vec3(0.0f));
+        wave.delay = 0.12f * static_cast<float>(i);
+        wave.duration = 0.55f;
+        wave.scale = {0.6f, reach * (1.0f - 0.25f * static_cast<float>(i))};
+        wave.colour = i == 0 ? vec4(1.0f, 0.62f, 0.2f, 1.0f) : vec4(0.8f, 0.3f, 0.08f, 1.0f);
+    }
+    static const auto scorch = gfx::Mesh::create(scorchMark());
+    auto& mark = spellShape(root, "Scorch", scorch, SpellLight::Shade, vec3(0.0f));
+    mark.delay = 0.1f;
+    mark.duration = 2.2f;
+    mark.scale = {reach * 0.45f, reach * 0.5f};
+}
+
+void stormShapes(platform::GameObject& root) {
+    // Bolt after bolt striking round the place, and the flash of each on the ground.
+    static const std::array<BoltLook, 4> bolts{boltLook(12.0f, 2, 2), boltLook(13.0f, 2, 3), boltLook(11.0f, 2, 4),
+                                               boltLook(12.5f, 2, 5)};
+    const vec3 places[4] = {{-2.6f, 0.0f, -0.8f}, {2.2f, 0.0f, 1.4f}, {0.4f, 0.0f, -2.2f}, {-1.0f, 0.0f, 2.4f}};
+    static const auto ring = gfx::Mesh::create(shockRing(0.6f));
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        const float delay = 0.2f * static_cast<float>(i);
+        strike(root, bolts[i], places[i], delay, 0.35f, 2);
+        auto& flash = spellShape(root, "Flash", ring, SpellLight::Glow, places[i]);
+        flash.delay = delay;
+        flash.duration = 0.3f;
+        flash.scale = {0.4f, 2.2f};
+        flash.colour = {0.6f, 0.5f, 1.0f, 1.0f};
+    }
+}
+
 }  // namespace
 
 void dressSpell(platform::GameObject& root, const std::string& spell, float size) {
     platform::GameObject& glow = root.scene().createObject("Glow", &root.transform());
     glow.transform().setLocalPosition({0.0f, size * 0.5f, 0.0f});
-    if (spell == "LightningStrike")
+    if (spell == "LightningStrike") {
         lightningStrike(glow);
-    else if (spell == "ExplosionBomb2")
+        boltShapes(root);
+    } else if (spell == "ExplosionBomb2") {
         bomb(glow, 1.0f);
-    else if (spell == "ExplosionBomb5")
+        blastShapes(root, size * 1.3f);
+    } else if (spell == "ExplosionBomb5") {
         bomb(glow, 1.4f);
-    else if (spell == "LightningExplosion")
+        blastShapes(root, size * 1.5f);
+    } else if (spell == "LightningExplosion") {
         lightningStorm(glow);
-    else if (spell == "DeathSkullSmoke")
+        stormShapes(root);
+    } else if (spell == "DeathSkullSmoke") {
         deathSkull(glow, size);
+    }
 }
 
 void FadeOnShow::OnEnable() { age_ = 0.0f; }

@@ -15,6 +15,9 @@
 #include "battle/RadialProgressBar.h"
 #include "battle/WarTimer.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/gfx/Mesh.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiFactory.h"
@@ -433,6 +436,51 @@ TEST_P(BattleHudLayout, NothingIsCutAtTheScreenEdge) {
         ++drawn;
     }
     EXPECT_GT(drawn, 100);
+}
+
+// The screen box of everything an object and its children draw (their meshes' corners as the
+// main camera shows them).
+Rect drawnBox(platform::GameObject& root) {
+    const platform::Camera& camera = *platform::Camera::main();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    const auto add = [&](const auto& self, const platform::GameObject& o) -> void {
+        for (const auto* r : o.getComponents<platform::MeshRenderer>()) {
+            if (!r->enabled() || !r->mesh) continue;
+            const glm::mat4 world = o.transform().localToWorldMatrix();
+            for (const auto& v : r->mesh->data().vertices) {
+                const glm::vec3 p = camera.WorldToScreenPoint(glm::vec3(world * glm::vec4(v.position, 1.0f)));
+                lo = glm::min(lo, glm::vec2(p));
+                hi = glm::max(hi, glm::vec2(p));
+            }
+        }
+        for (const platform::Transform* child : o.transform().children()) self(self, child->gameObject());
+    };
+    add(add, root);
+    return {lo, hi - lo};
+}
+
+// Each castle stands whole on the field, between the bars and inside the screen's sides, behind
+// its king, with some room left over at the sides: the follow camera frames the kings, whatever
+// the phone's shape.
+TEST_P(BattleHudLayout, BothCastlesStandWholeOnTheFieldBesideTheirKings) {
+    const Rect field{{0.0f, rectOf("BottomBar").max().y},
+                     {static_cast<float>(GetParam().x), rectOf("TopBar").min.y - rectOf("BottomBar").max().y}};
+    const Rect blue = drawnBox(named("CastleBlue")), red = drawnBox(named("CastleRed"));
+    for (const auto& [name, box] : {std::pair{"CastleBlue", blue}, std::pair{"CastleRed", red}}) {
+        EXPECT_TRUE(inside(box, field)) << name << " " << describe(box) << " is not on the field " << describe(field);
+        // Big enough to read as a castle: at least a sixth of the field's height.
+        EXPECT_GE(box.size.y, field.size.y / 6.0f) << name << " " << describe(box);
+    }
+    EXPECT_GT(blue.min.x, 0.01f * field.size.x) << describe(blue);
+    EXPECT_LT(red.max().x, 0.99f * field.size.x) << describe(red);
+    // The blue castle on the left, the red on the right, each behind its king.
+    const platform::Camera& camera = *platform::Camera::main();
+    const auto kingX = [&](const char* tag) {
+        return camera.WorldToScreenPoint(scene().findWithTag(tag)->transform().position()).x;
+    };
+    EXPECT_LT(blue.min.x, kingX("BlueKing"));
+    EXPECT_GT(red.max().x, kingX("RedKing"));
+    EXPECT_LT(blue.max().x, red.min.x);
 }
 
 // 20:9 at two sizes, 2:1 and 16:9: every phone from the widest to the narrowest.

@@ -27,6 +27,7 @@
 #include "scenes/battle/BattleSounds.h"
 #include "scenes/battle/CastleFigure.h"
 #include "scenes/battle/FighterFigures.h"
+#include "scenes/battle/FigureOutline.h"
 #include "scenes/battle/HealthBars.h"
 #include "scenes/battle/ImpactEffects.h"
 #include "scenes/battle/SideMarks.h"
@@ -176,6 +177,14 @@ protected:
             ASSERT_TRUE(mark && mark->mesh);
             EXPECT_EQ(mark->enabled(), !red);
         }
+        // The dark outline is the side's look's, and the look stands on the side's base (its
+        // ground colour, never the other side's).
+        ASSERT_TRUE(marks->outline);
+        EXPECT_EQ(marks->outline->mesh, marks->outlines[red ? 1 : 0]);
+        EXPECT_NE(marks->outlines[0], marks->outlines[1]);
+        const auto groundOf = [](bool side) { return scenes::battle::sideBase(side, 1.25f).vertices.front().color; };
+        EXPECT_TRUE(paints(*marks->looks[red ? 1 : 0], groundOf(red)));
+        EXPECT_FALSE(paints(*marks->looks[red ? 1 : 0], groundOf(!red)));
         // The computer's look wears its marks besides everything the player's look has.
         EXPECT_GT(marks->looks[1]->vertexCount(), marks->looks[0]->vertexCount());
         // The cloth wears the side's colour as well, and never the other side's.
@@ -239,7 +248,7 @@ TEST_F(BattleWorldCuesTest, EachCastleWearsItsSidesMarkOnItselfBesidesItsColour)
     }
     // The shapes differ between the sides (shields against horns and pennants), not only their colour.
     const auto vertices = [](bool red, scenes::battle::Layer layer) {
-        return scenes::battle::castleMarks(red).mesh(scenes::battle::Limb::Root, layer).vertices.size();
+        return scenes::battle::castleFigure(red).mesh(scenes::battle::Limb::Root, layer).vertices.size();
     };
     EXPECT_GT(vertices(false, scenes::battle::Layer::BlueMark), 0u);
     EXPECT_EQ(vertices(true, scenes::battle::Layer::BlueMark), 0u);
