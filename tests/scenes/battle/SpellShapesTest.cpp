@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "BattleFixture.h"
+#include "support/BattleFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StateHash.h"
