@@ -36,7 +36,7 @@ constexpr std::string_view kBackKey = "escape";
 constexpr float kControlHeight = 104.0f;
 constexpr float kControlWidth = 132.0f;
 constexpr float kControlGap = 12.0f;
-constexpr float kBarTop = -150.0f;
+constexpr float kBarTop = -178.0f;
 
 glm::vec4 stone() { return rgb(0x3E4850); }
 glm::vec4 chosen() { return rgb(0x1F5E2C); }
@@ -206,8 +206,12 @@ void ReplayWatch::buildControls() {
         controls_[static_cast<size_t>(i)] = back.getComponent<RectTransform>();
         catchers_.emplace_back(&back);
     }
-    speedLabel_ = &makeText(canvas, shell::kReplaySpeedLabelName, Placement{{0.5f, 1.0f}, {0, kBarTop - 92}, {700, 56}},
-                            "", 34, words());
+    // The speed on a dark plate, readable over the grass.
+    Image& plate = makeImage(canvas, "ReplaySpeedPlate", Placement{{0.5f, 1.0f}, {0, kBarTop - 96}, {420, 64}},
+                             rgba(0x0E1A14E0), "", 16.0f);
+    plate.raycastTarget = false;
+    speedLabel_ = &makeText(plate.gameObject(), shell::kReplaySpeedLabelName,
+                            Placement{{0.5f, 0.5f}, {0, 0}, {420, 56}}, "", 34, words());
 }
 
 void ReplayWatch::letTheBattleSeeControls(bool seen) {
