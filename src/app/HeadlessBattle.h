@@ -12,6 +12,7 @@
 
 #include "app/BattleDeck.h"
 #include "app/PlayerPolicy.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 class Runtime;
@@ -32,11 +33,9 @@ struct BattleStart {
     uint64_t drawn = 0;      // random numbers drawn from the seed before the battle's first frame
     int screenWidth = 1200;  // the screen the pointer events are in
     int screenHeight = 540;
-    bool reducedMotion = false;  // the player's choice (no camera shakes) as the battle began
-    double frameClock = 0.0;     // the frame clock's reading the first frame counts from
-    double time = 0.0, deltaTime = 0.0, unscaledTime = 0.0, unscaledDeltaTime = 0.0, fixedTime = 0.0;
-    double timeScale = 1.0;
-    long long frameCount = 0;
+    bool reducedMotion = false;   // the player's choice (no camera shakes) as the battle began
+    double frameClock = 0.0;      // the frame clock's reading the first frame counts from
+    platform::Time::State clock;  // the game's time (its fixed step is the engine's own)
 };
 
 // What decides a battle: the seed, the deck and the player's pointer events.

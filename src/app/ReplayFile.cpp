@@ -111,11 +111,12 @@ bool readStart(Lines& lines, BattleInputs& inputs, std::string& error) {
     if (!random || !number(*random, start.drawn)) return damaged(error, "no random count");
     auto clock = lines.value("clock");
     const auto c = clock ? words(*clock) : std::vector<std::string_view>{};
-    double* const reals[] = {&start.frameClock,        &start.time,      &start.deltaTime, &start.unscaledTime,
-                             &start.unscaledDeltaTime, &start.fixedTime, nullptr,          &start.timeScale};
+    platform::Time::State& t = start.clock;
+    double* const reals[] = {&start.frameClock,    &t.time,      &t.deltaTime, &t.unscaledTime,
+                             &t.unscaledDeltaTime, &t.fixedTime, nullptr,      &t.timeScale};
     bool clockRead = c.size() == std::size(reals);
     for (size_t i = 0; clockRead && i < c.size(); ++i)
-        clockRead = reals[i] ? number(c[i], *reals[i]) && std::isfinite(*reals[i]) : number(c[i], start.frameCount);
+        clockRead = reals[i] ? number(c[i], *reals[i]) && std::isfinite(*reals[i]) : number(c[i], t.frameCount);
     if (!clockRead) return damaged(error, "no clock");
     auto motion = lines.value("motion");
     if (!motion || (*motion != kReducedMotion && *motion != kFullMotion)) return damaged(error, "no motion");
@@ -171,8 +172,9 @@ std::string replayText(const Replay& r) {
     body += fmt::format("seed {}\ndeck {}\n", r.inputs.seed, deckText(r.inputs.deck));
     const BattleStart& s = r.inputs.start;
     body += fmt::format("screen {} {}\nrandom {}\n", s.screenWidth, s.screenHeight, s.drawn);
-    body += fmt::format("clock {} {} {} {} {} {} {} {}\n", s.frameClock, s.time, s.deltaTime, s.unscaledTime,
-                        s.unscaledDeltaTime, s.fixedTime, s.frameCount, s.timeScale);
+    const platform::Time::State& t = s.clock;
+    body += fmt::format("clock {} {} {} {} {} {} {} {}\n", s.frameClock, t.time, t.deltaTime, t.unscaledTime,
+                        t.unscaledDeltaTime, t.fixedTime, t.frameCount, t.timeScale);
     body += fmt::format("motion {}\n", s.reducedMotion ? kReducedMotion : kFullMotion);
     body += fmt::format("upgrades {}\n", cardUpgradesText(r.inputs.otherUpgrades));
     body += fmt::format("result {} {} {} {}\n", r.outcome.playerWon ? kWon : kLost, r.outcome.playerKills,

@@ -196,7 +196,7 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(replay->kind, "battle");
     EXPECT_EQ(replay->inputs.start.screenWidth, 1600);
     EXPECT_EQ(replay->inputs.start.screenHeight, 720);
-    EXPECT_GT(replay->inputs.start.frameCount, 0);  // entered from the menu, not started afresh
+    EXPECT_GT(replay->inputs.start.clock.frameCount, 0);  // entered from the menu, not started afresh
     EXPECT_EQ(replay->inputs.deck.cards[0].upgrades, 3);
     EXPECT_EQ(replay->inputs.deck.cards[1].upgrades, 1);
     size_t deckCards = 0;
