@@ -4,8 +4,6 @@
 
 #include "app/BattleStartState.h"
 #include "app/ReplayLibrary.h"
-#include "battle/BattleNames.h"
-#include "battle/FightManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -36,11 +34,6 @@ std::optional<BattleDeck> chosenDeck() {
         card.upgrades = heldBefore ? 0 : upgradesHeld(card.cardId);
     }
     return deck;
-}
-
-battle::FightManager* fightManager(platform::Scene& scene) {
-    platform::GameObject* object = scene.findWithTag(battle::kFightManagerTag);
-    return object ? object->getComponent<battle::FightManager>() : nullptr;
 }
 
 }  // namespace
@@ -124,8 +117,7 @@ bool BattleRecorder::heard(const platform::Input::Injected& event, void* self) {
 void BattleRecorder::frameEnd() {
     if (!replay_ || platform::Time::frameCount() == builtInFrame_) return;  // not a battle frame yet
     ++frame_;
-    battle::FightManager* manager = fightManager(runtime_.scene());
-    if (manager && manager->FightOver && manager->executed == 0) finish();
+    if (battleAtResult(runtime_.scene())) finish();
 }
 
 void BattleRecorder::finish() {

@@ -109,6 +109,11 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
 
 }  // namespace
 
+bool battleAtResult(platform::Scene& scene) {
+    const battle::FightManager* manager = fightManager(scene);
+    return manager && over(*manager);
+}
+
 std::optional<BattleOutcome> playBattle(uint64_t seed, const BattleDeck& deck, PolicyKind policy,
                                         std::vector<PointerInput>& recorded, std::string& error) {
     std::unique_ptr<PlayerPolicy> player;

@@ -16,7 +16,8 @@
 
 namespace platform {
 class Runtime;
-}
+class Scene;
+}  // namespace platform
 
 namespace app {
 
@@ -82,6 +83,9 @@ public:
     // Called once the battle is over (or ended), before its runtime goes.
     virtual void end(const BattleOutcome& outcome) = 0;
 };
+
+// True once the battle in `scene` has its result decided and stored (its game over has run).
+bool battleAtResult(platform::Scene& scene);
 
 // Plays the battle again from its inputs (a replay), shown to `watcher` when one is given.
 std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error,

@@ -4,8 +4,6 @@
 
 #include "app/BattleRecorder.h"
 #include "app/ReplayWindow.h"
-#include "battle/BattleNames.h"
-#include "battle/FightManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
@@ -105,9 +103,7 @@ void ReplayWatch::frameEnd() {
 }
 
 void ReplayWatch::checkResult() {
-    platform::GameObject* object = runtime_.scene().findWithTag(battle::kFightManagerTag);
-    auto* manager = object ? object->getComponent<battle::FightManager>() : nullptr;
-    if (!manager || !manager->FightOver || manager->executed != 0) return;
+    if (!battleAtResult(runtime_.scene())) return;
     const uint64_t hash = platform::stateHash(runtime_.scene(), before_);
     endedAsRecorded_ = hash == replay_->outcome.hash && frame_ == replay_->outcome.frames;
     platform::log(*endedAsRecorded_ ? "replay: the watched battle ended as recorded"

@@ -11,8 +11,6 @@
 namespace app {
 namespace {
 
-constexpr int kBattleWidth = 1200;
-constexpr int kBattleHeight = 540;
 constexpr auto kIdleWait = std::chrono::milliseconds(15);
 constexpr std::string_view kPauseKey = "space";
 constexpr std::string_view kRestartKey = "r";
@@ -22,10 +20,10 @@ constexpr std::string_view kRestartKey = "r";
 ReplayWindow::ReplayWindow() = default;
 ReplayWindow::~ReplayWindow() = default;
 
-bool ReplayWindow::open() {
+bool ReplayWindow::open(int width, int height) {
     platform::gfx::DisplayOptions options;
-    options.width = kBattleWidth;
-    options.height = kBattleHeight;
+    options.width = width;
+    options.height = height;
     options.resizable = false;  // the recorded taps land on the battle laid out at this size
     options.vsync = false;      // the replay keeps its own pace
     options.title = "Brambleguard replay (1-5: speed, space: pause, r: restart)";

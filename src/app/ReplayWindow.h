@@ -24,8 +24,9 @@ public:
     ReplayWindow();
     ~ReplayWindow() override;
 
-    // Opens the window (at the size the battle is laid out for); false when none can be opened.
-    bool open();
+    // Opens the window at the size the battle was played on (its taps are points of that
+    // screen); false when none can be opened.
+    bool open(int width, int height);
     // True when the viewer asked to watch the replay again from its start.
     bool restartAsked() const { return restart_; }
     // True when the viewer closed the window before the battle's end.
