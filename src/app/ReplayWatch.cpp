@@ -4,6 +4,7 @@
 
 #include "app/BattleRecorder.h"
 #include "app/ReplayWindow.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
@@ -52,6 +53,7 @@ ReplayWatch::~ReplayWatch() {
         // The game is ending while a replay plays: the player's store and clocks come back first.
         scratchUse_.reset();
         platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
+        platform::Application::setBackgroundFilter({});
     }
     runtime_.removeSystem(this);
 }
@@ -142,6 +144,13 @@ void ReplayWatch::begin() {
     progression::AdvertSettings::allowedByRun = false;
     if (recorder_) recorder_->setEnabled(false);
     listenerBefore_ = platform::Input::setListener(&ReplayWatch::heard, this);
+    // The viewer leaving the screen holds the replay; the battle hears only its recorded trips.
+    platform::Application::setBackgroundFilter([this] {
+        if (handing_) return false;
+        held_ = true;
+        showSpeed();
+        return true;
+    });
     playing_ = true;
     speed_ = kSpeedOne;
     held_ = false;
@@ -169,6 +178,7 @@ void ReplayWatch::end() {
     scratchUse_.reset();
     scratch_.reset();
     platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
+    platform::Application::setBackgroundFilter({});
     viewer_.clear();
     progression::AdvertSettings::allowedByRun = advertsBefore_;
     platform::Motion::setReduced(motionBefore_);

@@ -214,10 +214,10 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(again->hash, replay->outcome.hash);
 }
 
-// Watched from the menu's list inside the game (at 2x, held, started again, then at 4x to its
-// result), the battle ends exactly as recorded, and the profile comes back with every entry as it
-// was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched
-// battle kept as a new replay.
+// Watched from the menu's list inside the game (at 2x, held by the game leaving the player's
+// sight, started again, then at 4x to its result), the battle ends exactly as recorded, and the profile comes back with
+// every entry as it was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched battle
+// kept as a new replay.
 TEST(LiveReplay, AWatchedReplayPlaysAsRecordedAndChangesNothingThePlayerOwns) {
     DataFolder folder;
     const bool ok = inAChildProcess([&] {
@@ -232,7 +232,7 @@ wait 1
 scene
 press ReplaySpeed2Button
 wait 20
-press ReplayPauseButton
+background
 wait 2
 text ReplaySpeedLabel
 press ReplayRestartButton
