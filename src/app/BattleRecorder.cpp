@@ -115,6 +115,7 @@ bool BattleRecorder::heard(const platform::Input::Injected& event, void* self) {
 }
 
 void BattleRecorder::frameEnd() {
+    keeper_.poll();
     if (!replay_ || platform::Time::frameCount() == builtInFrame_) return;  // not a battle frame yet
     ++frame_;
     if (battleAtResult(runtime_.scene())) finish();

@@ -1,8 +1,9 @@
 #pragma once
 // One card battle played headless in this process, from its first frame to its result, on the
 // simulated clock at 60 frames a second: a first start's profile in a fresh data folder, the
-// given deck as the chosen one, the computer on its own side and the player's finger driven by a
-// policy or by the pointer events of a replay. The game keeps class-wide state, so a process plays
+// given deck as the chosen one (and the other cards' upgrades), the game's clocks and random
+// numbers where the battle began, the computer on its own side and the player's hand driven by a
+// policy or by the events of a replay. The game keeps class-wide state, so a process plays
 // one battle (the tournament starts one process per battle).
 #include <cstdint>
 #include <functional>

@@ -88,10 +88,10 @@ ReplayKeeper::~ReplayKeeper() { flush(); }
 
 void ReplayKeeper::keep(Replay replay) {
     waiting_.push_back(std::move(replay));
-    startNext();
+    poll();
 }
 
-void ReplayKeeper::startNext() {
+void ReplayKeeper::poll() {
     if (writer_ && writer_->finished()) {
         std::string why;
         if (!writer_->take(why)) platform::warn("replay: the battle's replay cannot be kept: " + why);
@@ -117,9 +117,9 @@ void ReplayKeeper::flush() {
             std::string why;
             if (!writer_->take(why)) platform::warn("replay: the battle's replay cannot be kept: " + why);
         }
-        startNext();
+        poll();
     }
-    if (!writer_) startNext();
+    if (!writer_) poll();
 }
 
 }  // namespace app

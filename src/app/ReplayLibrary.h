@@ -60,12 +60,13 @@ public:
 
     // Hands a replay over to be kept.
     void keep(Replay replay);
+    // Takes the result of a write that has ended (a failure is logged) and starts the next one
+    // waiting; never waits (call it once a frame).
+    void poll();
     // Waits until every replay handed over is written (before the list is read).
     void flush();
 
 private:
-    void startNext();
-
     std::filesystem::path folder_;
     std::vector<Replay> waiting_;
     std::unique_ptr<platform::StoreWriter> writer_;
