@@ -242,10 +242,14 @@ void ReplayWatch::readViewer() {
             continue;
         }
         if (e.event == Input::PointerEvent::Move || (!e.isMouse && e.fingerId != 0)) continue;
+        // The viewer's screen may differ from the one the battle was played on, which the battle
+        // is laid out for while it is watched: the point is taken onto that screen.
+        const glm::vec2 scale{static_cast<float>(platform::Screen::width()) / static_cast<float>(screenWidthBefore_),
+                              static_cast<float>(platform::Screen::height()) / static_cast<float>(screenHeightBefore_)};
+        const glm::vec2 at = e.position * scale;
         int under = -1;
         for (int i = 0; i < kControls; ++i)
-            if (controls_[static_cast<size_t>(i)] &&
-                controls_[static_cast<size_t>(i)]->screenRect().contains(e.position))
+            if (controls_[static_cast<size_t>(i)] && controls_[static_cast<size_t>(i)]->screenRect().contains(at))
                 under = i;
         if (e.event == Input::PointerEvent::Down)
             pressed_ = under;
