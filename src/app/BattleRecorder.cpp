@@ -54,8 +54,16 @@ void BattleRecorder::setEnabled(bool on) {
     if (!on) replay_.reset();
 }
 
+void BattleRecorder::sceneEnding() {
+    // Left before its result: the battle ends in this frame, whose end is not reached.
+    if (replay_ && platform::Time::frameCount() != builtInFrame_) {
+        ++frame_;
+        finish(true);
+    }
+}
+
 void BattleRecorder::sceneUnloaded() {
-    replay_.reset();  // a battle left before its result is not kept
+    replay_.reset();
     if (enabled_ && runtime_.activeSceneName() == shell::kBattleArena) begin();
 }
 
@@ -118,14 +126,15 @@ void BattleRecorder::frameEnd() {
     keeper_.poll();
     if (!replay_ || platform::Time::frameCount() == builtInFrame_) return;  // not a battle frame yet
     ++frame_;
-    if (battleAtResult(runtime_.scene())) finish();
+    if (battleAtResult(runtime_.scene())) finish(false);
 }
 
-void BattleRecorder::finish() {
+void BattleRecorder::finish(bool left) {
     Replay replay = std::move(*replay_);
     replay_.reset();
     replay.date = replayDateOf(platform::Time::now());
-    replay.outcome.finished = true;
+    replay.outcome.finished = !left;
+    replay.outcome.left = left;
     replay.outcome.frames = frame_;
     replay.outcome.playerWon = platform::PlayerPrefs::GetInt(progression::kWinsKey) > winsBefore_;
     replay.outcome.playerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key);

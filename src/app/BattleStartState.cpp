@@ -39,6 +39,7 @@ void restoreBattleStart(platform::Runtime& runtime, const BattleInputs& inputs) 
 
 void RecordedHand::beforeFrame(long frame) {
     using platform::Input;
+    if (lastFrame_ >= 0 && frame >= lastFrame_) return;
     for (; nextPointer_ < inputs_.pointer.size() && inputs_.pointer[nextPointer_].frame <= frame; ++nextPointer_) {
         const PointerInput& p = inputs_.pointer[nextPointer_];
         const auto kind =

@@ -52,6 +52,21 @@ battle::FightManager* fightManager(platform::Scene& scene) {
 // True once the game over has run: the result is decided and stored.
 bool over(const battle::FightManager& manager) { return manager.FightOver && manager.executed == 0; }
 
+// The fingerprint of the battle as its scene ends before its result (the player left it).
+class HashAtLeaving final : public platform::System {
+public:
+    explicit HashAtLeaving(platform::Runtime& runtime) : runtime_(runtime) { runtime_.addSystem(this); }
+    ~HashAtLeaving() override { runtime_.removeSystem(this); }
+    void sceneEnding() override {
+        if (!hash && runtime_.activeSceneName() == shell::kBattleArena && !battleAtResult(runtime_.scene()))
+            hash = platform::stateHash(runtime_.scene());
+    }
+    std::optional<uint64_t> hash;
+
+private:
+    platform::Runtime& runtime_;
+};
+
 // Hands the player's events for a frame to the game.
 using Hand = std::function<void(platform::Scene&, long frame, double seconds)>;
 
@@ -76,6 +91,7 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
         platform::Runtime runtime;
         restoreBattleStart(runtime, inputs);
         runtime.loadSceneNow(shell::kBattleArena);
+        HashAtLeaving leaving(runtime);
         const int winsBefore = platform::PlayerPrefs::GetInt(progression::kWinsKey);
         const double start = platform::Time::state().time;
         battle::FightManager* manager = fightManager(runtime.scene());
@@ -98,7 +114,8 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
         outcome.playerWon = platform::PlayerPrefs::GetInt(progression::kWinsKey) > winsBefore;
         outcome.playerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key);
         outcome.computerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer2Key);
-        outcome.hash = platform::stateHash(runtime.scene());
+        outcome.left = !manager && leaving.hash;
+        outcome.hash = outcome.left ? *leaving.hash : platform::stateHash(runtime.scene());
         if (watcher) watcher->end(outcome);
         runtime.shutdown();
     }

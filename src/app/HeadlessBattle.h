@@ -60,6 +60,7 @@ struct BattleOutcome {
     double seconds = 0.0;   // simulated
     uint64_t hash = 0;      // the state hash at the result
     bool finished = false;  // false: no result within the longest battle
+    bool left = false;      // the player left the battle before its result (a defeat)
 };
 
 // The frame rate of headless battles.

@@ -46,6 +46,7 @@ std::vector<ReplayEntry> listReplays(const std::filesystem::path& folder) {
         entry.name = replay->name;
         entry.date = replay->date;
         entry.won = replay->outcome.playerWon;
+        entry.left = replay->outcome.left;
         entry.frames = replay->outcome.frames;
         entry.simulation = replay->simulation;
         entry.file = item.path();

@@ -30,6 +30,7 @@ struct ReplayEntry {
     std::string name;
     std::string date;  // ISO 8601, UTC
     bool won = false;
+    bool left = false;   // left by the player before its result
     long frames = 0;     // its length in frames of 1/60 s
     int simulation = 0;  // the simulation version that recorded it
     std::filesystem::path file;

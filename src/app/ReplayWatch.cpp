@@ -164,7 +164,10 @@ void ReplayWatch::start() {
     for (const auto& object : runtime_.scene().objects()) before_.push_back(object->id());
     endedAsRecorded_.reset();
     runtime_.loadSceneNow(shell::kBattleArena);
-    hand_ = std::make_unique<RecordedHand>(replay_->inputs);
+    // A battle the player left is watched to the frame before the leaving: it stays on the
+    // question the player answered, and the game does not leave the watch.
+    const long last = replay_->outcome.left ? replay_->outcome.frames - 1 : -1;
+    hand_ = std::make_unique<RecordedHand>(replay_->inputs, last);
     frame_ = 0;
     pressed_ = -1;
     buildControls();

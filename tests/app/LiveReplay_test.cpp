@@ -258,3 +258,57 @@ scene
 }
 
 }  // namespace
+
+namespace {
+
+// A battle the player leaves midway is kept too ("Left"): its replay checks out headless to the
+// fingerprint of the battle as the player left it, and watched in the game it plays to the
+// question the player answered and stays there, inside the watch, until the viewer goes back.
+TEST(LiveReplay, ABattleLeftMidwayIsKeptAndPlaysBackToItsLeaving) {
+    DataFolder folder;
+    const bool ok = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        const bool done = game.play(R"(wait 3.5
+press BattleButton
+press Deck2Button
+press FightButton
+wait 1.5
+press Card1
+wait 8
+press PauseButton
+press LeaveButton
+press LeaveConfirmButton
+wait 2
+scene
+press ReplaysButton
+text ReplayEntry1Text
+press ReplayEntry1
+wait 30
+scene
+active LeavePanel
+press ReplayMenuButton
+scene
+)",
+                                    log);
+        const bool expected = log.find("ok Main Menu\nok\nok Left  Deck 2 against the computer") != std::string::npos &&
+                              log.find("ok Battle Arena2\nok true\nok\nok Main Menu\n") != std::string::npos;
+        if (done && expected) return true;
+        std::fprintf(stderr, "%s", log.c_str());
+        return false;
+    });
+    ASSERT_TRUE(ok) << "the battle left in the game, or its watching, did not go as the player's";
+    const auto entries = app::listReplays(folder.path / app::kReplaysFolder);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].left);
+    std::string error;
+    auto replay = app::readReplay(entries[0].file, error);
+    ASSERT_TRUE(replay) << error;
+    auto again = app::replayBattle(replay->inputs, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(again->left);
+    EXPECT_EQ(again->frames, replay->outcome.frames);
+    EXPECT_EQ(again->hash, replay->outcome.hash);
+}
+
+}  // namespace
