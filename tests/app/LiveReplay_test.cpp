@@ -279,7 +279,7 @@ wait 8
 press PauseButton
 press LeaveButton
 press LeaveConfirmButton
-wait 2
+wait 4
 scene
 press ReplaysButton
 text ReplayEntry1Text
