@@ -254,7 +254,8 @@ int run(int argc, char** argv) {
                 runtime.step(i + 1 == frames);
                 played += platform::Time::unscaledDeltaTime();
             }
-            if (frames == 0 && view) view->render();  // a held match still shows
+            // A held replay still shows (where the frames draw at all).
+            if (frames == 0 && view && runtime.hasSystem(view.get())) view->render();
             platform::audio::AudioSystem::advance(static_cast<float>(played));
             if (display) display->present();
         };

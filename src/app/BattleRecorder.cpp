@@ -4,8 +4,6 @@
 
 #include "app/BattleStartState.h"
 #include "app/ReplayLibrary.h"
-#include "battle/BattleNames.h"
-#include "battle/FightManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -38,11 +36,6 @@ std::optional<BattleDeck> chosenDeck() {
     return deck;
 }
 
-battle::FightManager* fightManager(platform::Scene& scene) {
-    platform::GameObject* object = scene.findWithTag(battle::kFightManagerTag);
-    return object ? object->getComponent<battle::FightManager>() : nullptr;
-}
-
 }  // namespace
 
 BattleRecorder::BattleRecorder(platform::Runtime& runtime, ReplayKeeper& keeper) : runtime_(runtime), keeper_(keeper) {
@@ -61,8 +54,16 @@ void BattleRecorder::setEnabled(bool on) {
     if (!on) replay_.reset();
 }
 
+void BattleRecorder::sceneEnding() {
+    // Left before its result: the battle ends in this frame, whose end is not reached.
+    if (replay_ && platform::Time::frameCount() != builtInFrame_) {
+        ++frame_;
+        finish(true);
+    }
+}
+
 void BattleRecorder::sceneUnloaded() {
-    replay_.reset();  // a battle left before its result is not kept
+    replay_.reset();
     if (enabled_ && runtime_.activeSceneName() == shell::kBattleArena) begin();
 }
 
@@ -123,17 +124,18 @@ bool BattleRecorder::heard(const platform::Input::Injected& event, void* self) {
 }
 
 void BattleRecorder::frameEnd() {
+    keeper_.poll();
     if (!replay_ || platform::Time::frameCount() == builtInFrame_) return;  // not a battle frame yet
     ++frame_;
-    battle::FightManager* manager = fightManager(runtime_.scene());
-    if (manager && manager->FightOver && manager->executed == 0) finish();
+    if (battleAtResult(runtime_.scene())) finish(false);
 }
 
-void BattleRecorder::finish() {
+void BattleRecorder::finish(bool left) {
     Replay replay = std::move(*replay_);
     replay_.reset();
     replay.date = replayDateOf(platform::Time::now());
-    replay.outcome.finished = true;
+    replay.outcome.finished = !left;
+    replay.outcome.left = left;
     replay.outcome.frames = frame_;
     replay.outcome.playerWon = platform::PlayerPrefs::GetInt(progression::kWinsKey) > winsBefore_;
     replay.outcome.playerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key);

@@ -2,9 +2,9 @@
 // Records every battle the player plays in the game: as the battle's scene is built it takes the
 // battle's start (the generator's seed and place, the chosen deck with its upgrades, the screen,
 // the clocks), then the player's pointer and key events with the frames they came before, and
-// at the result the fingerprint of the match's own objects, the result and the length. The
-// finished replay goes to the replay library (written off the frame). A battle left before its
-// result is not kept.
+// at the result the fingerprint of the match's own objects, the result and the length (or, for a
+// battle the player left, the same as its scene ends). The finished replay goes to the replay
+// library (written off the frame).
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,13 +31,14 @@ public:
     // True while a battle is being recorded.
     bool recording() const { return replay_.has_value(); }
 
+    void sceneEnding() override;
     void sceneUnloaded() override;
     void frameEnd() override;
 
 private:
     static bool heard(const platform::Input::Injected& event, void* self);
     void begin();
-    void finish();
+    void finish(bool left);
 
     platform::Runtime& runtime_;
     ReplayKeeper& keeper_;

@@ -18,13 +18,7 @@ BattleStart captureBattleStart(const platform::Runtime& runtime) {
     start.screenHeight = platform::Screen::height();
     start.reducedMotion = platform::Motion::reduced();
     start.frameClock = runtime.frameClockSeconds();
-    start.time = t.time;
-    start.deltaTime = t.deltaTime;
-    start.unscaledTime = t.unscaledTime;
-    start.unscaledDeltaTime = t.unscaledDeltaTime;
-    start.fixedTime = t.fixedTime;
-    start.timeScale = t.timeScale;
-    start.frameCount = t.frameCount;
+    start.clock = t;
     return start;
 }
 
@@ -37,18 +31,15 @@ void restoreBattleStart(platform::Runtime& runtime, const BattleInputs& inputs) 
     runtime.setFixedFrames(true);
     runtime.startFrameClockAt(start.frameClock);
     platform::Time::State& t = platform::Time::state();
-    t.time = start.time;
-    t.deltaTime = start.deltaTime;
-    t.unscaledTime = start.unscaledTime;
-    t.unscaledDeltaTime = start.unscaledDeltaTime;
-    t.fixedTime = start.fixedTime;
-    t.timeScale = start.timeScale;
-    t.frameCount = start.frameCount;
+    const double fixedStep = t.fixedDeltaTime;
+    t = start.clock;
+    t.fixedDeltaTime = fixedStep;
     t.inFixedStep = false;
 }
 
 void RecordedHand::beforeFrame(long frame) {
     using platform::Input;
+    if (lastFrame_ >= 0 && frame >= lastFrame_) return;
     for (; nextPointer_ < inputs_.pointer.size() && inputs_.pointer[nextPointer_].frame <= frame; ++nextPointer_) {
         const PointerInput& p = inputs_.pointer[nextPointer_];
         const auto kind =

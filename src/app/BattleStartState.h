@@ -24,12 +24,14 @@ void restoreBattleStart(platform::Runtime& runtime, const BattleInputs& inputs);
 // The recorded events of a battle handed to the game before the frames they came before.
 class RecordedHand {
 public:
-    explicit RecordedHand(const BattleInputs& inputs) : inputs_(inputs) {}
+    // Hands events before frames up to, not including, `lastFrame` (all by default).
+    explicit RecordedHand(const BattleInputs& inputs, long lastFrame = -1) : inputs_(inputs), lastFrame_(lastFrame) {}
     // Injects the events recorded before frame `frame` (0 is the first frame of the battle).
     void beforeFrame(long frame);
 
 private:
     const BattleInputs& inputs_;
+    long lastFrame_;
     size_t nextPointer_ = 0, nextKey_ = 0, nextBackground_ = 0;
 };
 

@@ -34,7 +34,7 @@ std::vector<shell::ReplayListing> GameReplayShelf::listings() {
         l.kind = entry.kind;
         l.name = entry.name;
         l.date = replayDateShown(entry.date);
-        l.result = entry.won ? "Won" : "Lost";
+        l.result = entry.won ? "Won" : (entry.left ? "Left" : "Lost");
         l.length = replayLength(entry.frames);
         l.file = entry.file.string();
         out.push_back(std::move(l));

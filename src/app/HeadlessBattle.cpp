@@ -31,6 +31,21 @@ battle::FightManager* fightManager(platform::Scene& scene) {
 // True once the game over has run: the result is decided and stored.
 bool over(const battle::FightManager& manager) { return manager.FightOver && manager.executed == 0; }
 
+// The fingerprint of the battle as its scene ends before its result (the player left it).
+class HashAtLeaving final : public platform::System {
+public:
+    explicit HashAtLeaving(platform::Runtime& runtime) : runtime_(runtime) { runtime_.addSystem(this); }
+    ~HashAtLeaving() override { runtime_.removeSystem(this); }
+    void sceneEnding() override {
+        if (!hash && runtime_.activeSceneName() == shell::kBattleArena && !battleAtResult(runtime_.scene()))
+            hash = platform::stateHash(runtime_.scene());
+    }
+    std::optional<uint64_t> hash;
+
+private:
+    platform::Runtime& runtime_;
+};
+
 // Hands the player's events for a frame to the game.
 using Hand = std::function<void(platform::Scene&, long frame, double seconds)>;
 
@@ -55,6 +70,7 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
         platform::Runtime runtime;
         restoreBattleStart(runtime, inputs);
         runtime.loadSceneNow(shell::kBattleArena);
+        HashAtLeaving leaving(runtime);
         const int winsBefore = platform::PlayerPrefs::GetInt(progression::kWinsKey);
         const double start = platform::Time::state().time;
         battle::FightManager* manager = fightManager(runtime.scene());
@@ -77,7 +93,8 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
         outcome.playerWon = platform::PlayerPrefs::GetInt(progression::kWinsKey) > winsBefore;
         outcome.playerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer1Key);
         outcome.computerKills = platform::PlayerPrefs::GetInt(progression::kEnemieKilledPlayer2Key);
-        outcome.hash = platform::stateHash(runtime.scene());
+        outcome.left = !manager && leaving.hash;
+        outcome.hash = outcome.left ? *leaving.hash : platform::stateHash(runtime.scene());
         if (watcher) watcher->end(outcome);
         runtime.shutdown();
     }
@@ -87,6 +104,11 @@ std::optional<BattleOutcome> run(const BattleInputs& inputs, const Hand& hand, B
 }
 
 }  // namespace
+
+bool battleAtResult(platform::Scene& scene) {
+    const battle::FightManager* manager = fightManager(scene);
+    return manager && over(*manager);
+}
 
 std::optional<BattleOutcome> playBattle(uint64_t seed, const BattleDeck& deck, PolicyKind policy,
                                         std::vector<PointerInput>& recorded, std::string& error) {

@@ -1,8 +1,9 @@
 #pragma once
 // One card battle played headless in this process, from its first frame to its result, on the
 // simulated clock at 60 frames a second: a first start's profile in a fresh data folder, the
-// given deck as the chosen one, the computer on its own side and the player's finger driven by a
-// policy or by the pointer events of a replay. The game keeps class-wide state, so a process plays
+// given deck as the chosen one (and the other cards' upgrades), the game's clocks and random
+// numbers where the battle began, the computer on its own side and the player's hand driven by a
+// policy or by the events of a replay. The game keeps class-wide state, so a process plays
 // one battle (the tournament starts one process per battle).
 #include <cstdint>
 #include <functional>
@@ -12,10 +13,12 @@
 
 #include "app/BattleDeck.h"
 #include "app/PlayerPolicy.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 class Runtime;
-}
+class Scene;
+}  // namespace platform
 
 namespace app {
 
@@ -32,11 +35,9 @@ struct BattleStart {
     uint64_t drawn = 0;      // random numbers drawn from the seed before the battle's first frame
     int screenWidth = 1200;  // the screen the pointer events are in
     int screenHeight = 540;
-    bool reducedMotion = false;  // the player's choice (no camera shakes) as the battle began
-    double frameClock = 0.0;     // the frame clock's reading the first frame counts from
-    double time = 0.0, deltaTime = 0.0, unscaledTime = 0.0, unscaledDeltaTime = 0.0, fixedTime = 0.0;
-    double timeScale = 1.0;
-    long long frameCount = 0;
+    bool reducedMotion = false;   // the player's choice (no camera shakes) as the battle began
+    double frameClock = 0.0;      // the frame clock's reading the first frame counts from
+    platform::Time::State clock;  // the game's time (its fixed step is the engine's own)
 };
 
 // What decides a battle: the seed, the deck and the player's pointer events.
@@ -59,6 +60,7 @@ struct BattleOutcome {
     double seconds = 0.0;   // simulated
     uint64_t hash = 0;      // the state hash at the result
     bool finished = false;  // false: no result within the longest battle
+    bool left = false;      // the player left the battle before its result (a defeat)
 };
 
 // The frame rate of headless battles.
@@ -83,6 +85,9 @@ public:
     // Called once the battle is over (or ended), before its runtime goes.
     virtual void end(const BattleOutcome& outcome) = 0;
 };
+
+// True once the battle in `scene` has its result decided and stored (its game over has run).
+bool battleAtResult(platform::Scene& scene);
 
 // Plays the battle again from its inputs (a replay), shown to `watcher` when one is given.
 std::optional<BattleOutcome> replayBattle(const BattleInputs& inputs, std::string& error,

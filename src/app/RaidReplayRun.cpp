@@ -32,7 +32,7 @@ int runRaidReplay(const std::string& file, bool headless, char** argv) {
 
     platform::logsink::setEchoToStderr(false);
     ReplayWindow window;
-    if (!headless && !window.openAt(replay->start.screenWidth, replay->start.screenHeight))
+    if (!headless && !window.open(replay->start.screenWidth, replay->start.screenHeight))
         return refuseReplay("no window could be opened; --headless plays the replay without one");
     window.setFrameRate(replay->start.frameRate);
     auto played = replayRaid(*replay, error, headless ? nullptr : &window);

@@ -21,6 +21,7 @@ using namespace replay_lines;
 
 constexpr std::string_view kWon = "won";
 constexpr std::string_view kLost = "lost";
+constexpr std::string_view kLeft = "left";  // left before the result (layout 2)
 // The last frame of the longest battle.
 constexpr long kMaxFrames = static_cast<long>(kLongestBattleSeconds * kBattleFrameRate) + 1;
 // The most events of one kind a battle can hold: a few a frame for the longest battle.
@@ -48,11 +49,12 @@ bool readStart(Lines& lines, BattleInputs& inputs, std::string& error) {
     if (!random || !number(*random, start.drawn)) return damaged(error, "no random count");
     auto clock = lines.value("clock");
     const auto c = clock ? words(*clock) : std::vector<std::string_view>{};
-    double* const reals[] = {&start.frameClock,        &start.time,      &start.deltaTime, &start.unscaledTime,
-                             &start.unscaledDeltaTime, &start.fixedTime, nullptr,          &start.timeScale};
+    platform::Time::State& t = start.clock;
+    double* const reals[] = {&start.frameClock,    &t.time,      &t.deltaTime, &t.unscaledTime,
+                             &t.unscaledDeltaTime, &t.fixedTime, nullptr,      &t.timeScale};
     bool clockRead = c.size() == std::size(reals);
     for (size_t i = 0; clockRead && i < c.size(); ++i)
-        clockRead = reals[i] ? number(c[i], *reals[i]) && std::isfinite(*reals[i]) : number(c[i], start.frameCount);
+        clockRead = reals[i] ? number(c[i], *reals[i]) && std::isfinite(*reals[i]) : number(c[i], t.frameCount);
     if (!clockRead) return damaged(error, "no clock");
     auto motion = lines.value("motion");
     if (!motion || (*motion != kReducedMotion && *motion != kFullMotion)) return damaged(error, "no motion");
@@ -108,12 +110,14 @@ std::string replayText(const Replay& r) {
     body += fmt::format("seed {}\ndeck {}\n", r.inputs.seed, deckText(r.inputs.deck));
     const BattleStart& s = r.inputs.start;
     body += fmt::format("screen {} {}\nrandom {}\n", s.screenWidth, s.screenHeight, s.drawn);
-    body += fmt::format("clock {} {} {} {} {} {} {} {}\n", s.frameClock, s.time, s.deltaTime, s.unscaledTime,
-                        s.unscaledDeltaTime, s.fixedTime, s.frameCount, s.timeScale);
+    const platform::Time::State& t = s.clock;
+    body += fmt::format("clock {} {} {} {} {} {} {} {}\n", s.frameClock, t.time, t.deltaTime, t.unscaledTime,
+                        t.unscaledDeltaTime, t.fixedTime, t.frameCount, t.timeScale);
     body += fmt::format("motion {}\n", s.reducedMotion ? kReducedMotion : kFullMotion);
     body += fmt::format("upgrades {}\n", cardUpgradesText(r.inputs.otherUpgrades));
-    body += fmt::format("result {} {} {} {}\n", r.outcome.playerWon ? kWon : kLost, r.outcome.playerKills,
-                        r.outcome.computerKills, r.outcome.frames);
+    const std::string_view result = r.outcome.playerWon ? kWon : (r.outcome.left ? kLeft : kLost);
+    body +=
+        fmt::format("result {} {} {} {}\n", result, r.outcome.playerKills, r.outcome.computerKills, r.outcome.frames);
     body += fmt::format("hash {:016x}\npointer {}\n", r.outcome.hash, r.inputs.pointer.size());
     for (const PointerInput& p : r.inputs.pointer) {
         body += fmt::format("{} {} {} {}", p.move ? 'm' : (p.down ? 'd' : 'u'), p.frame, p.at.x, p.at.y);
@@ -167,11 +171,14 @@ std::optional<Replay> parseReplay(const std::string& text, std::string& error) {
     if (!firstLayout && !readStart(lines, r.inputs, error)) return std::nullopt;
     auto result = lines.value("result");
     const auto parts = result ? words(*result) : std::vector<std::string_view>{};
-    if (parts.size() != 4 || (parts[0] != kWon && parts[0] != kLost) || !number(parts[1], r.outcome.playerKills) ||
-        !number(parts[2], r.outcome.computerKills) || !number(parts[3], r.outcome.frames))
+    const bool resultKnown =
+        parts.size() == 4 && (parts[0] == kWon || parts[0] == kLost || (!firstLayout && parts[0] == kLeft));
+    if (!resultKnown || !number(parts[1], r.outcome.playerKills) || !number(parts[2], r.outcome.computerKills) ||
+        !number(parts[3], r.outcome.frames))
         return bad("no result");
     r.outcome.playerWon = parts[0] == kWon;
-    r.outcome.finished = true;
+    r.outcome.left = parts[0] == kLeft;
+    r.outcome.finished = !r.outcome.left;
     auto hash = lines.value("hash");
     if (!hash || hash->size() != 16 || !number(*hash, r.outcome.hash, 16)) return bad("no state hash");
     long count = 0;

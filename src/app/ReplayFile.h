@@ -31,6 +31,7 @@
 // steps' time, the frame count and the time scale as the battle began (BattleStart), "upgrades"
 // those of the cards outside the deck (the computer's fighters read them too; "none"). A pointer
 // line without a fifth word is the first finger; the fifth word names another finger or "mouse".
+// The result is "won", "lost" or (layout 2) "left": the player left before the result.
 // Layout 1 has none of these lines after the deck and no key or background lines; it is read as
 // a battle on a 1200 x 540 screen started afresh.
 //

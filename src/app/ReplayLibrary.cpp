@@ -51,6 +51,7 @@ std::optional<ReplayEntry> readEntry(const std::filesystem::path& file, std::str
     entry.name = replay->name;
     entry.date = replay->date;
     entry.won = replay->outcome.playerWon;
+    entry.left = replay->outcome.left;
     entry.frames = replay->outcome.frames;
     entry.simulation = replay->simulation;
     return entry;
@@ -123,15 +124,15 @@ void ReplayKeeper::keep(Replay replay) {
     const std::string kind = replay.kind;
     const std::string date = replay.date;
     waiting_.push_back(Waiting{kind, date, replayText(replay)});
-    startNext();
+    poll();
 }
 
 void ReplayKeeper::keepRaid(const RaidReplay& raid) {
     waiting_.push_back(Waiting{std::string(kRaidKind), raid.date, raidReplayText(raid)});
-    startNext();
+    poll();
 }
 
-void ReplayKeeper::startNext() {
+void ReplayKeeper::poll() {
     if (writer_ && writer_->finished()) {
         std::string why;
         if (!writer_->take(why)) platform::warn("replay: a replay cannot be kept: " + why);
@@ -160,9 +161,9 @@ void ReplayKeeper::flush() {
             std::string why;
             if (!writer_->take(why)) platform::warn("replay: a replay cannot be kept: " + why);
         }
-        startNext();
+        poll();
     }
-    if (!writer_) startNext();
+    if (!writer_) poll();
 }
 
 }  // namespace app

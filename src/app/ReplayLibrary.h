@@ -31,6 +31,7 @@ struct ReplayEntry {
     std::string name;
     std::string date;  // ISO 8601, UTC
     bool won = false;
+    bool left = false;   // left by the player before its result
     long frames = 0;     // its length in frames of 1/60 s
     int simulation = 0;  // the simulation version that recorded it
     std::filesystem::path file;
@@ -66,12 +67,13 @@ public:
     void keep(Replay replay);
     // Hands a raid's replay over to be kept.
     void keepRaid(const RaidReplay& raid);
+    // Takes the result of a write that has ended (a failure is logged) and starts the next one
+    // waiting; never waits (call it once a frame).
+    void poll();
     // Waits until every replay handed over is written (before the list is read).
     void flush();
 
 private:
-    void startNext();
-
     // A replay's text waiting to be written.
     struct Waiting {
         std::string kind;

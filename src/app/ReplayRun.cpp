@@ -69,7 +69,7 @@ int runReplay(int argc, char** argv) {
 
     platform::logsink::setEchoToStderr(false);
     ReplayWindow window;
-    if (!headless && !window.open())
+    if (!headless && !window.open(replay->inputs.start.screenWidth, replay->inputs.start.screenHeight))
         return refuse("no window could be opened; --headless plays the replay without one");
     auto played = replayBattle(replay->inputs, error, headless ? nullptr : &window);
     if (!played) return refuse("'" + file + "' cannot be played: " + error);

@@ -4,8 +4,7 @@
 
 #include "app/BattleRecorder.h"
 #include "app/ReplayWindow.h"
-#include "battle/BattleNames.h"
-#include "battle/FightManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
@@ -36,7 +35,7 @@ constexpr std::string_view kBackKey = "escape";
 constexpr float kControlHeight = 104.0f;
 constexpr float kControlWidth = 132.0f;
 constexpr float kControlGap = 12.0f;
-constexpr float kBarTop = -150.0f;
+constexpr float kBarTop = -178.0f;
 
 glm::vec4 stone() { return rgb(0x3E4850); }
 glm::vec4 chosen() { return rgb(0x1F5E2C); }
@@ -54,6 +53,7 @@ ReplayWatch::~ReplayWatch() {
         // The game is ending while a replay plays: the player's store and clocks come back first.
         scratchUse_.reset();
         platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
+        platform::Application::setBackgroundFilter({});
     }
     runtime_.removeSystem(this);
 }
@@ -105,9 +105,7 @@ void ReplayWatch::frameEnd() {
 }
 
 void ReplayWatch::checkResult() {
-    platform::GameObject* object = runtime_.scene().findWithTag(battle::kFightManagerTag);
-    auto* manager = object ? object->getComponent<battle::FightManager>() : nullptr;
-    if (!manager || !manager->FightOver || manager->executed != 0) return;
+    if (!battleAtResult(runtime_.scene())) return;
     const uint64_t hash = platform::stateHash(runtime_.scene(), before_);
     endedAsRecorded_ = hash == replay_->outcome.hash && frame_ == replay_->outcome.frames;
     platform::log(*endedAsRecorded_ ? "replay: the watched battle ended as recorded"
@@ -146,6 +144,13 @@ void ReplayWatch::begin() {
     progression::AdvertSettings::allowedByRun = false;
     if (recorder_) recorder_->setEnabled(false);
     listenerBefore_ = platform::Input::setListener(&ReplayWatch::heard, this);
+    // The viewer leaving the screen holds the replay; the battle hears only its recorded trips.
+    platform::Application::setBackgroundFilter([this] {
+        if (handing_) return false;
+        held_ = true;
+        showSpeed();
+        return true;
+    });
     playing_ = true;
     speed_ = kSpeedOne;
     held_ = false;
@@ -159,7 +164,10 @@ void ReplayWatch::start() {
     for (const auto& object : runtime_.scene().objects()) before_.push_back(object->id());
     endedAsRecorded_.reset();
     runtime_.loadSceneNow(shell::kBattleArena);
-    hand_ = std::make_unique<RecordedHand>(replay_->inputs);
+    // A battle the player left is watched to the frame before the leaving: it stays on the
+    // question the player answered, and the game does not leave the watch.
+    const long last = replay_->outcome.left ? replay_->outcome.frames - 1 : -1;
+    hand_ = std::make_unique<RecordedHand>(replay_->inputs, last);
     frame_ = 0;
     pressed_ = -1;
     buildControls();
@@ -173,6 +181,7 @@ void ReplayWatch::end() {
     scratchUse_.reset();
     scratch_.reset();
     platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
+    platform::Application::setBackgroundFilter({});
     viewer_.clear();
     progression::AdvertSettings::allowedByRun = advertsBefore_;
     platform::Motion::setReduced(motionBefore_);
@@ -206,8 +215,12 @@ void ReplayWatch::buildControls() {
         controls_[static_cast<size_t>(i)] = back.getComponent<RectTransform>();
         catchers_.emplace_back(&back);
     }
-    speedLabel_ = &makeText(canvas, shell::kReplaySpeedLabelName, Placement{{0.5f, 1.0f}, {0, kBarTop - 92}, {700, 56}},
-                            "", 34, words());
+    // The speed on a dark plate, readable over the grass.
+    Image& plate = makeImage(canvas, "ReplaySpeedPlate", Placement{{0.5f, 1.0f}, {0, kBarTop - 96}, {420, 64}},
+                             rgba(0x0E1A14E0), "", 16.0f);
+    plate.raycastTarget = false;
+    speedLabel_ = &makeText(plate.gameObject(), shell::kReplaySpeedLabelName,
+                            Placement{{0.5f, 0.5f}, {0, 0}, {420, 56}}, "", 34, words());
 }
 
 void ReplayWatch::letTheBattleSeeControls(bool seen) {
@@ -233,10 +246,14 @@ void ReplayWatch::readViewer() {
             continue;
         }
         if (e.event == Input::PointerEvent::Move || (!e.isMouse && e.fingerId != 0)) continue;
+        // The viewer's screen may differ from the one the battle was played on, which the battle
+        // is laid out for while it is watched: the point is taken onto that screen.
+        const glm::vec2 scale{static_cast<float>(platform::Screen::width()) / static_cast<float>(screenWidthBefore_),
+                              static_cast<float>(platform::Screen::height()) / static_cast<float>(screenHeightBefore_)};
+        const glm::vec2 at = e.position * scale;
         int under = -1;
         for (int i = 0; i < kControls; ++i)
-            if (controls_[static_cast<size_t>(i)] &&
-                controls_[static_cast<size_t>(i)]->screenRect().contains(e.position))
+            if (controls_[static_cast<size_t>(i)] && controls_[static_cast<size_t>(i)]->screenRect().contains(at))
                 under = i;
         if (e.event == Input::PointerEvent::Down)
             pressed_ = under;

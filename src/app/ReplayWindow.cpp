@@ -12,8 +12,6 @@
 namespace app {
 namespace {
 
-constexpr int kBattleWidth = 1200;
-constexpr int kBattleHeight = 540;
 constexpr auto kIdleWait = std::chrono::milliseconds(15);
 constexpr std::string_view kPauseKey = "space";
 constexpr std::string_view kRestartKey = "r";
@@ -23,9 +21,7 @@ constexpr std::string_view kRestartKey = "r";
 ReplayWindow::ReplayWindow() = default;
 ReplayWindow::~ReplayWindow() = default;
 
-bool ReplayWindow::open() { return openAt(kBattleWidth, kBattleHeight); }
-
-bool ReplayWindow::openAt(int width, int height) {
+bool ReplayWindow::open(int width, int height) {
     platform::gfx::DisplayOptions options;
     options.width = width;
     options.height = height;

@@ -24,10 +24,9 @@ public:
     ReplayWindow();
     ~ReplayWindow() override;
 
-    // Opens the window (at the size the battle is laid out for); false when none can be opened.
-    bool open();
-    // Opens the window at a size of its own (the screen a raid was recorded on); the same answer.
-    bool openAt(int width, int height);
+    // Opens the window at the size the match was played on (its taps are points of that
+    // screen); false when none can be opened.
+    bool open(int width, int height);
     // The frames a second the replay was played at (a battle's 60 unless set), which 1x shows.
     void setFrameRate(double framesPerSecond) { frameRate_ = framesPerSecond; }
     // True when the viewer asked to watch the replay again from its start.

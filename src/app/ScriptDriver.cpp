@@ -56,10 +56,12 @@ ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out, Hooks 
 ScriptDriver::ScriptDriver(platform::Runtime& runtime, std::ostream& out) : ScriptDriver(runtime, out, Hooks{}) {}
 
 void ScriptDriver::step() {
-    if (hooks_.stepFrame)
+    if (hooks_.stepFrame) {
         hooks_.stepFrame();
-    else
-        runtime_.step();
+    } else {
+        const int frames = runtime_.beginDisplayFrame();
+        for (int i = 0; i < frames; ++i) runtime_.step(i + 1 == frames);
+    }
     if (runtime_.quitRequested()) finished_ = true;
 }
 

@@ -39,7 +39,8 @@ LineRead readScriptLine(std::istream& in, std::string& line, std::size_t limit =
 class ScriptDriver {
 public:
     struct Hooks {
-        // Runs one frame (the window layer also draws and reads its events); default: runtime step.
+        // Runs one display frame (the window layer also draws and reads its events); default: the
+        // runtime's display frame, with the frames it asks for.
         std::function<void()> stepFrame;
         // Writes a PNG of the screen; returns an error text, empty on success.
         std::function<std::string(const std::string& path)> screenshot;

@@ -12,7 +12,7 @@ struct ReplayListing {
     std::string kind;    // "battle", "raid"
     std::string name;    // "Deck 2 against the computer"
     std::string date;    // "2027-01-03 09:00"
-    std::string result;  // "Won", "Lost"
+    std::string result;  // "Won", "Lost", "Left"
     std::string length;  // "3:12"
     std::string file;
 };

@@ -200,7 +200,7 @@ TEST(LiveReplay, ABattlePlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(replay->kind, "battle");
     EXPECT_EQ(replay->inputs.start.screenWidth, 1600);
     EXPECT_EQ(replay->inputs.start.screenHeight, 720);
-    EXPECT_GT(replay->inputs.start.frameCount, 0);  // entered from the menu, not started afresh
+    EXPECT_GT(replay->inputs.start.clock.frameCount, 0);  // entered from the menu, not started afresh
     EXPECT_EQ(replay->inputs.deck.cards[0].upgrades, 3);
     EXPECT_EQ(replay->inputs.deck.cards[1].upgrades, 1);
     size_t deckCards = 0;
@@ -317,10 +317,10 @@ TEST(LiveReplay, ARaidPlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(again->hash, raid->outcome.hash);
 }
 
-// Watched from the menu's list inside the game (at 2x, held, started again, then at 4x to its
-// result), the battle ends exactly as recorded, and the profile comes back with every entry as it
-// was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched
-// battle kept as a new replay.
+// Watched from the menu's list inside the game (at 2x, held by the game leaving the player's
+// sight, started again, then at 4x to its result), the battle ends exactly as recorded, and the profile comes back with
+// every entry as it was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched battle
+// kept as a new replay.
 TEST(LiveReplay, AWatchedReplayPlaysAsRecordedAndChangesNothingThePlayerOwns) {
     DataFolder folder;
     const bool ok = inAChildProcess([&] {
@@ -335,7 +335,7 @@ wait 1
 scene
 press ReplaySpeed2Button
 wait 20
-press ReplayPauseButton
+background
 wait 2
 text ReplaySpeedLabel
 press ReplayRestartButton
@@ -358,6 +358,60 @@ scene
         return false;
     });
     EXPECT_TRUE(ok);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle the player leaves midway is kept too ("Left"): its replay checks out headless to the
+// fingerprint of the battle as the player left it, and watched in the game it plays to the
+// question the player answered and stays there, inside the watch, until the viewer goes back.
+TEST(LiveReplay, ABattleLeftMidwayIsKeptAndPlaysBackToItsLeaving) {
+    DataFolder folder;
+    const bool ok = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        const bool done = game.play(R"(wait 3.5
+press BattleButton
+press Deck2Button
+press FightButton
+wait 1.5
+press Card1
+wait 8
+press PauseButton
+press LeaveButton
+press LeaveConfirmButton
+wait 4
+scene
+press ReplaysButton
+text ReplayEntry1Text
+press ReplayEntry1
+wait 30
+scene
+active LeavePanel
+press ReplayMenuButton
+scene
+)",
+                                    log);
+        const bool expected = log.find("ok Main Menu\nok\nok Left  Deck 2 against the computer") != std::string::npos &&
+                              log.find("ok Battle Arena2\nok true\nok\nok Main Menu\n") != std::string::npos;
+        if (done && expected) return true;
+        std::fprintf(stderr, "%s", log.c_str());
+        return false;
+    });
+    ASSERT_TRUE(ok) << "the battle left in the game, or its watching, did not go as the player's";
+    const auto entries = app::listReplays(folder.path / app::kReplaysFolder);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].left);
+    std::string error;
+    auto replay = app::readReplay(entries[0].file, error);
+    ASSERT_TRUE(replay) << error;
+    auto again = app::replayBattle(replay->inputs, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(again->left);
+    EXPECT_EQ(again->frames, replay->outcome.frames);
+    EXPECT_EQ(again->hash, replay->outcome.hash);
 }
 
 }  // namespace

@@ -20,9 +20,16 @@ std::vector<BackgroundListener>& backgroundListeners() {
     static std::vector<BackgroundListener> listeners;
     return listeners;
 }
+std::function<bool()>& backgroundFilter() {
+    static std::function<bool()> filter;
+    return filter;
+}
 }  // namespace
 
+void Application::setBackgroundFilter(std::function<bool()> filter) { backgroundFilter() = std::move(filter); }
+
 void Application::enterBackground() {
+    if (backgroundFilter() && backgroundFilter()()) return;
     // (copied: a listener may add or remove listeners)
     const std::vector<BackgroundListener> now = backgroundListeners();
     for (const BackgroundListener& l : now) l.call();

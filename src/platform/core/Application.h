@@ -27,6 +27,10 @@ public:
     // is sending it to the background (a phone's home key, a hidden browser page). The window
     // layer and the browser's page events call it; every listener hears it, in the order added.
     static void enterBackground();
+    // Told first of the game leaving the player's sight (a replay watched holds itself); when it
+    // returns true, the listeners are not told (the watched battle must not pause on its own).
+    // An empty function: none.
+    static void setBackgroundFilter(std::function<bool()> filter);
     // Adds a listener of enterBackground and returns its id, for removeBackgroundListener.
     static int addBackgroundListener(std::function<void()> listener);
     static void removeBackgroundListener(int id);

@@ -17,7 +17,8 @@
 //  11. render     systems draw the frame (only the last frame of a display frame draws)
 //  12. end of frame: routines waiting for EndOfFrame are resumed
 //  13. destruction: objects and components asked to be destroyed (or whose delay ran out)
-//  14. scene changes: a requested load replaces the scene; background loads advance
+//  14. scene changes: a requested load replaces the scene (systems see the old one a last time,
+//                 then its objects go, then systems hear it unloaded); background loads advance
 //  15. frame end systems (the settings store commits what this frame wrote, as one transaction)
 #include "platform/core/Runtime.h"
 
@@ -278,6 +279,7 @@ void Runtime::runSceneChanges() {
 }
 
 void Runtime::changeScene(const std::string& name) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneEnding();
     scene_->beginSceneChange(name);
     scheduler_.sweep();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloaded();

@@ -32,6 +32,9 @@ public:
     // At the start of a display frame, before the `frames` frames it runs (a replay watched
     // reads its viewer's hand here, and may start or end a match, outside every frame).
     virtual void displayFrame(int /*frames*/) {}
+    // Before a scene change destroys the old scene's objects (a match left midway is seen whole
+    // a last time here).
+    virtual void sceneEnding() {}
     // After a scene change destroyed the old scene's objects, before the new one is built.
     virtual void sceneUnloaded() {}
 };

@@ -146,12 +146,6 @@ void buildMenuScene(Scene& scene) {
     Button& cont =
         makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
-    // The last battles and raids, kept as replays to watch.
-    GameObject& replays = buildReplaysPanel(scene);
-    makeButton(homeObj, shell::kReplaysButtonName, at(-640, 150, 320, st::kSmallButtonHeight), "Replays", st::stone(),
-               [r = Ref<GameObject>(&replays)] {
-                   if (r) r->setActive(true);
-               });
     home.firstSelected = &battle.gameObject();
 
     // Back buttons and the battle launch of the other windows.
@@ -230,6 +224,17 @@ void buildMenuScene(Scene& scene) {
         makeButton(corner, names[i], Placement{{0.0f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, st::kSmallButtonHeight}},
                    captions[i], i == 4 ? st::ember() : st::stone(), action, 32);
     }
+
+    // The last battles and raids, kept as replays to watch: a button in the corner row's rhythm,
+    // left of it.
+    GameObject& replays = buildReplaysPanel(scene);
+    makeButton(
+        corner, shell::kReplaysButtonName, Placement{{0.0f, 0.5f}, {-135.0f, 0}, {250, st::kSmallButtonHeight}},
+        "Replays", st::stone(),
+        [r = Ref<GameObject>(&replays)] {
+            if (r) r->setActive(true);
+        },
+        32);
 
     // --- the back key: the open window closes, the home window asks "Quit?" ----------------------
     buildMenuBack(scene, menu, *wm);

@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
-#include "support/BattleFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StateHash.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/battle/ArenaUnits.h"
 #include "scenes/battle/SpellShapes.h"
+#include "support/BattleFixture.h"
 
 namespace {
 
