@@ -253,7 +253,10 @@ void dressArena(GameObject& ground, float width, float depth) {
         gfx::TextureOptions options;
         options.mipmaps = true;  // the far side of the field is seen at a slant
         auto material = gfx::Material::lit("BattleGround", glm::vec4(1.0f));
-        material->mainTexture = gfx::Texture::fromImage("BattleGround", fieldGround(width, depth, walk), options);
+        auto picture = gfx::Texture::fromImage("BattleGround", fieldGround(width, depth, walk), options);
+        // Painted again if a new drawing context needs it: the pixels need not stay once on the GPU.
+        picture->setPixelSource([width, depth, walk] { return fieldGround(width, depth, walk); });
+        material->mainTexture = std::move(picture);
         return std::pair{gfx::Mesh::create(groundQuad(width, depth)), material};
     }();
     static const auto props = gfx::Mesh::create(fieldKit(width, depth, walk).mesh(Limb::Root, Layer::Fixed));
