@@ -3,12 +3,16 @@
 // called until its side is full; the player's dial kept full and the next card of the bar tapped
 // while its side has room), twenty seconds played before the frames are counted. Each iteration steps, draws and shows
 // one frame. The CPU column is the main thread's time (the game, the scene view and the driver's work on that thread).
-// Counters: frames per second, the last frame's draw calls and triangles, and the fighters on the field.
+// Counters: frames per second, the last frame's draw calls and triangles, the fighters on the
+// field, and the main thread's split (its CPU time in the step and in showing the frame, and the
+// drawing's share of the step).
 //
 // With BENCH_SCREENSHOT=FILE the last frame is also written as a PNG, to compare the look.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +33,13 @@
 namespace {
 
 using namespace platform;
+
+// The calling thread's CPU time, seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr std::size_t kFighterLimit = battle::AIPlayGame::kMaxRedEntries;
 
@@ -85,14 +96,33 @@ void BM_BattleAtFighterLimit2400x1080(benchmark::State& state) {
         rt.step();
         BlueSide player(rt.scene());
         if (!player.ready()) state.SkipWithError("the battle screen has no card bar or no dial");
+        double stepCpu = 0.0, presentCpu = 0.0;
         auto frame = [&] {
             fillRedSide();
             player.beforeFrame();
+            const double start = threadCpuSeconds();
             rt.step();
+            const double stepped = threadCpuSeconds();
             display->present();
+            stepCpu += stepped - start;
+            presentCpu += threadCpuSeconds() - stepped;
         };
         for (int i = 0; i < 20 * 60; ++i) frame();
+        stepCpu = presentCpu = 0.0;
+        rt.setProfiling(true);
         for (auto _ : state) frame();
+        // The main thread's time split: the frame's step (the game, then the scene view handing
+        // the drawing to the driver) and the frame shown; of the step's wall time, the drawing's share.
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["stepCpu_ms"] = stepCpu * 1e3 / frames;
+        state.counters["presentCpu_ms"] = presentCpu * 1e3 / frames;
+        const FrameProfile& profile = rt.profile();
+        double drawing = 0.0, systems = 0.0;
+        for (const auto& [system, seconds] : profile.systems) {
+            systems += seconds;
+            if (dynamic_cast<const SceneView*>(system)) drawing += seconds;
+        }
+        state.counters["drawingShare"] = drawing / std::max(1e-9, systems + profile.gameLogic() + profile.destruction);
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["drawCalls"] = view.stats().drawCalls;

@@ -71,8 +71,27 @@ void giveWaitingTextures(State& s) {
     }
 }
 
-// Every picture named by the sprite catalogue, packed page after page; then the pictures that
-// wait for them.
+// Packs the pictures page after page, as many on each as fit; what fits on no page stays in
+// `images`. The same pictures in the same order always give the same pages.
+std::vector<gfx::SpriteAtlas> packPages(std::vector<std::pair<std::string, gfx::Image>>& images) {
+    std::vector<gfx::SpriteAtlas> pages;
+    while (!images.empty()) {
+        const std::string name = "village atlas " + std::to_string(pages.size() + 1);
+        gfx::SpriteAtlas atlas = gfx::SpriteAtlas::pack(name, images, 2, SpriteMaterials::kPageSize);
+        std::vector<std::pair<std::string, gfx::Image>> rest;
+        for (auto& entry : images) {
+            if (!atlas.find(entry.first)) rest.push_back(std::move(entry));
+        }
+        if (rest.size() == images.size()) break;  // too large for any page
+        pages.push_back(std::move(atlas));
+        images = std::move(rest);
+    }
+    return pages;
+}
+
+// Every picture named by the sprite catalogue, packed page after page (each page packed again
+// from the files when a new drawing context needs its pixels); then the pictures that wait for
+// them.
 void buildAtlas(State& s) {
     s.atlasBuilt = true;
     std::set<std::string> paths;
@@ -84,6 +103,7 @@ void buildAtlas(State& s) {
         }
     }
     std::vector<std::pair<std::string, gfx::Image>> images;
+    std::vector<std::string> packed;
     for (const std::string& path : paths) {
         if (s.pictures.count(path) != 0 || s.missing.count(path) != 0) continue;
         auto image = loadPicture(path);
@@ -92,27 +112,28 @@ void buildAtlas(State& s) {
             continue;
         }
         images.emplace_back(path, std::move(*image));
+        packed.push_back(path);
     }
-    while (!images.empty()) {
-        const std::string name = "village atlas " + std::to_string(s.pages.size() + 1);
-        gfx::SpriteAtlas atlas = gfx::SpriteAtlas::pack(name, images, 2, SpriteMaterials::kPageSize);
-        std::vector<std::pair<std::string, gfx::Image>> rest;
-        for (auto& entry : images) {
-            if (const gfx::Sprite* placed = atlas.find(entry.first)) {
-                s.pictures[entry.first] = Picture{atlas.texture(), placed->uv()};
-            } else {
-                rest.push_back(std::move(entry));
+    std::vector<gfx::SpriteAtlas> pages = packPages(images);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const gfx::SpriteAtlas& atlas = pages[page];
+        for (const std::string& path : packed) {
+            if (const gfx::Sprite* placed = atlas.find(path)) s.pictures[path] = Picture{atlas.texture(), placed->uv()};
+        }
+        atlas.texture()->setPixelSource([packed, page]() -> std::optional<gfx::Image> {
+            std::vector<std::pair<std::string, gfx::Image>> again;
+            for (const std::string& path : packed) {
+                if (auto image = loadPicture(path)) again.emplace_back(path, std::move(*image));
             }
-        }
-        if (rest.size() == images.size()) {
-            // Too large for any page: each stands alone.
-            for (auto& entry : rest)
-                s.pictures[entry.first] = Picture{gfx::Texture::fromImage(entry.first, std::move(entry.second))};
-            break;
-        }
+            std::vector<gfx::SpriteAtlas> made = packPages(again);
+            if (page >= made.size()) return std::nullopt;
+            return made[page].texture()->image();
+        });
         s.pages.push_back(atlas.texture());
-        images = std::move(rest);
     }
+    // Too large for any page: each stands alone.
+    for (auto& entry : images)
+        s.pictures[entry.first] = Picture{gfx::Texture::fromImage(entry.first, std::move(entry.second))};
     giveWaitingTextures(s);
 }
 

@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 
 #include "platform/core/Log.h"
@@ -278,14 +281,26 @@ void Runtime::runSceneChanges() {
     }
 }
 
+// The old scene's memory, freed by now, goes back to the system instead of staying with the
+// process for the scenes after it (the allocator would otherwise keep the pages of the many
+// small objects a scene leaves behind).
+void Runtime::returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Runtime::changeScene(const std::string& name) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneEnding();
     scene_->beginSceneChange(name);
     scheduler_.sweep();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloaded();
     auto it = builders().find(name);
-    Scene::BuildScope build(*scene_);
-    if (it != builders().end() && it->second) it->second(*scene_);
+    {
+        Scene::BuildScope build(*scene_);
+        if (it != builders().end() && it->second) it->second(*scene_);
+    }
+    returnFreedMemory();
 }
 
 void Runtime::shutdown() {

@@ -127,6 +127,8 @@ public:
 private:
     void runSceneChanges();
     void changeScene(const std::string& name);
+    // Hands the memory the old scene freed back to the system.
+    static void returnFreedMemory();
     double& systemSlot(const System* system);
 
     std::unique_ptr<Clock> clock_;

@@ -1,5 +1,6 @@
 #include "platform/gfx/Texture.h"
 
+#include "platform/core/Log.h"
 #include "platform/gfx/FramePacer.h"
 
 #include <epoxy/gl.h>
@@ -69,7 +70,9 @@ std::shared_ptr<Texture> Texture::fromImage(std::string name, Image image, Textu
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, TextureOptions options) {
     auto img = Image::load(path);
     if (!img) return nullptr;
-    return std::make_shared<Texture>(path, std::move(*img), options);
+    auto texture = std::make_shared<Texture>(path, std::move(*img), options);
+    texture->setPixelSource([path] { return Image::load(path); });
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::white() {
@@ -77,7 +80,23 @@ std::shared_ptr<Texture> Texture::white() {
     return t;
 }
 
+const Image& Texture::image() const {
+    if (format_ == TextureFormat::RGBA8 && !holdsPixels() && source_) remakePixels();
+    return image_;
+}
+
+void Texture::remakePixels() const {
+    std::optional<Image> made = source_();
+    if (made && made->width == width_ && made->height == height_) {
+        image_ = std::move(*made);
+        return;
+    }
+    platform::log("gfx: the pixels of " + name_ + " could not be made again; it shows blank");
+    image_ = Image(width_, height_);
+}
+
 void Texture::setImage(Image image) {
+    source_ = nullptr;
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;
@@ -143,8 +162,10 @@ void Texture::upload() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         } else {
+            if (!holdsPixels() && source_) remakePixels();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image_.pixels.data());
+            if (source_) image_ = Image();  // made again when needed
         }
         optionsChanged = true;
     } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_ && !kTextureSwizzles) {

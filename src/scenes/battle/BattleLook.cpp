@@ -240,18 +240,47 @@ void dressEffect(GameObject& root, const glm::vec4& color, float size) {
     part(root, "Glow", sphereMesh(), glowMaterial(color), {0, size * 0.5f, 0}, glm::vec3(size));
 }
 
+// The ground's painted picture as a flat quad over the floor, its texture coordinates running
+// across the arena as the picture's columns and rows do.
+gfx::MeshData groundQuad(float width, float depth) {
+    gfx::MeshData quad;
+    for (float v : {0.0f, 1.0f}) {
+        for (float u : {0.0f, 1.0f}) {
+            gfx::Vertex corner;
+            corner.position = {(u - 0.5f) * width, kGroundHeight, (v - 0.5f) * depth};
+            corner.normal = {0.0f, 1.0f, 0.0f};
+            corner.uv = {u, v};
+            quad.vertices.push_back(corner);
+        }
+    }
+    quad.indices = {0, 2, 1, 1, 2, 3};
+    gfx::primitives::orientTriangles(quad);
+    return quad;
+}
+
 void dressArena(GameObject& ground, float width, float depth) {
     part(ground, "Floor", boxMesh(), litMaterial({0.36f, 0.52f, 0.28f, 1.0f}), {0, -0.5f, 0}, {width, 1.0f, depth});
     part(ground, "Lane", boxMesh(), litMaterial({0.62f, 0.52f, 0.36f, 1.0f}), {0, -0.49f, 0},
          {width - 8.0f, 1.0f, kRoadHalfWidth * 2.0f});
-    // The grass, the road's stones and the props, drawn by the ground object itself (its tree keeps
-    // its two parts).
-    // (The fighters' ground ends 6 short of each long edge.)
-    static const auto field =
-        gfx::Mesh::create(fieldKit(width, depth, depth * 0.5f - 6.0f).mesh(Limb::Root, Layer::Fixed));
-    auto* renderer = ground.addComponent<platform::MeshRenderer>();
-    renderer->mesh = field;
-    renderer->sharedMaterial = figureMaterial();
+    // The painted ground and the standing props, drawn by the ground object itself (its tree keeps
+    // its two parts). The fighters' ground ends 6 short of each long edge.
+    const float walk = depth * 0.5f - 6.0f;
+    static const auto painted = [&] {
+        gfx::TextureOptions options;
+        options.mipmaps = true;  // the far side of the field is seen at a slant
+        auto material = gfx::Material::lit("BattleGround", glm::vec4(1.0f));
+        auto picture = gfx::Texture::fromImage("BattleGround", fieldGround(width, depth, walk), options);
+        // Painted again if a new drawing context needs it: the pixels need not stay once on the GPU.
+        picture->setPixelSource([width, depth, walk] { return fieldGround(width, depth, walk); });
+        material->mainTexture = std::move(picture);
+        return std::pair{gfx::Mesh::create(groundQuad(width, depth)), material};
+    }();
+    static const auto props = gfx::Mesh::create(fieldKit(width, depth, walk).mesh(Limb::Root, Layer::Fixed));
+    for (const auto& [mesh, material] : {painted, std::pair{props, figureMaterial()}}) {
+        auto* renderer = ground.addComponent<platform::MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->sharedMaterial = material;
+    }
 }
 
 void dressCastle(GameObject& castle, bool red) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <map>
 
 #include "platform/gfx/Primitives.h"
 
@@ -30,14 +31,16 @@ glm::mat4 upTo(const glm::vec3& direction) {
 }
 
 // The unit solids, made once. Close up, every round shape is built finely. In the battle, at
-// some 18 pixels a unit on a phone, by its size: a head or a chest keeps a round outline, a hand
-// or a buckle a few pixels wide needs few sides, an eye fewer still.
-enum class Detail { Fine, Large, Medium, Small };
+// some 18 pixels a unit on a phone, by its size: a head or a chest keeps a round outline (an
+// octagon seen from any side), a hand or a buckle a few pixels wide needs few sides, an eye or a
+// rib of three or four pixels fewer still.
+enum class Detail { Fine, Large, Medium, Small, Tiny };
 
 Detail detailOf(float radius, FigureDetail figure) {
     if (figure == FigureDetail::CloseUp) return Detail::Fine;
     if (radius >= 0.7f) return Detail::Large;
-    return radius >= 0.25f ? Detail::Medium : Detail::Small;
+    if (radius >= 0.25f) return Detail::Medium;
+    return radius >= 0.15f ? Detail::Small : Detail::Tiny;
 }
 
 // A ball without the triangles of no area that close its grid at the poles.
@@ -53,23 +56,76 @@ gfx::MeshData ball(int segments, int rings) {
     return m;
 }
 
+// A flat polygon of `sides` corners on the unit circle at height y, facing up or down: a fan from
+// its first corner, so it takes two triangles fewer than its sides.
+void addCap(gfx::MeshData& m, int sides, float y, float facing) {
+    const auto first = static_cast<uint32_t>(m.vertices.size());
+    for (int s = 0; s < sides; ++s) {
+        const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(sides);
+        gfx::Vertex v;
+        v.position = {std::cos(a), y, std::sin(a)};
+        v.normal = {0.0f, facing, 0.0f};
+        m.vertices.push_back(v);
+    }
+    for (uint32_t s = 1; s + 1 < static_cast<uint32_t>(sides); ++s)
+        m.indices.insert(m.indices.end(), {first, first + s, first + s + 1});
+}
+
+// A round rod of radius 1 and height 1 centred on the origin along y, its ends closed.
+gfx::MeshData rod(int sides) {
+    gfx::MeshData m;
+    for (float y : {-0.5f, 0.5f}) {
+        for (int s = 0; s <= sides; ++s) {
+            const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(sides);
+            gfx::Vertex v;
+            v.position = {std::cos(a), y, std::sin(a)};
+            v.normal = {std::cos(a), 0.0f, std::sin(a)};
+            m.vertices.push_back(v);
+        }
+    }
+    const auto row = static_cast<uint32_t>(sides + 1);
+    for (uint32_t s = 0; s < static_cast<uint32_t>(sides); ++s)
+        m.indices.insert(m.indices.end(), {s, s + 1, s + row + 1, s, s + row + 1, s + row});
+    addCap(m, sides, 0.5f, 1.0f);
+    addCap(m, sides, -0.5f, -1.0f);
+    prim::orientTriangles(m);
+    return m;
+}
+
+// A cone of radius 1 and height 1 centred on the origin, its tip up; its base closed unless
+// nothing ever sees it.
+gfx::MeshData cone(int sides, bool closed) {
+    gfx::MeshData m = prim::cone(1.0f, 1.0f, sides);
+    m.vertices.resize(static_cast<std::size_t>(sides) * 3);  // the sides' own corners, without the base
+    m.indices.resize(static_cast<std::size_t>(sides) * 3);
+    if (closed) addCap(m, sides, -0.5f, -1.0f);
+    prim::orientTriangles(m);
+    return m;
+}
+
 const gfx::MeshData& unitBox() {
     static const gfx::MeshData m = prim::box(glm::vec3(1.0f));
     return m;
 }
 const gfx::MeshData& unitBall(Detail d) {
-    static const std::array<gfx::MeshData, 4> balls{ball(14, 9), ball(8, 5), ball(6, 4), ball(5, 3)};
+    static const std::array<gfx::MeshData, 5> balls{ball(14, 9), ball(8, 4), ball(6, 4), ball(5, 3), ball(4, 2)};
     return balls[static_cast<std::size_t>(d)];
 }
 const gfx::MeshData& unitRod(Detail d) {
-    static const std::array<gfx::MeshData, 4> rods{prim::cylinder(1.0f, 1.0f, 10), prim::cylinder(1.0f, 1.0f, 8),
-                                                   prim::cylinder(1.0f, 1.0f, 5), prim::cylinder(1.0f, 1.0f, 4)};
+    static const std::array<gfx::MeshData, 5> rods{rod(10), rod(8), rod(5), rod(4), rod(3)};
     return rods[static_cast<std::size_t>(d)];
+}
+// A unit cone of so many sides, made once.
+const gfx::MeshData& unitCone(int sides, bool closed) {
+    static std::map<std::pair<int, bool>, gfx::MeshData> made;
+    auto [at, fresh] = made.try_emplace({sides, closed});
+    if (fresh) at->second = cone(sides, closed);
+    return at->second;
 }
 // The sides of a cone, at most `asked`.
 int coneSides(Detail d, int asked) {
-    static constexpr std::array<int, 4> most{64, 10, 6, 5};
-    return std::min(asked, most[static_cast<std::size_t>(d)]);
+    static constexpr std::array<int, 5> most{64, 10, 6, 5, 4};
+    return std::max(3, std::min(asked, most[static_cast<std::size_t>(d)]));
 }
 
 }  // namespace
@@ -117,11 +173,11 @@ FigureKit& FigureKit::slab(const glm::vec3& from, const glm::vec3& to, float wid
 }
 
 FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float radius, const glm::vec4& colour,
-                           int segments) {
+                           int segments, ConeBase ends) {
     const glm::vec3 d = tip - base;
     const float length = glm::length(d);
     if (length <= 0.0f) return *this;
-    add(prim::cone(1.0f, 1.0f, coneSides(detailOf(radius, detail_), segments)),
+    add(unitCone(coneSides(detailOf(radius, detail_), segments), ends == ConeBase::Closed),
         glm::translate(glm::mat4(1.0f), (base + tip) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
         colour);

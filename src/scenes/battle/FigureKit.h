@@ -30,6 +30,9 @@ inline constexpr std::size_t kLayerCount = 4;
 // and a hand is a few pixels across, or for a close view such as the fighter yard's.
 enum class FigureDetail { Battle, CloseUp };
 
+// Whether a cone's base is drawn.
+enum class ConeBase { Closed, Open };
+
 class FigureKit {
 public:
     // Where each limb's origin stands on the figure at rest.
@@ -56,9 +59,10 @@ public:
     FigureKit& rod(const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour);
     // A flat bar of `width` and `thickness` from one point to another (blades, bows, planks).
     FigureKit& slab(const glm::vec3& from, const glm::vec3& to, float width, float thickness, const glm::vec4& colour);
-    // A cone from its base centre `base` to its tip `tip`.
+    // A cone from its base centre `base` to its tip `tip`, its base left open where the camera
+    // never looks (under a tree's crown).
     FigureKit& cone(const glm::vec3& base, const glm::vec3& tip, float radius, const glm::vec4& colour,
-                    int segments = 12);
+                    int segments = 12, ConeBase ends = ConeBase::Closed);
     // A flat ring on the ground around the figure (its inner and outer radius).
     FigureKit& groundRing(float inner, float outer, float height, const glm::vec4& colour);
     // A flat triangle (a pennant) given by its three corners, seen from both sides.
