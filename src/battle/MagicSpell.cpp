@@ -162,9 +162,9 @@ void MagicSpell::castmagicInstantiateVFX(GameObject& t) {
 
 void MagicSpell::shake(const std::string& spell, bool computer) {
     const SpellLook* look = lookOf(spell);
-    platform::CameraShaker* shaker = platform::CameraShaker::Instance();
+    platform::CameraShaker* shaker = platform::CameraShaker::instance();
     if (!look || !shaker) return;
-    shaker->ShakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f, 1.0f);
+    shaker->shakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f, 1.0f);
 }
 
 void MagicSpell::playSound(const std::string& spell, bool computer) {

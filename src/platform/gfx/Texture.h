@@ -11,15 +11,15 @@
 
 namespace platform::gfx {
 
-enum class TextureFilter { Linear, Nearest };
+enum class TextureFilter { kLinear, kNearest };
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFormat {
-    RGBA8,   // colour with alpha
-    Alpha8,  // one byte of coverage per pixel, sampled as white with that alpha (glyphs)
+    kRGBA8,   // colour with alpha
+    kAlpha8,  // one byte of coverage per pixel, sampled as white with that alpha (glyphs)
 };
 
 struct TextureOptions {
-    TextureFilter filter = TextureFilter::Linear;
+    TextureFilter filter = TextureFilter::kLinear;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = false;
 };
@@ -68,7 +68,7 @@ private:
 
     std::string name_;
     int width_ = 0, height_ = 0;
-    TextureFormat format_ = TextureFormat::RGBA8;
+    TextureFormat format_ = TextureFormat::kRGBA8;
     TextureOptions options_;
     Image image_;
     std::vector<uint8_t> alpha_;
