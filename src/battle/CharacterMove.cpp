@@ -12,9 +12,9 @@ void CharacterMove::Start() {
     if (!animator) animator = gameObject().getComponentInChildren<platform::Animator>();
 }
 
-void CharacterMove::Update() { GotoNextPoint(); }
+void CharacterMove::Update() { goToNextPoint(); }
 
-void CharacterMove::GotoNextPoint() {
+void CharacterMove::goToNextPoint() {
     if (!agent) return;
     if (isWalking && !wayPoints.empty() && wayPoints.front()) {
         agent->setDestination(wayPoints.front()->transform().position());

@@ -40,10 +40,10 @@ void Fight::Start() {
 }
 
 void Fight::FixedUpdate() {
-    if (animator) startCoroutine(WalkOrFight());
+    if (animator) startCoroutine(walkOrFight());
 }
 
-platform::Routine Fight::WalkOrFight() {
+platform::Routine Fight::walkOrFight() {
     const float dt = platform::Time::deltaTime();
     if (isWalking) {
         isAttacking = false;
