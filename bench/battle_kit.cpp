@@ -117,7 +117,7 @@ void BM_CrowdUpdate60Agents(benchmark::State& state) {
     auto aim = [&] {
         for (size_t i = 0; i < agents.size(); ++i) {
             const float towards = ((i % 2) != 0) == ((frame / 600) % 2 == 0) ? -17.0f : 17.0f;
-            agents[i]->SetDestination({towards, 0, 0});
+            agents[i]->setDestination({towards, 0, 0});
         }
     };
     aim();
@@ -160,7 +160,7 @@ void BM_AnimatorPass60(benchmark::State& state) {
         // Every fighter strikes about once a second, at staggered times.
         ++frame;
         for (size_t i = 0; i < animators.size(); ++i) {
-            if ((frame + static_cast<int>(i)) % 60 == 0) animators[i]->SetTrigger("Attack");
+            if ((frame + static_cast<int>(i)) % 60 == 0) animators[i]->setTrigger("Attack");
         }
         pass->afterUpdate(1.0f / 60.0f);
     }

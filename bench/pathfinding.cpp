@@ -238,7 +238,7 @@ void BM_GridPathFinder(benchmark::State& state) {
     long expansions = 0;
     for (const Query& q : sc.queries) {
         finder.findPath(map, q.start, q.end, out);
-        const double expected = Rule == DiagonalRule::CutCorners ? q.cost : q.costNoCut;
+        const double expected = Rule == DiagonalRule::kCutCorners ? q.cost : q.costNoCut;
         if (out.empty() || !sameCost(finder.lastCost(), expected)) ++mismatches;
         expansions += finder.lastExpansions();
     }
@@ -272,7 +272,7 @@ void BM_BoostAstar(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GridPathFinder<DiagonalRule::CutCorners>)->Name("Ours/cutCorners")->Arg(44)->Arg(256);
+BENCHMARK(BM_GridPathFinder<DiagonalRule::kCutCorners>)->Name("Ours/cutCorners")->Arg(44)->Arg(256);
 BENCHMARK(BM_BoostAstar<true>)->Name("BoostGraph/cutCorners")->Arg(44)->Arg(256);
-BENCHMARK(BM_GridPathFinder<DiagonalRule::NoCornerCutting>)->Name("Ours/noCornerCutting")->Arg(44)->Arg(256);
+BENCHMARK(BM_GridPathFinder<DiagonalRule::kNoCornerCutting>)->Name("Ours/noCornerCutting")->Arg(44)->Arg(256);
 BENCHMARK(BM_BoostAstar<false>)->Name("BoostGraph/noCornerCutting")->Arg(44)->Arg(256);

@@ -31,7 +31,7 @@ bool CharacterManager::nameHasAny(std::initializer_list<std::string_view> fragme
 }
 
 void CharacterManager::Start() {
-    registerMethod("GoToEnnemieKing", [this] { GoToEnnemieKing(); });
+    registerMethod("GoToEnnemieKing", [this] { goToEnemyKing(); });
     registerMethod("stopAttack", [this] { stopAttack(); });
     registerMethod("positionDetector", [this] { positionDetector(); });
     registerMethod("die", [this] { die(); });
@@ -62,8 +62,8 @@ void CharacterManager::Start() {
     invokeRepeating("positionDetector", 19.0f, 5.0f);
 }
 
-void CharacterManager::setEnemieKing(const std::string& EnnemieKingTag) {
-    KingTag = EnnemieKingTag;
+void CharacterManager::setEnemieKing(const std::string& enemyKingTag) {
+    KingTag = enemyKingTag;
     EnnemieKing = scene().findWithTag(KingTag);
     if (!EnnemieKing) return;
     const glm::vec3 target = EnnemieKing->transform().position();
@@ -90,7 +90,7 @@ void CharacterManager::progress(int damage) {
     if (health) health->TakeDamage(damage);
 }
 
-void CharacterManager::GoToEnnemieKing() {
+void CharacterManager::goToEnemyKing() {
     if (isAttacking) {
         attackStep();
         return;

@@ -43,7 +43,7 @@ public:
     float previousDistance = 99999.0f;
 
     // Chooses the enemy king by its tag, faces it and walks toward it.
-    void setEnemieKing(const std::string& EnnemieKingTag);
+    void setEnemieKing(const std::string& enemyKingTag);
     // Sets the fighter's side: its object tag and WarriorTag.
     void setTag(const std::string& sideTag);
     // The fighter takes damage (from a king).
@@ -52,7 +52,7 @@ public:
     // 2 s later.
     void die();
     // Run every second: walk on, or attack once arrived.
-    void GoToEnnemieKing();
+    void goToEnemyKing();
     // Run every 5 s from 15 s: melee units go back to walking.
     void stopAttack();
     // Run every 5 s from 19 s: the stand-still check.

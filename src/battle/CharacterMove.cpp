@@ -12,14 +12,14 @@ void CharacterMove::Start() {
     if (!animator) animator = gameObject().getComponentInChildren<platform::Animator>();
 }
 
-void CharacterMove::Update() { GotoNextPoint(); }
+void CharacterMove::Update() { goToNextPoint(); }
 
-void CharacterMove::GotoNextPoint() {
+void CharacterMove::goToNextPoint() {
     if (!agent) return;
     if (isWalking && !wayPoints.empty() && wayPoints.front()) {
-        agent->SetDestination(wayPoints.front()->transform().position());
+        agent->setDestination(wayPoints.front()->transform().position());
         destPoint += 1;
-        if (animator) animator->SetFloat("Speed", 5.0f);
+        if (animator) animator->setFloat("Speed", 5.0f);
         if (agent->remainingDistance() < 0.2f) {
             isWalking = false;
             isAttacking = true;

@@ -24,7 +24,7 @@ public:
     int destPoint = 0;
 
     // One frame's step: walk on to the waypoint, or attack once arrived.
-    void GotoNextPoint();
+    void goToNextPoint();
 
 protected:
     void Start() override;

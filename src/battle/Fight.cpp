@@ -24,9 +24,9 @@ const char* flagText(bool flag) { return flag ? "True" : "False"; }
 
 void playAttack(platform::Animator* animator) {
     if (!animator) return;
-    animator->SetFloat("Speed", 0.0f);
-    animator->SetBool("isAttacking", true);
-    animator->SetTrigger("Attack");
+    animator->setFloat("Speed", 0.0f);
+    animator->setBool("isAttacking", true);
+    animator->setTrigger("Attack");
 }
 
 void Fight::Start() {
@@ -40,15 +40,15 @@ void Fight::Start() {
 }
 
 void Fight::FixedUpdate() {
-    if (animator) startCoroutine(WalkOrFight());
+    if (animator) startCoroutine(walkOrFight());
 }
 
-platform::Routine Fight::WalkOrFight() {
+platform::Routine Fight::walkOrFight() {
     const float dt = platform::Time::deltaTime();
     if (isWalking) {
         isAttacking = false;
         transform().translate(transform().forward() * (kStepSpeed * dt));
-        if (animator) animator->SetFloat("Speed", 2.0f);
+        if (animator) animator->setFloat("Speed", 2.0f);
         platform::log(std::string("walkiing  bool") + flagText(isWalking));
     } else {
         if (!isIni) {

@@ -27,7 +27,7 @@ public:
     float time = 3.0f;
 
     // One step: walk, or fight a round; then linger 0.6 s.
-    platform::Routine WalkOrFight();
+    platform::Routine walkOrFight();
 
 protected:
     void Start() override;

@@ -23,9 +23,9 @@ using progression::kEnemieKilledPlayer2Key;
 void FightManager::Start() {
     registerMethod("repetetiveOperations", [this] { repetetiveOperations(); });
     registerMethod("speedUpMusic", [this] { speedUpMusic(); });
-    registerMethod("SetPlayerKingMoodImg", [this] { SetPlayerKingMoodImg(); });
+    registerMethod("SetPlayerKingMoodImg", [this] { setPlayerKingMoodImage(); });
     registerMethod("choosePlayersAI", [this] { choosePlayersAI(); });
-    registerRoutine("GameOver", [this] { return GameOver(); });
+    registerRoutine("GameOver", [this] { return gameOver(); });
 
     if (IL) IL->setBattleCards();
     {
@@ -37,12 +37,12 @@ void FightManager::Start() {
     }
     if (PlayerPrefs::HasKey(progression::kPlayerUserNameKey) && playerUserName)
         playerUserName->setText(PlayerPrefs::GetString(progression::kPlayerUserNameKey));
-    SetPlayerKingMoodImg();
+    setPlayerKingMoodImage();
     invokeRepeating("speedUpMusic", 9.0f, 25.0f);
     invokeRepeating("repetetiveOperations", 15.0f, 15.0f);
 }
 
-void FightManager::SetPlayerKingMoodImg() {
+void FightManager::setPlayerKingMoodImage() {
     if (!PlayerPrefs::HasKey(progression::kProfileImgKey) || !profileimg) return;
     const int index = PlayerPrefs::GetInt(progression::kProfileImgKey);
     if (index >= 0 && index < static_cast<int>(profileimgs.size())) profileimg->sprite = profileimgs[index];
@@ -54,7 +54,7 @@ void FightManager::speedUpMusic() {
 
 void FightManager::repetetiveOperations() {
     const bool clockRanOut = warTimer && warTimer->CTime() <= 0.0f;
-    if (clockRanOut || FightOver) startCoroutine(GameOver(), "GameOver");
+    if (clockRanOut || FightOver) startCoroutine(gameOver(), "GameOver");
 }
 
 void FightManager::setScore(const std::string& team) {
@@ -96,7 +96,7 @@ void FightManager::setReward(const std::string& team) {
     if (rewardAmount) rewardAmount->setText("+" + std::to_string(amount));
 }
 
-platform::Routine FightManager::GameOver() {
+platform::Routine FightManager::gameOver() {
     if (executed == 1) {
         FightOver = true;
         executed = 0;

@@ -75,13 +75,13 @@ public:
     // Pays the end-of-battle gold: 100-289 to a winner ("Player1"), 130-249 otherwise.
     void setReward(const std::string& team);
     // Shows the profile picture of the player's king.
-    void SetPlayerKingMoodImg();
+    void setPlayerKingMoodImage();
     // Run every 15 s: starts the game over once the clock ran out or the battle was marked over.
     void repetetiveOperations();
     // Run every 25 s from 9 s: the battle music plays 0.01 faster each time.
     void speedUpMusic();
     // The game over; only its first run does anything.
-    platform::Routine GameOver();
+    platform::Routine gameOver();
     // Appends the stored "EnemieSpot1" ... "EnemieSpot5" to RedTeam.
     void choosePlayersAI();
 

@@ -9,9 +9,9 @@ namespace battle {
 class Health final : public platform::Component {
 public:
     // The hit points every fighter starts with.
-    static constexpr int maxHealth = 100;
+    static constexpr int kMaxHealth = 100;
 
-    int currentHealth = maxHealth;
+    int currentHealth = kMaxHealth;
     // The slider it drives; its own object's slider when the scene sets none.
     platform::Ref<platform::ui::Slider> mainSlider;
 

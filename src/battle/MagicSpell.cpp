@@ -16,7 +16,7 @@ using platform::GameObject;
 
 namespace {
 
-enum class Sound { Explosion, Lightning, DeathSkull };
+enum class Sound { kExplosion, kLightning, kDeathSkull };
 
 // How each spell shows: the shake (magnitude, roughness) of a player's and of a computer's cast
 // (both fade in and out over 1 s), and the sound of each.
@@ -34,32 +34,32 @@ constexpr SpellLook kSpellLooks[5] = {
      .magnitude = 4.0f,
      .playerRoughness = 3.0f,
      .computerRoughness = 2.0f,
-     .playerSound = Sound::Lightning,
-     .computerSound = Sound::Lightning},
+     .playerSound = Sound::kLightning,
+     .computerSound = Sound::kLightning},
     {.name = "ExplosionBomb2",
      .magnitude = 4.0f,
      .playerRoughness = 3.0f,
      .computerRoughness = 2.0f,
-     .playerSound = Sound::Explosion,
-     .computerSound = Sound::Explosion},
+     .playerSound = Sound::kExplosion,
+     .computerSound = Sound::kExplosion},
     {.name = "ExplosionBomb5",
      .magnitude = 4.0f,
      .playerRoughness = 4.0f,
      .computerRoughness = 2.0f,
-     .playerSound = Sound::Explosion,
-     .computerSound = Sound::Explosion},
+     .playerSound = Sound::kExplosion,
+     .computerSound = Sound::kExplosion},
     {.name = "LightningExplosion",
      .magnitude = 3.0f,
      .playerRoughness = 4.0f,
      .computerRoughness = 2.0f,
-     .playerSound = Sound::Lightning,
-     .computerSound = Sound::Lightning},
+     .playerSound = Sound::kLightning,
+     .computerSound = Sound::kLightning},
     {.name = "DeathSkullSmoke",
      .magnitude = 3.0f,
      .playerRoughness = 4.0f,
      .computerRoughness = 2.0f,
-     .playerSound = Sound::DeathSkull,
-     .computerSound = Sound::Lightning},
+     .playerSound = Sound::kDeathSkull,
+     .computerSound = Sound::kLightning},
 };
 
 const SpellLook* lookOf(std::string_view spell) {
@@ -162,18 +162,18 @@ void MagicSpell::castmagicInstantiateVFX(GameObject& t) {
 
 void MagicSpell::shake(const std::string& spell, bool computer) {
     const SpellLook* look = lookOf(spell);
-    platform::CameraShaker* shaker = platform::CameraShaker::Instance();
+    platform::CameraShaker* shaker = platform::CameraShaker::instance();
     if (!look || !shaker) return;
-    shaker->ShakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f, 1.0f);
+    shaker->shakeOnce(look->magnitude, computer ? look->computerRoughness : look->playerRoughness, 1.0f, 1.0f);
 }
 
 void MagicSpell::playSound(const std::string& spell, bool computer) {
     const SpellLook* look = lookOf(spell);
     if (!look) return;
     const Sound which = computer ? look->computerSound : look->playerSound;
-    const auto& source = which == Sound::Explosion   ? explosionSound
-                         : which == Sound::Lightning ? LightningStrikeSound
-                                                     : DeathSkullSmokeSound;
+    const auto& source = which == Sound::kExplosion   ? explosionSound
+                         : which == Sound::kLightning ? LightningStrikeSound
+                                                      : DeathSkullSmokeSound;
     if (source) source->Play();
 }
 

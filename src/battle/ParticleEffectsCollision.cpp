@@ -6,7 +6,7 @@
 
 namespace battle {
 
-void ParticleEffectsCollision::OnParticleCollision(platform::GameObject& other,
+void ParticleEffectsCollision::onParticleCollision(platform::GameObject& other,
                                                    const std::vector<glm::vec3>& hitVelocities) {
     platform::log(" peffect:" + other.name());
     auto* body = other.getComponent<platform::Rigidbody>();

@@ -11,7 +11,7 @@ namespace battle {
 class ParticleEffectsCollision final : public platform::Component {
 public:
     // Particles of this system hit `other`; one velocity per particle that hit.
-    void OnParticleCollision(platform::GameObject& other, const std::vector<glm::vec3>& hitVelocities);
+    void onParticleCollision(platform::GameObject& other, const std::vector<glm::vec3>& hitVelocities);
 
     // How strongly a hit pushes: the particle's velocity times this.
     static constexpr float kPush = 10.0f;

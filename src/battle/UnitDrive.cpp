@@ -12,7 +12,7 @@ using platform::GameObject;
 using platform::NavMeshAgent;
 
 void setDestination(GameObject& unit, const glm::vec3& point) {
-    if (auto* agent = unit.getComponent<NavMeshAgent>()) agent->SetDestination(point);
+    if (auto* agent = unit.getComponent<NavMeshAgent>()) agent->setDestination(point);
 }
 
 float remainingDistance(const GameObject& unit) {
@@ -35,7 +35,7 @@ void setAutoBraking(GameObject& unit, bool on) {
 bool hasAgent(const GameObject& unit) { return unit.getComponent<NavMeshAgent>() != nullptr; }
 
 void setFloat(GameObject& unit, const std::string& parameter, float value) {
-    if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->SetFloat(parameter, value);
+    if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->setFloat(parameter, value);
 }
 
 // A parameter the controller declares as a trigger is set or cleared as one, since the game uses
@@ -47,21 +47,21 @@ void setBool(GameObject& unit, const std::string& parameter, bool value) {
     const platform::AnimatorParameter* declared = controller ? controller->parameter(parameter) : nullptr;
     if (declared && declared->type == platform::AnimatorParameterType::Trigger) {
         if (value)
-            animator->SetTrigger(parameter);
+            animator->setTrigger(parameter);
         else
-            animator->ResetTrigger(parameter);
+            animator->resetTrigger(parameter);
         return;
     }
-    animator->SetBool(parameter, value);
+    animator->setBool(parameter, value);
 }
 
 void setTrigger(GameObject& unit, const std::string& parameter) {
-    if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->SetTrigger(parameter);
+    if (auto* animator = unit.getComponentInChildren<Animator>(true)) animator->setTrigger(parameter);
 }
 
 bool isInState(const GameObject& unit, const std::string& state) {
     const auto* animator = unit.getComponentInChildren<Animator>(true);
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    return animator && animator->currentAnimatorStateInfo(0).isName(state);
 }
 
 void stopBody(GameObject& unit) {

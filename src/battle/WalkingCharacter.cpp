@@ -32,7 +32,7 @@ platform::Routine WalkingCharacter::walkOrFight() {
     if (isWalking) {
         isAttacking = false;
         transform().translate(transform().forward() * (0.7f * platform::Time::deltaTime()));
-        if (animator) animator->SetFloat("Speed", 2.0f);
+        if (animator) animator->setFloat("Speed", 2.0f);
         platform::log(std::string("walkiing  bool") + flagText(isWalking));
         co_await platform::WaitForSeconds(0.6f);
         co_return;

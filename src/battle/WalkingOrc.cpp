@@ -64,7 +64,7 @@ void WalkingOrc::FixedUpdate() {
         v.y += b->velocity.y;
         b->velocity = v;
     }
-    animator->SetFloat("Speed", move);
+    animator->setFloat("Speed", move);
 }
 
 void WalkingOrc::Update() {
@@ -78,7 +78,7 @@ void WalkingOrc::Update() {
     const platform::ui::EventSystem* events = platform::ui::EventSystem::current();
     const bool pressOnField = Input::getButtonDown("Fire1") && !(events && events->IsPointerOverGameObject());
     if (pressOnField || (Input::getButtonDown("Jump") && !isAttacking)) strike();
-    if (animator) animator->SetBool("isAttacking", isAttacking);
+    if (animator) animator->setBool("isAttacking", isAttacking);
     if (Input::getKeyDown("left") || Input::getKeyDown("right")) {
         setCharacter(Input::getKeyDown("left") ? -1 : 1);
         isAttacking = true;
@@ -90,7 +90,7 @@ void WalkingOrc::Update() {
 void WalkingOrc::strike() {
     if (dead || platform::Time::timeScale() == 0.0f) return;
     isAttacking = true;
-    if (animator) animator->SetTrigger("Attack");
+    if (animator) animator->setTrigger("Attack");
     activateTrails(true);
     startCoroutine(stopAttack(1.0f));
 }
@@ -117,7 +117,7 @@ void WalkingOrc::activateTrails(bool state) {
 }
 
 platform::Routine WalkingOrc::selfdestruct() {
-    if (animator) animator->SetTrigger("isDead");
+    if (animator) animator->setTrigger("isDead");
     if (platform::Rigidbody* b = body()) b->Stop();
     dead = true;
     co_await platform::WaitForSeconds(1.3f);

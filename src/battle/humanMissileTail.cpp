@@ -5,7 +5,7 @@
 namespace battle {
 
 void humanMissileTail::Update() {
-    if (tail) tail->SetTextureOffset("_MainTex", glm::vec2(platform::Time::time() * scrollSpeed, 0.0f));
+    if (tail) tail->setTextureOffset("_MainTex", glm::vec2(platform::Time::time() * scrollSpeed, 0.0f));
 }
 
 }  // namespace battle

@@ -2,7 +2,7 @@
 
 namespace shell {
 
-void ChangeMusic::OnMusicPlay(int /*level*/) {
+void ChangeMusic::onMusicPlay(int /*level*/) {
     if (!source) return;
     source->clip = level2Music;
     source->Play();

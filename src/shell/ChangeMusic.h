@@ -13,7 +13,7 @@ public:
     platform::Ref<platform::SoundSource> source;
 
     // Plays level2Music on the object's own source (the level is not used).
-    void OnMusicPlay(int level);
+    void onMusicPlay(int level);
 
 protected:
     void Awake() override { source = getComponent<platform::SoundSource>(); }

@@ -4,6 +4,6 @@
 
 namespace shell {
 
-void DemoScript::GoFade() { platform::ui::ScreenFader::fade(scene, loadToColor, 1.0f); }
+void DemoScript::goFade() { platform::ui::ScreenFader::fade(scene, loadToColor, 1.0f); }
 
 }  // namespace shell

@@ -11,7 +11,7 @@ class DemoScript : public platform::Component {
 public:
     std::string scene;
     glm::vec4 loadToColor{1.0f, 1.0f, 1.0f, 1.0f};
-    void GoFade();
+    void goFade();
 };
 
 }  // namespace shell

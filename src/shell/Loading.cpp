@@ -5,7 +5,7 @@
 
 namespace shell {
 
-void Loading::Start() { startCoroutine(Step()); }
+void Loading::Start() { startCoroutine(step()); }
 
 void Loading::Update() {
     if (trigger) {
@@ -15,10 +15,10 @@ void Loading::Update() {
         return;
     }
     // A step is started every frame, so after the first three seconds the bar moves every frame.
-    startCoroutine(Step());
+    startCoroutine(step());
 }
 
-platform::Routine Loading::Step() {
+platform::Routine Loading::step() {
     co_await platform::WaitForSeconds(3.0f);
     if (mainSlider) {
         mainSlider->setValue(mainSlider->value() + 10.0f);

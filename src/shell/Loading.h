@@ -22,7 +22,7 @@ protected:
 
 private:
     // One timed step: wait 3 seconds, then add 10 to the bar.
-    platform::Routine Step();
+    platform::Routine step();
 };
 
 }  // namespace shell

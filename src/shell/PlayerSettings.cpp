@@ -12,7 +12,7 @@ namespace shell {
 using platform::PlayerPrefs;
 
 namespace {
-int frameCap_ = 0;
+int cappedFrameRate = 0;
 }  // namespace
 
 PlayerSettings PlayerSettings::load() {
@@ -38,10 +38,10 @@ void PlayerSettings::apply() const {
     platform::Motion::setReduced(reducedMotion);
     // Battery mode holds the frame rate at 30; the window it opens at the next start draws without
     // multisampling (a window keeps its samples for its life).
-    frameCap_ = batteryMode ? kBatteryFrameRate : 0;
+    cappedFrameRate = batteryMode ? kBatteryFrameRate : 0;
 }
 
-int PlayerSettings::frameCap() { return frameCap_; }
+int PlayerSettings::frameCap() { return cappedFrameRate; }
 
 void PlayerSettings::forgetProfile() {
     PlayerPrefs::Batch batch;

@@ -2,10 +2,10 @@
 
 namespace shell {
 namespace {
-ReplayShelf* g_shelf = nullptr;
+ReplayShelf* currentShelf = nullptr;
 }
 
-ReplayShelf* ReplayShelf::current() { return g_shelf; }
-void ReplayShelf::use(ReplayShelf* shelf) { g_shelf = shelf; }
+ReplayShelf* ReplayShelf::current() { return currentShelf; }
+void ReplayShelf::use(ReplayShelf* shelf) { currentShelf = shelf; }
 
 }  // namespace shell

@@ -5,10 +5,10 @@
 
 namespace shell {
 
-void SceneFader::OnEnable() { startCoroutine(Fade(FadeDirection::Out)); }
+void SceneFader::OnEnable() { startCoroutine(fade(FadeDirection::kOut)); }
 
-platform::Routine SceneFader::Fade(FadeDirection fadeDirection) {
-    const bool out = fadeDirection == FadeDirection::Out;
+platform::Routine SceneFader::fade(FadeDirection fadeDirection) {
+    const bool out = fadeDirection == FadeDirection::kOut;
     float alpha = out ? 1.0f : 0.0f;
     if (!out && fadeOutUIImage) fadeOutUIImage->setEnabled(true);
     while (out ? alpha >= 0.0f : alpha <= 1.0f) {
@@ -21,8 +21,8 @@ platform::Routine SceneFader::Fade(FadeDirection fadeDirection) {
     if (out && fadeOutUIImage) fadeOutUIImage->setEnabled(false);
 }
 
-platform::Routine SceneFader::FadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad) {
-    co_await Fade(fadeDirection);
+platform::Routine SceneFader::fadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad) {
+    co_await fade(fadeDirection);
     platform::SceneManager::LoadScene(sceneToLoad);
 }
 

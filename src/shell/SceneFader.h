@@ -11,16 +11,16 @@ namespace shell {
 
 class SceneFader : public platform::Component {
 public:
-    enum class FadeDirection { In = 0, Out = 1 };
+    enum class FadeDirection { kIn = 0, kOut = 1 };
 
     platform::Ref<platform::ui::Image> fadeOutUIImage;
     // Seconds a whole fade takes.
     float fadeSpeed = 0.8f;
 
     // One step a frame: the cover's opacity moves from 1 to 0 (Out) or 0 to 1 (In).
-    platform::Routine Fade(FadeDirection fadeDirection);
+    platform::Routine fade(FadeDirection fadeDirection);
     // Runs Fade to its end, then loads the scene at once.
-    platform::Routine FadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad);
+    platform::Routine fadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad);
 
 protected:
     void OnEnable() override;

@@ -3,8 +3,8 @@
 namespace shell {
 
 void SpritePackerLoader::Start() {
-    if (!m_atlas || !m_rederer) return;
-    if (const platform::gfx::Sprite* s = m_atlas->find("diamond")) m_rederer->setSprite(*s);
+    if (!atlas || !renderer) return;
+    if (const platform::gfx::Sprite* s = atlas->find("diamond")) renderer->setSprite(*s);
 }
 
 }  // namespace shell

@@ -10,8 +10,8 @@ namespace shell {
 
 class SpritePackerLoader : public platform::Component {
 public:
-    std::shared_ptr<platform::gfx::SpriteAtlas> m_atlas;
-    platform::Ref<platform::SpriteRenderer> m_rederer;
+    std::shared_ptr<platform::gfx::SpriteAtlas> atlas;
+    platform::Ref<platform::SpriteRenderer> renderer;
 
 protected:
     void Start() override;

@@ -116,7 +116,7 @@ TEST_F(SpellTest, TapOnTheCardArmsTheSpellAndOneTapOnTheBattlefieldCastsIt) {
     EXPECT_EQ(caster->screenHit, 0);
     EXPECT_NEAR(caster->targetPosition3.y, 0.0f, 1e-3f);  // on the ground
     EXPECT_GE(shown("LightningStrike"), 1);
-    EXPECT_EQ(platform::CameraShaker::Instance()->activeShakeCount(), 1u);
+    EXPECT_EQ(platform::CameraShaker::instance()->activeShakeCount(), 1u);
     run(2.1);
     EXPECT_LE(shown("LightningStrike"), 1);  // the first two copies are hidden 2 s later
 

@@ -54,10 +54,10 @@ public:
 
 protected:
     void Update() override {
-        if (strike) getComponent<Animator>()->SetTrigger("Attack");
+        if (strike) getComponent<Animator>()->setTrigger("Attack");
         strike = false;
     }
-    void LateUpdate() override { seenInLateUpdate = getComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name; }
+    void LateUpdate() override { seenInLateUpdate = getComponent<Animator>()->currentAnimatorStateInfo(0).name; }
 };
 
 class AnimatorTest : public ::testing::Test {
@@ -75,7 +75,7 @@ protected:
         animator = go.addComponent<Animator>();
         animator->setController(fighterController());
     }
-    std::string state() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
+    std::string state() const { return animator->currentAnimatorStateInfo(0).name; }
 
     Runtime rt;
     GameObject* arm = nullptr;
@@ -86,35 +86,35 @@ protected:
 
 TEST_F(AnimatorTest, TriggerMovesToAttackInTheSameFrameAndIsUsedUp) {
     rt.step();
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->currentAnimatorStateInfo(0).isName("Idle"));
     striker->strike = true;
     rt.step();
     EXPECT_EQ(striker->seenInLateUpdate, "Attack");
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Attack"));
-    EXPECT_FALSE(animator->GetTrigger("Attack"));
+    EXPECT_TRUE(animator->currentAnimatorStateInfo(0).isName("Base Layer.Attack"));
+    EXPECT_FALSE(animator->getTrigger("Attack"));
     // At its end (exit time 1 of a 0.5 s state) it goes back to Idle.
     rt.runFor(0.52);
     EXPECT_EQ(state(), "Idle");
 }
 
 TEST_F(AnimatorTest, TriggerSetDuringAttackWaitsAndResetTriggerDropsIt) {
-    animator->SetTrigger("Attack");
+    animator->setTrigger("Attack");
     rt.step();
-    animator->SetTrigger("Attack");  // no restart from any state into the same state
+    animator->setTrigger("Attack");  // no restart from any state into the same state
     rt.step();
     EXPECT_EQ(state(), "Attack");
-    EXPECT_TRUE(animator->GetTrigger("Attack"));
-    animator->ResetTrigger("Attack");
+    EXPECT_TRUE(animator->getTrigger("Attack"));
+    animator->resetTrigger("Attack");
     rt.runFor(0.6);
     EXPECT_EQ(state(), "Idle");
 }
 
 TEST_F(AnimatorTest, FloatConditionsWalkAndStop) {
-    animator->SetFloat("Speed", 5.0f);
+    animator->setFloat("Speed", 5.0f);
     rt.step();
     EXPECT_EQ(state(), "Walk");
-    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 5.0f);
-    animator->SetFloat("Speed", 0.0f);
+    EXPECT_FLOAT_EQ(animator->getFloat("Speed"), 5.0f);
+    animator->setFloat("Speed", 0.0f);
     rt.step();
     EXPECT_EQ(state(), "Idle");
 }
@@ -125,20 +125,20 @@ TEST_F(AnimatorTest, BoolAndIntConditions) {
     c->AddTransition("Idle", "Guard", {{"isAttacking", Mode::If}, {"Combo", Mode::Equals, 2.0f}});
     c->AddTransition("Guard", "Idle", {{"isAttacking", Mode::IfNot}});
     animator->setController(c);
-    animator->SetBool("isAttacking", true);
+    animator->setBool("isAttacking", true);
     rt.step();
     EXPECT_EQ(state(), "Idle");  // Combo is still 0
-    animator->SetInteger("Combo", 2);
+    animator->setInteger("Combo", 2);
     rt.step();
     EXPECT_EQ(state(), "Guard");
-    EXPECT_TRUE(animator->GetBool("isAttacking"));
-    animator->SetBool("isAttacking", false);
+    EXPECT_TRUE(animator->getBool("isAttacking"));
+    animator->setBool("isAttacking", false);
     rt.step();
     EXPECT_EQ(state(), "Idle");
 }
 
 TEST_F(AnimatorTest, EventCallsTheNamedOperationOncePerPlay) {
-    animator->SetTrigger("Attack");
+    animator->setTrigger("Attack");
     rt.runFor(0.2);
     EXPECT_EQ(launcher->shots, 0);  // the release is half-way through the 0.5 s attack
     rt.runFor(0.1);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, EventLoops,
                                            LoopCase{0.9f, 2.0f, 1.7, 0}));
 
 TEST_F(AnimatorTest, LimbSwingsForwardDuringTheStrikeAndRestsAfterwards) {
-    animator->SetTrigger("Attack");
+    animator->setTrigger("Attack");
     rt.runFor(0.26);  // the state began in the first frame, so about 0.24 s in: near the middle
     const glm::vec3 mid = arm->transform().localPosition();
     EXPECT_NEAR(mid.y, 1.0f, 1e-4f);
@@ -188,7 +188,7 @@ TEST_F(AnimatorTest, LimbSwingsForwardDuringTheStrikeAndRestsAfterwards) {
 
 TEST_F(AnimatorTest, ALimbMadeAnewInPlaceOfAFallenOneIsPosedInTheSameStrike) {
     GameObject* body = rt.scene().find("Body");
-    animator->SetTrigger("Attack");
+    animator->setTrigger("Attack");
     rt.runFor(0.1);
     EXPECT_GT(arm->transform().localPosition().z, 0.1f);
     Destroy(arm);
@@ -200,7 +200,7 @@ TEST_F(AnimatorTest, ALimbMadeAnewInPlaceOfAFallenOneIsPosedInTheSameStrike) {
 }
 
 TEST_F(AnimatorTest, AnotherControllerTurnsOnItsOwnParameters) {
-    animator->SetFloat("Speed", 5.0f);
+    animator->setFloat("Speed", 5.0f);
     rt.step();
     EXPECT_EQ(state(), "Walk");
     auto gaits = std::make_shared<AnimatorController>();
@@ -213,20 +213,20 @@ TEST_F(AnimatorTest, AnotherControllerTurnsOnItsOwnParameters) {
     animator->setController(gaits);
     rt.step();
     EXPECT_EQ(state(), "Stand");
-    animator->SetFloat("Pace", 1.0f);
+    animator->setFloat("Pace", 1.0f);
     rt.step();
     EXPECT_EQ(state(), "Trot");
-    animator->SetFloat("Pace", 0.0f);
-    animator->SetInteger("Speed", 2);
+    animator->setFloat("Pace", 0.0f);
+    animator->setInteger("Speed", 2);
     rt.step();
     EXPECT_EQ(state(), "Stand");
 }
 
 TEST_F(AnimatorTest, UnknownParameterLogsOnceAndChangesNothing) {
-    animator->SetFloat("Sped", 3.0f);
-    animator->SetFloat("Sped", 4.0f);
-    animator->SetBool("Speed", true);  // a float, not a bool
-    EXPECT_FLOAT_EQ(animator->GetFloat("Sped"), 0.0f);
+    animator->setFloat("Sped", 3.0f);
+    animator->setFloat("Sped", 4.0f);
+    animator->setBool("Speed", true);  // a float, not a bool
+    EXPECT_FLOAT_EQ(animator->getFloat("Sped"), 0.0f);
     const auto lines = logsink::takeNew();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Animator 'Archer': Parameter 'Sped' does not exist."), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Animator 'Archer': Parameter 'Speed' is a Float, not a Bool."),
@@ -245,18 +245,18 @@ TEST_F(AnimatorTest, EventWithoutReceiverLogsOnce) {
 }
 
 TEST_F(AnimatorTest, PlayJumpsAndNormalizedTimeCountsPlays) {
-    animator->SetFloat("Speed", 5.0f);  // keeps it walking
-    animator->Play("Walk", 0, 0.5f);
+    animator->setFloat("Speed", 5.0f);  // keeps it walking
+    animator->play("Walk", 0, 0.5f);
     EXPECT_EQ(state(), "Walk");
     rt.runFor(0.8);  // one more play of the 0.8 s walk
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 0.03f);
-    animator->Play("Nowhere");
+    EXPECT_NEAR(animator->currentAnimatorStateInfo(0).normalizedTime, 1.5f, 0.03f);
+    animator->play("Nowhere");
     EXPECT_EQ(state(), "Walk");
 }
 
 TEST_F(AnimatorTest, InactiveAnimatorDoesNotAdvance) {
     animator->gameObject().setActive(false);
-    animator->SetTrigger("Attack");
+    animator->setTrigger("Attack");
     rt.runFor(1.0);
     EXPECT_EQ(state(), "Idle");
     animator->gameObject().setActive(true);
@@ -267,9 +267,9 @@ TEST_F(AnimatorTest, InactiveAnimatorDoesNotAdvance) {
 TEST(AnimatorNoController, StoresParametersAndHasNoState) {
     Runtime rt;
     Animator* a = rt.scene().createObject("Prop").addComponent<Animator>();
-    a->SetBool("Walk", true);
-    EXPECT_TRUE(a->GetBool("Walk"));
-    EXPECT_FALSE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    a->setBool("Walk", true);
+    EXPECT_TRUE(a->getBool("Walk"));
+    EXPECT_FALSE(a->currentAnimatorStateInfo(0).isName("Walk"));
     rt.step();
 }
 

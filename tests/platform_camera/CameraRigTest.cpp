@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(ShakeTest, ShakeMovesTheCameraAndReturnsItToRest) {
-    EXPECT_EQ(CameraShaker::Instance(), shaker);
+    EXPECT_EQ(CameraShaker::instance(), shaker);
     const glm::quat rest = cam->transform().localRotation();
-    CameraShaker::Instance()->ShakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
+    CameraShaker::instance()->shakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
     float biggest = 0.0f;
     for (int f = 0; f < 60; ++f) {
         rt.step();
@@ -60,7 +60,7 @@ TEST_F(ShakeTest, ShakeMovesTheCameraAndReturnsItToRest) {
 // The player asked for a still camera: a shake leaves it where it stands.
 TEST_F(ShakeTest, ReducedMotionKeepsTheCameraStill) {
     platform::Motion::setReduced(true);
-    shaker->ShakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
+    shaker->shakeOnce(4.0f, 3.0f, 0.5f, 0.5f);
     EXPECT_EQ(shaker->activeShakeCount(), 0u);
     rt.runFor(0.5);
     EXPECT_EQ(cam->transform().localPosition(), glm::vec3(0, 10, -10));
@@ -69,9 +69,9 @@ TEST_F(ShakeTest, ReducedMotionKeepsTheCameraStill) {
 
 TEST_F(ShakeTest, ShakesAddUpAndOtherMotionIsKept) {
     cam->addComponent<Drifter>();
-    shaker->ShakeOnce(3.0f, 4.0f, 0.2f, 1.0f);
+    shaker->shakeOnce(3.0f, 4.0f, 0.2f, 1.0f);
     rt.runFor(0.5);
-    shaker->ShakeOnce(4.0f, 2.0f, 0.2f, 0.3f);
+    shaker->shakeOnce(4.0f, 2.0f, 0.2f, 0.3f);
     EXPECT_EQ(shaker->activeShakeCount(), 2u);
     rt.runFor(0.3);
     EXPECT_EQ(shaker->activeShakeCount(), 2u);
@@ -88,7 +88,7 @@ TEST_F(ShakeTest, SameShakesGiveTheSameMotion) {
         Runtime runtime;
         GameObject& camera = runtime.scene().createObject("cam");
         auto* s = camera.addComponent<CameraShaker>();
-        s->ShakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
+        s->shakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
         for (int f = 0; f < 30; ++f) {
             runtime.step();
             out.push_back(camera.transform().localPosition());
@@ -170,7 +170,7 @@ TEST_F(FollowTest, ShakeOnTheZoomedCameraSettlesAtTheZoomedDistance) {
     rig->zoomMode = CameraControl::ZoomMode::Distance;
     rig->SetStartPositionAndSize();
     red->transform().setPosition({-20, 0, 8});  // the zoom changes while the camera shakes
-    shaker->ShakeOnce(4.0f, 3.0f, 0.3f, 0.7f);
+    shaker->shakeOnce(4.0f, 3.0f, 0.3f, 0.7f);
     rt.runFor(4.0);
     ASSERT_EQ(shaker->activeShakeCount(), 0u);
     EXPECT_NEAR(cam.transform().localPosition().z, -rig->size() / std::tan(glm::radians(30.0f)), 1e-3f);

@@ -109,9 +109,9 @@ TEST_F(FrameHooksTest, EachPassVisitsOnlyTheClassesThatHaveItsHook) {
         }
         for (size_t h = 0; h < kFrameHooks; ++h) visited[h] += cases[i].has[h] ? kEach : 0;
     }
-    EXPECT_EQ(rt.scene().passSize(FrameHook::FixedUpdate), visited[0]);
-    EXPECT_EQ(rt.scene().passSize(FrameHook::Update), visited[1]);
-    EXPECT_EQ(rt.scene().passSize(FrameHook::LateUpdate), visited[2]);
+    EXPECT_EQ(rt.scene().passSize(FrameHook::kFixedUpdate), visited[0]);
+    EXPECT_EQ(rt.scene().passSize(FrameHook::kUpdate), visited[1]);
+    EXPECT_EQ(rt.scene().passSize(FrameHook::kLateUpdate), visited[2]);
     EXPECT_EQ(rt.scene().componentCount(), cases.size() * kEach) << "every component still exists";
 }
 
@@ -144,7 +144,7 @@ TEST_F(FrameHooksTest, PassesKeepCreationOrderAcrossClassesThatLackTheHook) {
     s.createObject("c").addComponent<Noting>(journal, "c");
     rt.runFrames(2);
     EXPECT_EQ(journal.joined(), "a b c a.late b.late c.late a b c a.late b.late c.late");
-    EXPECT_EQ(s.passSize(FrameHook::Update), 3u);
+    EXPECT_EQ(s.passSize(FrameHook::kUpdate), 3u);
 }
 
 TEST_F(FrameHooksTest, ComponentsMadeDuringAPassWaitForStartAndSwitchedOffOnesAreSkipped) {
@@ -193,9 +193,9 @@ TEST_F(FrameHooksTest, DestroyedComponentsLeaveThePassesAndTheRestKeepTheirOrder
         late += " " + std::to_string(i) + ".late";
     }
     EXPECT_EQ(journal.joined(), expected + late);
-    EXPECT_EQ(s.passSize(FrameHook::Update), 96u);
-    EXPECT_EQ(s.passSize(FrameHook::LateUpdate), 96u);
-    EXPECT_EQ(s.passSize(FrameHook::FixedUpdate), 0u);
+    EXPECT_EQ(s.passSize(FrameHook::kUpdate), 96u);
+    EXPECT_EQ(s.passSize(FrameHook::kLateUpdate), 96u);
+    EXPECT_EQ(s.passSize(FrameHook::kFixedUpdate), 0u);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void showFrame(testgfx::Window& win) {
 TEST(FramesInFlight, APictureChangedInTheFrameThatDrewItGetsANewCopyAndBothShow) {
     REQUIRE_WINDOW();
     Renderer& r = *win->renderer;
-    auto picture = std::make_shared<Texture>("mark", 8, 8, TextureFormat::Alpha8);
+    auto picture = std::make_shared<Texture>("mark", 8, 8, TextureFormat::kAlpha8);
     picture->writeAlpha(0, 0, 8, 8, coverage(8, 8, 255).data());
     r.beginFrame(win->display->size());
     r.painter().fillRect({0, 0, 640, 360}, {0, 0, 0, 1});
@@ -48,7 +48,7 @@ TEST(FramesInFlight, APictureChangedInTheFrameThatDrewItGetsANewCopyAndBothShow)
 TEST(FramesInFlight, APictureIsChangedInPlaceOnceTheFramesThatReadItAreDone) {
     REQUIRE_WINDOW();
     Renderer& r = *win->renderer;
-    auto picture = std::make_shared<Texture>("mark", 8, 8, TextureFormat::Alpha8);
+    auto picture = std::make_shared<Texture>("mark", 8, 8, TextureFormat::kAlpha8);
     r.beginFrame(win->display->size());
     r.painter().drawImage({20, 20, 40, 40}, picture);
     showFrame(*win);

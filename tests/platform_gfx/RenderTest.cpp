@@ -98,8 +98,8 @@ TEST(Render, TextIsDrawnInsideItsBoxInItsColours) {
     clearFrame(r, win->display->size());
     TextStyle style;
     style.fontSize = 32;
-    style.layout.horizontal = HAlign::Center;
-    style.layout.vertical = VAlign::Middle;
+    style.layout.horizontal = HAlign::kCenter;
+    style.layout.vertical = VAlign::kMiddle;
     Rect white{40, 200, 260, 60}, red{340, 200, 260, 60};
     text.drawText(r.painter(), "Hello", style, white);
     text.drawText(r.painter(), "<color=#FF0000FF>Red</color> king", style, red);
@@ -326,7 +326,7 @@ TEST(Render, PicturesOfOneAtlasMergeAcrossQueuesAndKeepTheirOwnPart) {
     page.set(0, 0, {1, 0, 0, 1});
     page.set(1, 0, {0, 1, 0, 1});
     TextureOptions nearest;
-    nearest.filter = TextureFilter::Nearest;
+    nearest.filter = TextureFilter::kNearest;
     auto atlas = Texture::fromImage("page", page, nearest);
     auto red = Material::sprite("red half", atlas, queue::Transparent);
     red->mainTextureScale = {0.5f, 1.0f};

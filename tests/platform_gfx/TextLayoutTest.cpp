@@ -56,9 +56,9 @@ TEST(TextLayout, AlignsLinesAndTheBlock) {
     };
     // Box 200 x 100 at (50, 20); text "abcd" is 40 wide, one line 20 tall.
     const Case cases[] = {
-        {HAlign::Left, VAlign::Top, 50, 120 - 16},
-        {HAlign::Center, VAlign::Middle, 50 + 80, 20 + 50 + 10 - 16},
-        {HAlign::Right, VAlign::Bottom, 250 - 40, 20 + 20 - 16},
+        {HAlign::kLeft, VAlign::kTop, 50, 120 - 16},
+        {HAlign::kCenter, VAlign::kMiddle, 50 + 80, 20 + 50 + 10 - 16},
+        {HAlign::kRight, VAlign::kBottom, 250 - 40, 20 + 20 - 16},
     };
     for (const Case& c : cases) {
         LayoutOptions o;

@@ -210,7 +210,7 @@ TEST_F(NavMeshCacheTest, ALaterSceneOnTheSameGroundWalksOnTheKeptMesh) {
         return a;
     };
     auto walk = [](Runtime& rt, NavMeshAgent& a) {
-        EXPECT_TRUE(a.SetDestination({0, 0, 5}));
+        EXPECT_TRUE(a.setDestination({0, 0, 5}));
         rt.runFor(8.0);
         return glm::distance(a.transform().position(), glm::vec3(0, 0, 5));
     };

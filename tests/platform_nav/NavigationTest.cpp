@@ -66,7 +66,7 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallAndStopsWithinStoppingDistance) {
     a.stoppingDistance = 0.5f;
     rt.step();  // bake and place
     ASSERT_TRUE(a.isOnNavMesh());
-    ASSERT_TRUE(a.SetDestination({0, 0, 5}));
+    ASSERT_TRUE(a.setDestination({0, 0, 5}));
     EXPECT_NEAR(a.remainingDistance(), 10.0f, 0.05f);  // straight line until the path is planned
     rt.step();
     const float first = a.remainingDistance();
@@ -99,7 +99,7 @@ TEST_F(NavigationTest, AgentFacesWhereItWalks) {
     NavMeshAgent& a = agent("walker", {-6, 0, 3});
     a.angularSpeed = 720.0f;
     rt.step();
-    a.SetDestination({6, 0, 3});
+    a.setDestination({6, 0, 3});
     rt.runFor(1.0);
     EXPECT_GT(a.transform().forward().x, 0.95f);
     EXPECT_NEAR(a.transform().position().z, 3.0f, 0.1f);
@@ -111,8 +111,8 @@ TEST_F(NavigationTest, TwoAgentsCrossingKeepApart) {
     NavMeshAgent& a = agent("a", {-6, 0, 5});
     NavMeshAgent& b = agent("b", {6, 0, 5});
     rt.step();
-    a.SetDestination({6, 0, 5});
-    b.SetDestination({-6, 0, 5});
+    a.setDestination({6, 0, 5});
+    b.setDestination({-6, 0, 5});
     float closest = 1e9f;
     for (int f = 0; f < 60 * 10; ++f) {
         rt.step();
@@ -125,7 +125,7 @@ TEST_F(NavigationTest, TwoAgentsCrossingKeepApart) {
 
 TEST_F(NavigationTest, DestinationSetBeforeTheBakeIsFollowedOnceBaked) {
     NavMeshAgent& a = agent("early", {-5, 0, -5});
-    EXPECT_FALSE(a.SetDestination({5, 0, -5}));
+    EXPECT_FALSE(a.setDestination({5, 0, -5}));
     EXPECT_TRUE(a.hasPath());
     arena();
     rt.runFor(5.0);
@@ -135,7 +135,7 @@ TEST_F(NavigationTest, DestinationSetBeforeTheBakeIsFollowedOnceBaked) {
 
 TEST_F(NavigationTest, WithoutAMeshTheAgentStaysPutAndLogsOnce) {
     NavMeshAgent& a = agent("lost", {1, 0, 1});
-    EXPECT_FALSE(a.SetDestination({5, 0, 5}));
+    EXPECT_FALSE(a.setDestination({5, 0, 5}));
     rt.runFor(1.0);
     EXPECT_EQ(a.transform().position(), glm::vec3(1, 0, 1));
     EXPECT_FALSE(a.isOnNavMesh());
@@ -147,7 +147,7 @@ TEST_F(NavigationTest, OffTheMeshTheAgentStaysPutAndLogsOnce) {
     arena();
     NavMeshAgent& a = agent("stray", {60, 0, 60});
     rt.runFor(1.0);
-    a.SetDestination({0, 0, 5});
+    a.setDestination({0, 0, 5});
     rt.runFor(1.0);
     EXPECT_EQ(a.transform().position(), glm::vec3(60, 0, 60));
     EXPECT_EQ(linesContaining(logsink::takeNew(), "NavMeshAgent 'stray' is not close enough"), 1u);
@@ -165,7 +165,7 @@ TEST_F(NavigationTest, MovingTheTransformMovesTheAgent) {
     a.transform().setPosition({4, 0, 4});
     rt.step();
     EXPECT_LT(glm::distance(a.transform().position(), glm::vec3(4, 0, 4)), 0.05f);
-    EXPECT_TRUE(a.Warp({-2, 0, 7}));
+    EXPECT_TRUE(a.warp({-2, 0, 7}));
     EXPECT_FALSE(a.hasPath());
     rt.step();
     EXPECT_LT(glm::distance(a.transform().position(), glm::vec3(-2, 0, 7)), 0.05f);
@@ -176,8 +176,8 @@ TEST_F(NavigationTest, StoppedOrZeroSpeedAgentsHoldTheirGround) {
     NavMeshAgent& a = agent("a", {-6, 0, 6});
     NavMeshAgent& b = agent("b", {-6, 0, -6});
     rt.step();
-    a.SetDestination({6, 0, 6});
-    b.SetDestination({6, 0, -6});
+    a.setDestination({6, 0, 6});
+    b.setDestination({6, 0, -6});
     a.isStopped = true;
     b.speed = 0.0f;
     rt.runFor(2.0);

@@ -139,7 +139,7 @@ TEST(GridPathFinder, DiagonalStepsIgnoreTheTwoSideCells) {
     EXPECT_EQ(path[0], (GridCell{1, 1}));
     EXPECT_DOUBLE_EQ(cutting.lastCost(), kSqrt2);
 
-    BasicGridPathFinder<DiagonalRule::NoCornerCutting> strict;
+    BasicGridPathFinder<DiagonalRule::kNoCornerCutting> strict;
     EXPECT_TRUE(strict.findPath(map.view(), {0, 0}, {1, 1}).empty());
 }
 
@@ -172,7 +172,7 @@ void expectShortestPathsOnRandomMaps(unsigned seed, const std::vector<std::array
             GridCell s{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
             GridCell e{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
             const double best =
-                (s == e || !map.walkable(e.x, e.z)) ? INFINITY : dijkstra(map, s, e, Rule == DiagonalRule::CutCorners);
+                (s == e || !map.walkable(e.x, e.z)) ? INFINITY : dijkstra(map, s, e, Rule == DiagonalRule::kCutCorners);
             const bool found = finder.findPath(map, s, e, out);
             ASSERT_EQ(found, std::isfinite(best)) << w << "x" << h << " query " << q;
             if (found) {
@@ -184,13 +184,13 @@ void expectShortestPathsOnRandomMaps(unsigned seed, const std::vector<std::array
 }
 
 TEST(GridPathFinder, FindsShortestPathsOnRandomMapsOfAnySize) {
-    expectShortestPathsOnRandomMaps<DiagonalRule::CutCorners>(
+    expectShortestPathsOnRandomMaps<DiagonalRule::kCutCorners>(
         7, {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {12, 12, 20}, {44, 44, 40}});
 }
 
 // Crowded maps have many corners that no step may cut.
 TEST(GridPathFinder, NoCornerCuttingVariantFindsShortestPathsOnRandomMaps) {
-    expectShortestPathsOnRandomMaps<DiagonalRule::NoCornerCutting>(
+    expectShortestPathsOnRandomMaps<DiagonalRule::kNoCornerCutting>(
         11, {{12, 12, 30}, {40, 17, 10}, {9, 31, 45}, {64, 64, 30}, {44, 44, 25}});
 }
 
@@ -202,7 +202,7 @@ TEST(GridPathFinder, NoCornerCuttingGoesRoundACornerTheCellBeforeMayNotCut) {
         "#...",
         "....",
     });
-    BasicGridPathFinder<DiagonalRule::NoCornerCutting> strict;
+    BasicGridPathFinder<DiagonalRule::kNoCornerCutting> strict;
     const auto path = strict.findPath(map.view(), {0, 0}, {1, 1});
     EXPECT_EQ(path, (std::vector<GridCell>{{1, 0}, {1, 1}}));
     EXPECT_DOUBLE_EQ(strict.lastCost(), 2.0);
@@ -215,7 +215,7 @@ TEST(GridPathFinder, NoCornerCuttingVariantNeverSqueezesBetweenBlockedCells) {
         "...#.",
         ".....",
     });
-    BasicGridPathFinder<DiagonalRule::NoCornerCutting> strict;
+    BasicGridPathFinder<DiagonalRule::kNoCornerCutting> strict;
     auto path = strict.findPath(map.view(), {0, 0}, {4, 0});
     ASSERT_FALSE(path.empty());
     GridCell at{0, 0};

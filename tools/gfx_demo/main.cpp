@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     const glm::vec2 screen(size);
     p.drawRoundedRect({20, screen.y - 80, 260, 60}, 14, {0.1f, 0.1f, 0.15f, 0.75f});
     text.drawText(p, "Gold: <color=#FFD700FF>1250</color>  <b>Gems</b>: <color=#66CCFF>12</color>",
-                  TextStyle{18, {1, 1, 1, 1}, false, true, {HAlign::Center, VAlign::Middle}},
+                  TextStyle{18, {1, 1, 1, 1}, false, true, {HAlign::kCenter, VAlign::kMiddle}},
                   {20, screen.y - 80, 260, 60});
     // A cooldown dial and a health bar.
     p.drawRoundedRect({screen.x - 140, 20, 120, 120}, 20, {0.15f, 0.15f, 0.2f, 0.8f});
@@ -131,14 +131,14 @@ int main(int argc, char** argv) {
     p.drawRoundedRect({button.x + 3, button.y - 4, button.width, button.height}, 18, {0, 0, 0, 0.35f});
     p.drawRoundedRect(button, 18, {0.95f, 0.6f, 0.1f, 1.0f});
     p.drawRoundedOutline(button, 18, 3, {1.0f, 0.95f, 0.7f, 1.0f});
-    TextStyle label{26, {1, 1, 1, 1}, true, true, {HAlign::Center, VAlign::Middle}};
+    TextStyle label{26, {1, 1, 1, 1}, true, true, {HAlign::kCenter, VAlign::kMiddle}};
     text.draw(p, text.layout("Battle!", label, button), 26, 1.0f, {2, -2}, {0, 0, 0, 0.5f});
     text.draw(p, text.layout("Battle!", label, button), 26);
     // A clipped scroll view of words.
     Rect view{screen.x - 330, screen.y - 200, 300, 170};
     p.fillRect(view, {1, 1, 1, 0.15f});
     p.pushClip(view);
-    TextStyle wrapped{20, {1, 1, 1, 1}, false, true, {HAlign::Left, VAlign::Top, true}};
+    TextStyle wrapped{20, {1, 1, 1, 1}, false, true, {HAlign::kLeft, VAlign::kTop, true}};
     text.drawText(p,
                   "A scroll view clips what does not fit. The <color=#FF8080FF>red king</color> waits at the far end "
                   "of the arena while the <color=#8080FFFF>blue fighters</color> march on, and this line is cut.",

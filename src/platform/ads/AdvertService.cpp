@@ -23,13 +23,13 @@ SilentService& silent() {
     return s;
 }
 
-AdvertService* g_bound = nullptr;
+AdvertService* boundService = nullptr;
 
 }  // namespace
 
-AdvertService& AdvertService::current() { return g_bound ? *g_bound : silent(); }
+AdvertService& AdvertService::current() { return boundService ? *boundService : silent(); }
 
-void AdvertService::use(AdvertService* service) { g_bound = service; }
+void AdvertService::use(AdvertService* service) { boundService = service; }
 
 AdvertUnits advertUnits() {
     return {BRAMBLEGUARD_AD_APP_ID, BRAMBLEGUARD_AD_UNIT_REWARDED, BRAMBLEGUARD_AD_UNIT_INTERSTITIAL,

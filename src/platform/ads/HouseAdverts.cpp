@@ -17,19 +17,19 @@ struct Look {
 };
 
 const Look& lookOf(HouseAdvert advert) {
-    static const Look village{"BRAMBLEGUARD VILLAGE",
-                              "Build walls, train archers, raid your rival.",
-                              "Build your own village today",
-                              0x1B3826,
-                              0xE8B53A,
-                              0xF4E9D0};
-    static const Look runner{"LANE RUNNER",
-                             "Three lanes, rising speed. How far can you run?",
-                             "Lane Runner: how far can you go?",
-                             0x14304A,
-                             0x6FC3F0,
-                             0xF4E9D0};
-    return advert == HouseAdvert::Village ? village : runner;
+    static const Look kVillageLook{"BRAMBLEGUARD VILLAGE",
+                                   "Build walls, train archers, raid your rival.",
+                                   "Build your own village today",
+                                   0x1B3826,
+                                   0xE8B53A,
+                                   0xF4E9D0};
+    static const Look kRunnerLook{"LANE RUNNER",
+                                  "Three lanes, rising speed. How far can you run?",
+                                  "Lane Runner: how far can you go?",
+                                  0x14304A,
+                                  0x6FC3F0,
+                                  0xF4E9D0};
+    return advert == HouseAdvert::kVillage ? kVillageLook : kRunnerLook;
 }
 
 Placement centred(float x, float y, float w, float h) { return Placement{{0.5f, 0.5f}, {x, y}, {w, h}}; }
@@ -69,7 +69,7 @@ AdvertCard buildAdvertCard(Scene& scene, HouseAdvert advert, std::function<void(
     makeText(root, "AdTitle", centred(0, 330, 1700, 140), look.title, 100, rgb(look.accent)).bold = true;
     makeText(root, "AdTagline", centred(0, 210, 1700, 80), look.tagline, 48, rgb(look.text));
     GameObject& art = makeElement(root, "AdArt", centred(0, -80, 1400, 400));
-    if (advert == HouseAdvert::Village)
+    if (advert == HouseAdvert::kVillage)
         drawVillage(art);
     else
         drawRunner(art);

@@ -9,7 +9,7 @@
 namespace platform::ads {
 
 // The house adverts, in the order they take turns.
-enum class HouseAdvert { Village, Runner };
+enum class HouseAdvert { kVillage, kRunner };
 inline constexpr int kHouseAdverts = 2;
 
 // A card's parts that change while it shows.

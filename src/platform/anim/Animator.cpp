@@ -33,7 +33,7 @@ float fraction(float t) { return t - std::floor(t); }
 
 }  // namespace
 
-bool AnimatorStateInfo::IsName(const std::string& stateName) const {
+bool AnimatorStateInfo::isName(const std::string& stateName) const {
     if (name.empty()) return false;
     return stateName == name || stateName == "Base Layer." + name;
 }
@@ -114,41 +114,41 @@ const Animator::Value* Animator::find(const std::string& pname) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-void Animator::SetFloat(const std::string& n, float value) {
+void Animator::setFloat(const std::string& n, float value) {
     if (Value* v = lookup(n, AnimatorParameterType::Float, true)) v->f = value;
 }
-void Animator::SetInteger(const std::string& n, int value) {
+void Animator::setInteger(const std::string& n, int value) {
     if (Value* v = lookup(n, AnimatorParameterType::Int, true)) v->i = value;
 }
-void Animator::SetBool(const std::string& n, bool value) {
+void Animator::setBool(const std::string& n, bool value) {
     if (Value* v = lookup(n, AnimatorParameterType::Bool, true)) v->b = value;
 }
-void Animator::SetTrigger(const std::string& n) {
+void Animator::setTrigger(const std::string& n) {
     if (Value* v = lookup(n, AnimatorParameterType::Trigger, true)) v->b = true;
 }
-void Animator::ResetTrigger(const std::string& n) {
+void Animator::resetTrigger(const std::string& n) {
     if (Value* v = lookup(n, AnimatorParameterType::Trigger, true)) v->b = false;
 }
-float Animator::GetFloat(const std::string& n) const {
+float Animator::getFloat(const std::string& n) const {
     const Value* v = find(n);
     return v && v->type == AnimatorParameterType::Float ? v->f : 0.0f;
 }
-int Animator::GetInteger(const std::string& n) const {
+int Animator::getInteger(const std::string& n) const {
     const Value* v = find(n);
     return v && v->type == AnimatorParameterType::Int ? v->i : 0;
 }
-bool Animator::GetBool(const std::string& n) const {
+bool Animator::getBool(const std::string& n) const {
     const Value* v = find(n);
     return v && v->type == AnimatorParameterType::Bool && v->b;
 }
-bool Animator::GetTrigger(const std::string& n) const {
+bool Animator::getTrigger(const std::string& n) const {
     const Value* v = find(n);
     return v && v->type == AnimatorParameterType::Trigger && v->b;
 }
 
 // --- states ------------------------------------------------------------------------------------
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+AnimatorStateInfo Animator::currentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
     if (!controller_ || state_ < 0) return info;
     const AnimatorState& s = controller_->states[static_cast<size_t>(state_)];
@@ -159,7 +159,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     return info;
 }
 
-void Animator::Play(const std::string& stateName, int, float normalizedTime) {
+void Animator::play(const std::string& stateName, int, float normalizedTime) {
     const int idx = controller_ ? controller_->stateIndex(stateName) : -1;
     if (idx < 0) {
         warnOnce("play:" + stateName,

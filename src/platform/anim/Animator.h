@@ -26,7 +26,7 @@ namespace platform {
 
 class AnimatorSystem;
 
-// What state the animator is in, as GetCurrentAnimatorStateInfo reports it.
+// What state the animator is in, as currentAnimatorStateInfo reports it.
 struct AnimatorStateInfo {
     std::string name;
     // Time in the state in plays: 0.5 is half-way through the first play; 2.25 a quarter into
@@ -36,7 +36,7 @@ struct AnimatorStateInfo {
     bool loop = false;
 
     // Whether the state has this name ("Attack", or "Base Layer.Attack").
-    bool IsName(const std::string& stateName) const;
+    bool isName(const std::string& stateName) const;
 };
 
 class Animator : public Component {
@@ -50,22 +50,22 @@ public:
     // Playback rate (1 normal, 0 frozen).
     float speed = 1.0f;
 
-    void SetFloat(const std::string& name, float value);
-    void SetInteger(const std::string& name, int value);
-    void SetBool(const std::string& name, bool value);
-    // A trigger stays set until a transition uses it or ResetTrigger clears it.
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    float GetFloat(const std::string& name) const;
-    int GetInteger(const std::string& name) const;
-    bool GetBool(const std::string& name) const;
+    void setFloat(const std::string& name, float value);
+    void setInteger(const std::string& name, int value);
+    void setBool(const std::string& name, bool value);
+    // A trigger stays set until a transition uses it or resetTrigger clears it.
+    void setTrigger(const std::string& name);
+    void resetTrigger(const std::string& name);
+    float getFloat(const std::string& name) const;
+    int getInteger(const std::string& name) const;
+    bool getBool(const std::string& name) const;
     // Whether a trigger is set and not used yet.
-    bool GetTrigger(const std::string& name) const;
+    bool getTrigger(const std::string& name) const;
 
     // The current state (layer 0 is the only layer; other numbers read as layer 0).
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    AnimatorStateInfo currentAnimatorStateInfo(int layer) const;
     // Jumps to a state at once, at a normalized time. Unknown names log and change nothing.
-    void Play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
+    void play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
 
     // One step of the machine by dt seconds (called by the animation pass; tests may call it).
     void advance(float dt);

@@ -64,11 +64,11 @@ float CameraControl::requiredSize() const {
 }
 
 void CameraControl::move(float dt) {
-    transform().setPosition(SmoothDamp(transform().position(), desiredPosition(), moveVelocity_, m_DampTime, dt));
+    transform().setPosition(smoothDamp(transform().position(), desiredPosition(), moveVelocity_, m_DampTime, dt));
 }
 
 void CameraControl::zoom(float dt) {
-    size_ = SmoothDamp(size_, requiredSize(), zoomSpeed_, m_DampTime, dt);
+    size_ = smoothDamp(size_, requiredSize(), zoomSpeed_, m_DampTime, dt);
     applyZoom();
 }
 

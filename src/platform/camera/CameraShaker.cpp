@@ -20,7 +20,7 @@ Ref<CameraShaker>& instanceRef() {
 
 }  // namespace
 
-CameraShaker* CameraShaker::Instance() { return instanceRef().get(); }
+CameraShaker* CameraShaker::instance() { return instanceRef().get(); }
 
 void CameraShaker::Awake() { instanceRef() = this; }
 
@@ -31,7 +31,7 @@ void CameraShaker::OnDestroy() {
 
 void CameraShaker::OnDisable() { removeOffset(); }
 
-void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
     if (Motion::reduced()) return;  // the player asked for a still camera
     Shake s;
     s.magnitude = magnitude;
@@ -70,8 +70,8 @@ void CameraShaker::LateUpdate() {
         const glm::vec3 noise(glm::perlin(glm::vec2(s.tick, 0.0f)), glm::perlin(glm::vec2(0.0f, s.tick)),
                               glm::perlin(glm::vec2(s.tick, s.tick)));
         const glm::vec3 amount = noise * 0.5f * s.magnitude * fade;
-        pos += amount * DefaultPosInfluence;
-        rot += amount * DefaultRotInfluence;
+        pos += amount * defaultPosInfluence;
+        rot += amount * defaultRotInfluence;
     }
     shakes_.erase(
         std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),

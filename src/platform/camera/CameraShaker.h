@@ -5,7 +5,7 @@
 // offset back out first, so whatever else places the camera keeps working; when every shake has
 // faded the object is back where the rest of the game put it.
 //
-//   CameraShaker::Instance()->ShakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
+//   CameraShaker::instance()->shakeOnce(4.0f, 3.0f, 1.0f, 1.0f);
 #include <glm/vec3.hpp>
 
 #include <vector>
@@ -17,17 +17,17 @@ namespace platform {
 class CameraShaker : public Component {
 public:
     // The shaker of the scene (the latest one awake), or nullptr.
-    static CameraShaker* Instance();
+    static CameraShaker* instance();
 
     // How much one unit of magnitude moves the camera: position in world units, rotation in
     // degrees, per axis.
-    glm::vec3 DefaultPosInfluence{0.15f, 0.15f, 0.15f};
-    glm::vec3 DefaultRotInfluence{1.0f, 1.0f, 1.0f};
+    glm::vec3 defaultPosInfluence{0.15f, 0.15f, 0.15f};
+    glm::vec3 defaultRotInfluence{1.0f, 1.0f, 1.0f};
 
     // Starts one shake: it grows over fadeInTime, keeps its magnitude, then fades over
     // fadeOutTime and ends. Negative times count as 0; a magnitude of 0 does nothing visible.
     // Nothing with reduced motion.
-    void ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+    void shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
     // Shakes still running.
     size_t activeShakeCount() const { return shakes_.size(); }
     // The offset the shaker applies now (tests).

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     if (dt <= 0.0f) return current;
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -22,11 +22,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float dt) {
-    return glm::vec3(SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
-                     SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
-                     SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt));
+    return glm::vec3(smoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
+                     smoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
+                     smoothDamp(current.z, target.z, velocity.z, smoothTime, dt));
 }
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float dt);
 
 }  // namespace platform

@@ -94,9 +94,9 @@ bool Component::call(const std::string& name) {
     return false;
 }
 
-void Component::FixedUpdate() { lacks(FrameHook::FixedUpdate); }
-void Component::Update() { lacks(FrameHook::Update); }
-void Component::LateUpdate() { lacks(FrameHook::LateUpdate); }
+void Component::FixedUpdate() { lacks(FrameHook::kFixedUpdate); }
+void Component::Update() { lacks(FrameHook::kUpdate); }
+void Component::LateUpdate() { lacks(FrameHook::kLateUpdate); }
 
 void Component::lacks(FrameHook hook) {
     if (gameObject_) gameObject_->scene().hookLacking(*this, hook);

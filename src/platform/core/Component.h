@@ -50,7 +50,7 @@ struct Collision;
 using RoutineId = unsigned long long;
 
 // The hooks the scene calls every frame (or every fixed step), each in a pass of its own.
-enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate };
+enum class FrameHook : uint8_t { kFixedUpdate, kUpdate, kLateUpdate };
 inline constexpr size_t kFrameHooks = 3;
 
 class Component : public Object {

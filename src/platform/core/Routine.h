@@ -1,7 +1,7 @@
 #pragma once
 // Timed routines: C++20 coroutines that wait between their steps.
 //
-//   platform::Routine Loading::Step() {
+//   platform::Routine Loading::step() {
 //       co_await platform::WaitForSeconds(3.0f);   // game time
 //       mainSlider->setValue(mainSlider->value() + 10);
 //   }

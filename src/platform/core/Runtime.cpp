@@ -35,7 +35,7 @@
 
 namespace platform {
 namespace {
-Runtime* g_current = nullptr;
+Runtime* currentRuntime = nullptr;
 
 std::map<std::string, SceneManager::Builder>& builders() {
     static std::map<std::string, SceneManager::Builder> b;
@@ -64,8 +64,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
         simulated_ = sim.get();
         clock_ = std::move(sim);
     }
-    previous_ = g_current;
-    g_current = this;
+    previous_ = currentRuntime;
+    currentRuntime = this;
     Time::state() = Time::State{};
     Input::reset();
     lastClock_ = clock_->seconds();
@@ -75,10 +75,10 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 Runtime::~Runtime() {
     shutdown();
     scene_.reset();
-    if (g_current == this) g_current = previous_;
+    if (currentRuntime == this) currentRuntime = previous_;
 }
 
-Runtime* Runtime::current() { return g_current; }
+Runtime* Runtime::current() { return currentRuntime; }
 
 void Runtime::addSystem(System* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
@@ -331,9 +331,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 const std::string& SceneManager::activeSceneName() {
-    static const std::string none;
+    static const std::string kNone;
     Runtime* rt = Runtime::current();
-    return rt ? rt->activeSceneName() : none;
+    return rt ? rt->activeSceneName() : kNone;
 }
 
 }  // namespace platform

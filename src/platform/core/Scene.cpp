@@ -202,15 +202,15 @@ void Scene::forEachRunning(FrameHook pass, Hook hook) {
 }
 
 void Scene::runFixedUpdate() {
-    forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    forEachRunning(FrameHook::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::runUpdate() {
-    forEachRunning(FrameHook::Update, [](Component& c) { c.Update(); });
+    forEachRunning(FrameHook::kUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::runLateUpdate() {
-    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
+    forEachRunning(FrameHook::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 size_t Scene::passSize(FrameHook hook) const {

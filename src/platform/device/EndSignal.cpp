@@ -4,9 +4,9 @@
 
 namespace platform::device {
 namespace {
-volatile std::sig_atomic_t g_ended = 0;
+volatile std::sig_atomic_t endSignalCaught = 0;
 
-extern "C" void onEndSignal(int) { g_ended = 1; }
+extern "C" void onEndSignal(int) { endSignalCaught = 1; }
 }  // namespace
 
 void catchEndSignals() {
@@ -17,6 +17,6 @@ void catchEndSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool endSignalled() { return g_ended != 0; }
+bool endSignalled() { return endSignalCaught != 0; }
 
 }  // namespace platform::device

@@ -12,11 +12,11 @@
 
 namespace platform::gfx::gl {
 namespace {
-uint32_t g_current = 0;
-uint32_t g_counter = 0;
-FramePacer* g_pacer = nullptr;
-int g_samples = 0;
-uint64_t g_textureUploads = 0;
+uint32_t liveContextId = 0;
+uint32_t contextsStarted = 0;
+FramePacer* boundPacer = nullptr;
+int liveContextSamples = 0;
+uint64_t textureUploadCount = 0;
 
 uint32_t compile(GLenum type, const char* source, const std::string& what) {
     GLuint s = glCreateShader(type);
@@ -38,25 +38,25 @@ uint32_t compile(GLenum type, const char* source, const std::string& what) {
 }
 }  // namespace
 
-uint32_t currentContext() { return g_current; }
+uint32_t currentContext() { return liveContextId; }
 uint32_t contextStarted() {
-    g_current = ++g_counter;
-    return g_current;
+    liveContextId = ++contextsStarted;
+    return liveContextId;
 }
 void contextEnded() {
-    g_current = 0;
-    g_samples = 0;
+    liveContextId = 0;
+    liveContextSamples = 0;
 }
-bool hasContext() { return g_current != 0; }
+bool hasContext() { return liveContextId != 0; }
 
-int contextSamples() { return g_samples; }
-void setContextSamples(int samples) { g_samples = samples; }
+int contextSamples() { return liveContextSamples; }
+void setContextSamples(int samples) { liveContextSamples = samples; }
 
-FramePacer* framePacer() { return g_pacer; }
-void setFramePacer(FramePacer* pacer) { g_pacer = pacer; }
+FramePacer* framePacer() { return boundPacer; }
+void setFramePacer(FramePacer* pacer) { boundPacer = pacer; }
 
-uint64_t textureUploads() { return g_textureUploads; }
-void countTextureUpload() { ++g_textureUploads; }
+uint64_t textureUploads() { return textureUploadCount; }
+void countTextureUpload() { ++textureUploadCount; }
 
 uint32_t buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& what) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, what);

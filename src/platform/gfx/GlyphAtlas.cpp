@@ -55,7 +55,7 @@ bool GlyphAtlas::place(bool late, int w, int h, int& page, int& x, int& y) {
         Page p;
         p.late = late;
         p.size = size;
-        p.texture = std::make_shared<Texture>(late ? "late glyphs" : "glyphs", size, size, TextureFormat::Alpha8);
+        p.texture = std::make_shared<Texture>(late ? "late glyphs" : "glyphs", size, size, TextureFormat::kAlpha8);
         pages_.push_back(std::move(p));
         newest = pages_.rbegin();
     }

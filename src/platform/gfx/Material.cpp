@@ -4,19 +4,19 @@
 
 namespace platform::gfx {
 namespace {
-std::atomic<uint64_t> g_nextMaterialId{1};
+std::atomic<uint64_t> nextMaterialId{1};
 }
 
-Material::Material(std::string n) : name(std::move(n)), id_(g_nextMaterialId++) {}
+Material::Material(std::string n) : name(std::move(n)), id_(nextMaterialId++) {}
 
 std::shared_ptr<Material> Material::clone() const {
     auto m = std::make_shared<Material>(*this);
-    m->id_ = g_nextMaterialId++;
+    m->id_ = nextMaterialId++;
     return m;
 }
 
-void Material::SetTextureOffset(const std::string& /*property*/, glm::vec2 offset) { mainTextureOffset = offset; }
-glm::vec2 Material::GetTextureOffset(const std::string& /*property*/) const { return mainTextureOffset; }
+void Material::setTextureOffset(const std::string& /*property*/, glm::vec2 offset) { mainTextureOffset = offset; }
+glm::vec2 Material::textureOffset(const std::string& /*property*/) const { return mainTextureOffset; }
 
 std::shared_ptr<Material> Material::lit(std::string name, const glm::vec4& color) {
     auto m = std::make_shared<Material>(std::move(name));

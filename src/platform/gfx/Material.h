@@ -52,8 +52,8 @@ public:
     glm::vec3 emission{0.0f};   // light of its own, added after lighting
 
     // Texture offset by property name, as the game's effects address it ("_MainTex").
-    void SetTextureOffset(const std::string& property, glm::vec2 offset);
-    glm::vec2 GetTextureOffset(const std::string& property) const;
+    void setTextureOffset(const std::string& property, glm::vec2 offset);
+    glm::vec2 textureOffset(const std::string& property) const;
 
     uint64_t id() const { return id_; }
     // Drawn farthest-first after the solid queues.

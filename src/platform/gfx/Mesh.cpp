@@ -6,10 +6,10 @@
 
 namespace platform::gfx {
 namespace {
-std::atomic<uint64_t> g_nextMeshId{1};
+std::atomic<uint64_t> nextMeshId{1};
 }
 
-Mesh::Mesh(MeshData data) : data_(std::move(data)), id_(g_nextMeshId++) {}
+Mesh::Mesh(MeshData data) : data_(std::move(data)), id_(nextMeshId++) {}
 
 Mesh::~Mesh() {
     if (gpu_.vao.live()) {

@@ -22,35 +22,36 @@ constexpr size_t kInstanceFloats = 25;
 
 void setVertexAttributes() {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(attrib::Position);
-    glVertexAttribPointer(attrib::Position, 3, GL_FLOAT, GL_FALSE, stride,
+    glEnableVertexAttribArray(attrib::kPosition);
+    glVertexAttribPointer(attrib::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(attrib::Normal);
-    glVertexAttribPointer(attrib::Normal, 3, GL_FLOAT, GL_FALSE, stride,
+    glEnableVertexAttribArray(attrib::kNormal);
+    glVertexAttribPointer(attrib::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(attrib::Color);
-    glVertexAttribPointer(attrib::Color, 4, GL_FLOAT, GL_FALSE, stride,
+    glEnableVertexAttribArray(attrib::kColor);
+    glVertexAttribPointer(attrib::kColor, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(attrib::Uv);
-    glVertexAttribPointer(attrib::Uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(attrib::Part);
-    glVertexAttribPointer(attrib::Part, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, part)));
+    glEnableVertexAttribArray(attrib::kUv);
+    glVertexAttribPointer(attrib::kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(attrib::kPart);
+    glVertexAttribPointer(attrib::kPart, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, part)));
 }
 
 void setInstanceAttributes(GLuint instanceBuffer) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
     for (unsigned c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(attrib::Model + c);
-        glVertexAttribPointer(attrib::Model + c, 4, GL_FLOAT, GL_FALSE, stride,
+        glEnableVertexAttribArray(attrib::kModel + c);
+        glVertexAttribPointer(attrib::kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(c * 4 * sizeof(float)));
-        glVertexAttribDivisor(attrib::Model + c, 1);
+        glVertexAttribDivisor(attrib::kModel + c, 1);
     }
     for (unsigned c = 0; c < 3; ++c) {
-        glEnableVertexAttribArray(attrib::NormalMat + c);
-        glVertexAttribPointer(attrib::NormalMat + c, 3, GL_FLOAT, GL_FALSE, stride,
+        glEnableVertexAttribArray(attrib::kNormalMat + c);
+        glVertexAttribPointer(attrib::kNormalMat + c, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>((16 + c * 3) * sizeof(float)));
-        glVertexAttribDivisor(attrib::NormalMat + c, 1);
+        glVertexAttribDivisor(attrib::kNormalMat + c, 1);
     }
 }
 

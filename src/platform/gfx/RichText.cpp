@@ -8,7 +8,7 @@ namespace {
 
 // A piece of the source: either plain text or something that looks like a tag.
 struct Token {
-    enum class Kind { Text, Open, Close } kind = Kind::Text;
+    enum class Kind { kText, kOpen, kClose } kind = Kind::kText;
     std::string_view source;  // the characters as written
     std::string name;         // "b", "i", "color" (tags only)
     glm::vec4 color{1.0f};    // the value of an opening colour tag
@@ -40,13 +40,13 @@ std::optional<Token> readTag(std::string_view s) {
     if (!inner.empty() && inner[0] == '/') {
         std::string name = lower(inner.substr(1));
         if (name != "b" && name != "i" && name != "color") return std::nullopt;
-        t.kind = Token::Kind::Close;
+        t.kind = Token::Kind::kClose;
         t.name = name;
         return t;
     }
     size_t eq = inner.find('=');
     std::string name = lower(inner.substr(0, eq));
-    t.kind = Token::Kind::Open;
+    t.kind = Token::Kind::kOpen;
     t.name = name;
     if (name == "b" || name == "i") {
         if (eq != std::string_view::npos) return std::nullopt;
@@ -70,7 +70,7 @@ std::vector<Token> tokenize(std::string_view text) {
     size_t textStart = 0;
     auto flushText = [&](size_t upTo) {
         if (upTo > textStart)
-            tokens.push_back(Token{Token::Kind::Text, text.substr(textStart, upTo - textStart), {}, {}, false});
+            tokens.push_back(Token{Token::Kind::kText, text.substr(textStart, upTo - textStart), {}, {}, false});
     };
     size_t i = 0;
     while (i < text.size()) {
@@ -95,9 +95,9 @@ void matchTags(std::vector<Token>& tokens) {
     std::vector<size_t> open;
     for (size_t i = 0; i < tokens.size(); ++i) {
         Token& t = tokens[i];
-        if (t.kind == Token::Kind::Open) {
+        if (t.kind == Token::Kind::kOpen) {
             open.push_back(i);
-        } else if (t.kind == Token::Kind::Close && !open.empty() && tokens[open.back()].name == t.name) {
+        } else if (t.kind == Token::Kind::kClose && !open.empty() && tokens[open.back()].name == t.name) {
             tokens[open.back()].matched = true;
             t.matched = true;
             open.pop_back();
@@ -131,7 +131,7 @@ std::optional<glm::vec4> parseColor(std::string_view value) {
         const char* name;
         glm::vec4 color;
     };
-    static const Named names[] = {
+    static const Named kNames[] = {
         {"black", {0, 0, 0, 1}},         {"white", {1, 1, 1, 1}},        {"red", {1, 0, 0, 1}},
         {"green", {0, 0.5f, 0, 1}},      {"lime", {0, 1, 0, 1}},         {"blue", {0, 0, 1, 1}},
         {"yellow", {1, 1, 0, 1}},        {"cyan", {0, 1, 1, 1}},         {"aqua", {0, 1, 1, 1}},
@@ -139,7 +139,7 @@ std::optional<glm::vec4> parseColor(std::string_view value) {
         {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}},
     };
     std::string v = lower(value);
-    for (const Named& n : names) {
+    for (const Named& n : kNames) {
         if (v == n.name) return n.color;
     }
     return std::nullopt;
@@ -152,12 +152,12 @@ std::vector<TextRun> parseRichText(std::string_view text, const glm::vec4& baseC
     std::vector<glm::vec4> colors{baseColor};
     int bold = 0, italic = 0;
     for (const Token& t : tokens) {
-        bool literal = t.kind == Token::Kind::Text || !t.matched;
+        bool literal = t.kind == Token::Kind::kText || !t.matched;
         if (literal) {
             addRun(runs, t.source, colors.back(), baseBold || bold > 0, italic > 0);
             continue;
         }
-        int delta = t.kind == Token::Kind::Open ? 1 : -1;
+        int delta = t.kind == Token::Kind::kOpen ? 1 : -1;
         if (t.name == "b") bold += delta;
         if (t.name == "i") italic += delta;
         if (t.name == "color") {

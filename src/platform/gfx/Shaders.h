@@ -6,13 +6,13 @@ namespace platform::gfx {
 
 // Vertex attribute slots shared by every 3D mesh.
 namespace attrib {
-inline constexpr unsigned Position = 0;
-inline constexpr unsigned Normal = 1;
-inline constexpr unsigned Color = 2;
-inline constexpr unsigned Uv = 3;
-inline constexpr unsigned Model = 4;      // four columns: 4..7, one per instance
-inline constexpr unsigned NormalMat = 8;  // three columns: 8..10, one per instance
-inline constexpr unsigned Part = 11;      // the posed part a vertex follows
+inline constexpr unsigned kPosition = 0;
+inline constexpr unsigned kNormal = 1;
+inline constexpr unsigned kColor = 2;
+inline constexpr unsigned kUv = 3;
+inline constexpr unsigned kModel = 4;      // four columns: 4..7, one per instance
+inline constexpr unsigned kNormalMat = 8;  // three columns: 8..10, one per instance
+inline constexpr unsigned kPart = 11;      // the posed part a vertex follows
 }  // namespace attrib
 
 // The most posed parts one draw can place (every instance's parts together): the uniform block

@@ -155,8 +155,8 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metr
     }
     float h = blockHeight(count);
     float top = box.top();
-    if (options.vertical == VAlign::Middle) top = box.y + box.height * 0.5f + h * 0.5f;
-    if (options.vertical == VAlign::Bottom) top = box.y + h;
+    if (options.vertical == VAlign::kMiddle) top = box.y + box.height * 0.5f + h * 0.5f;
+    if (options.vertical == VAlign::kBottom) top = box.y + h;
 
     TextLayout out;
     out.size.y = h;
@@ -167,8 +167,8 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metr
         ll.baseline = top - vm.ascent - static_cast<float>(li) * vm.advance;
         ll.firstGlyph = out.glyphs.size();
         float x = box.x;
-        if (options.horizontal == HAlign::Center) x = box.x + (box.width - ll.width) * 0.5f;
-        if (options.horizontal == HAlign::Right) x = box.right() - ll.width;
+        if (options.horizontal == HAlign::kCenter) x = box.x + (box.width - ll.width) * 0.5f;
+        if (options.horizontal == HAlign::kRight) x = box.right() - ll.width;
         for (size_t i = 0; i < line.size(); ++i) {
             const Ch& c = line[i];
             if (i > 0 && line[i - 1].bold == c.bold) x += metrics.kerning(line[i - 1].cp, c.cp, c.bold);

@@ -12,8 +12,8 @@
 
 namespace platform::gfx {
 
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
+enum class HAlign { kLeft, kCenter, kRight };
+enum class VAlign { kTop, kMiddle, kBottom };
 
 // Sizes of the glyphs of one font at one pixel size, in pixels.
 class GlyphMetrics {
@@ -32,8 +32,8 @@ public:
 
 // How to lay a text out.
 struct LayoutOptions {
-    HAlign horizontal = HAlign::Left;
-    VAlign vertical = VAlign::Top;
+    HAlign horizontal = HAlign::kLeft;
+    VAlign vertical = VAlign::kTop;
     bool wrap = true;                 // break lines to fit the rectangle's width
     bool truncateVertically = false;  // drop lines that do not fit entirely in the height
     float lineSpacing = 1.0f;         // multiplies the distance between baselines

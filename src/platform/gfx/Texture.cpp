@@ -14,10 +14,10 @@
 
 namespace platform::gfx {
 namespace {
-std::atomic<uint64_t> g_nextId{1};
+std::atomic<uint64_t> nextTextureId{1};
 
 GLint glFilter(TextureFilter f, bool mip) {
-    if (f == TextureFilter::Nearest) return mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (f == TextureFilter::kNearest) return mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
     return mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
 }
 
@@ -46,11 +46,11 @@ Texture::Texture(std::string name, Image image, TextureOptions options)
       height_(image.height),
       options_(options),
       image_(std::move(image)),
-      id_(g_nextId++) {}
+      id_(nextTextureId++) {}
 
 Texture::Texture(std::string name, int width, int height, TextureFormat format, TextureOptions options)
-    : name_(std::move(name)), width_(width), height_(height), format_(format), options_(options), id_(g_nextId++) {
-    if (format_ == TextureFormat::Alpha8)
+    : name_(std::move(name)), width_(width), height_(height), format_(format), options_(options), id_(nextTextureId++) {
+    if (format_ == TextureFormat::kAlpha8)
         alpha_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     else
         image_ = Image(width, height);
@@ -100,12 +100,12 @@ void Texture::setImage(Image image) {
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;
-    format_ = TextureFormat::RGBA8;
+    format_ = TextureFormat::kRGBA8;
     dirtyAll_ = true;
 }
 
 void Texture::writeAlpha(int x, int y, int w, int h, const uint8_t* bytes) {
-    if (format_ != TextureFormat::Alpha8 || w <= 0 || h <= 0) return;
+    if (format_ != TextureFormat::kAlpha8 || w <= 0 || h <= 0) return;
     for (int row = 0; row < h; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= height_) continue;
@@ -152,10 +152,10 @@ void Texture::upload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (dirtyAll_ || dirtyX1_ > dirtyX0_) gl::countTextureUpload();
     if (dirtyAll_) {
-        if (format_ == TextureFormat::Alpha8 && !kTextureSwizzles) {
+        if (format_ == TextureFormat::kAlpha8 && !kTextureSwizzles) {
             const std::vector<uint8_t> rgba = whiteWithAlpha(alpha_, width_, 0, 0, width_, height_);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        } else if (format_ == TextureFormat::Alpha8) {
+        } else if (format_ == TextureFormat::kAlpha8) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, alpha_.data());
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
@@ -168,11 +168,11 @@ void Texture::upload() {
             if (source_) image_ = Image();  // made again when needed
         }
         optionsChanged = true;
-    } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_ && !kTextureSwizzles) {
+    } else if (format_ == TextureFormat::kAlpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_ && !kTextureSwizzles) {
         const int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
         const std::vector<uint8_t> rgba = whiteWithAlpha(alpha_, width_, dirtyX0_, dirtyY0_, w, h);
         glTexSubImage2D(GL_TEXTURE_2D, 0, dirtyX0_, dirtyY0_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    } else if (format_ == TextureFormat::Alpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
+    } else if (format_ == TextureFormat::kAlpha8 && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, dirtyX0_);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, dirtyY0_);
@@ -183,7 +183,7 @@ void Texture::upload() {
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     }
     if (optionsChanged) {
-        bool mip = options_.mipmaps && format_ == TextureFormat::RGBA8;
+        bool mip = options_.mipmaps && format_ == TextureFormat::kRGBA8;
         if (mip) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(options_.filter, mip));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(options_.filter, false));
@@ -191,7 +191,7 @@ void Texture::upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         uploadedOptions_ = options_;
-    } else if (dirtyAll_ && options_.mipmaps && format_ == TextureFormat::RGBA8) {
+    } else if (dirtyAll_ && options_.mipmaps && format_ == TextureFormat::kRGBA8) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     dirtyAll_ = false;

@@ -16,18 +16,18 @@
 
 namespace platform::gfx {
 
-enum class TextureFilter { Linear, Nearest };
+enum class TextureFilter { kLinear, kNearest };
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFormat {
-    RGBA8,   // colour with alpha
-    Alpha8,  // one byte of coverage per pixel, sampled as white with that alpha (glyphs)
+    kRGBA8,   // colour with alpha
+    kAlpha8,  // one byte of coverage per pixel, sampled as white with that alpha (glyphs)
 };
 
 // Makes a texture's pixels again (reads its file again, paints it again); nothing when it cannot.
 using PixelSource = std::function<std::optional<Image>()>;
 
 struct TextureOptions {
-    TextureFilter filter = TextureFilter::Linear;
+    TextureFilter filter = TextureFilter::kLinear;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = false;
 };
@@ -84,7 +84,7 @@ private:
 
     std::string name_;
     int width_ = 0, height_ = 0;
-    TextureFormat format_ = TextureFormat::RGBA8;
+    TextureFormat format_ = TextureFormat::kRGBA8;
     TextureOptions options_;
     mutable Image image_;
     PixelSource source_;

@@ -62,9 +62,9 @@ void releaseMouse(State& s, glm::vec2 position) {
 
 int Input::touchCount() { return static_cast<int>(st().touches.size()); }
 const Touch& Input::getTouch(int index) {
-    static const Touch none{};
+    static const Touch kNoTouch{};
     const auto& t = st().touches;
-    return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : none;
+    return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : kNoTouch;
 }
 const std::vector<Touch>& Input::touches() { return st().touches; }
 

@@ -26,7 +26,7 @@ void NavMeshAgent::OnDisable() {
     if (system_) system_->removeAgent(*this);
 }
 
-bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+bool NavMeshAgent::setDestination(const glm::vec3& target) {
     destination_ = target;
     hasDestination_ = true;
     destinationPending_ = true;
@@ -52,7 +52,7 @@ float NavMeshAgent::remainingDistance() const {
     return system_->remainingDistance(*this);
 }
 
-bool NavMeshAgent::Warp(const glm::vec3& position) {
+bool NavMeshAgent::warp(const glm::vec3& position) {
     if (!system_ || !system_->hasMesh()) {
         transform().setPosition(position);
         return false;
@@ -60,7 +60,7 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
     return system_->warp(*this, position);
 }
 
-void NavMeshAgent::ResetPath() {
+void NavMeshAgent::resetPath() {
     clearDestination();
     arrived = false;
     if (system_) system_->resetPath(*this);

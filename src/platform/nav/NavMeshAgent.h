@@ -51,7 +51,7 @@ public:
 
     // Sets the point to walk to (the nearest point of the mesh to it). False when the agent is
     // not on a mesh yet (the destination is kept and used once it is) or no mesh point is near.
-    bool SetDestination(const glm::vec3& target);
+    bool setDestination(const glm::vec3& target);
     // The destination as last set (the point on the mesh once planned).
     glm::vec3 destination() const { return destination_; }
     // Distance left along the path to the destination: 0 with no destination; right after a new
@@ -64,9 +64,9 @@ public:
     glm::vec3 velocity() const { return velocity_; }
     // Puts the agent at a point of the mesh at once (no walking), keeping no path. False when no
     // mesh point is near it.
-    bool Warp(const glm::vec3& position);
+    bool warp(const glm::vec3& position);
     // Drops the destination; the agent brakes to a halt.
-    void ResetPath();
+    void resetPath();
     // Whether the agent stands on a baked mesh.
     bool isOnNavMesh() const { return crowdIndex_ >= 0; }
 

@@ -141,8 +141,8 @@ constexpr SkippedSteps kSkippedSteps = [] {
     return out;
 }();
 
-template <DiagonalRule Rule>
-void BasicGridPathFinder<Rule>::buildSteps(int width, int height) {
+template <DiagonalRule rule>
+void BasicGridPathFinder<rule>::buildSteps(int width, int height) {
     const int stride = height + 2;
     std::fill(steps_.begin(), steps_.end(), uint8_t{0});
     const uint8_t* w = walkable_.data();
@@ -154,7 +154,7 @@ void BasicGridPathFinder<Rule>::buildSteps(int width, int height) {
                 if (!w[cell + kStepX[k] * stride + kStepZ[k]]) {
                     continue;
                 }
-                if constexpr (Rule == DiagonalRule::NoCornerCutting) {
+                if constexpr (rule == DiagonalRule::kNoCornerCutting) {
                     if (kStepX[k] != 0 && kStepZ[k] != 0 && (!w[cell + kStepX[k] * stride] || !w[cell + kStepZ[k]])) {
                         continue;
                     }
@@ -166,8 +166,8 @@ void BasicGridPathFinder<Rule>::buildSteps(int width, int height) {
     }
 }
 
-template <DiagonalRule Rule>
-void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
+template <DiagonalRule rule>
+void BasicGridPathFinder<rule>::prepare(const WalkMap& map) {
     const int stride = map.height + 2;
     const size_t padded = static_cast<size_t>(map.width + 2) * static_cast<size_t>(stride);
     bool changed = false;
@@ -213,8 +213,8 @@ void BasicGridPathFinder<Rule>::prepare(const WalkMap& map) {
     open_.clear();
 }
 
-template <DiagonalRule Rule>
-bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, GridCell end, std::vector<GridCell>& out) {
+template <DiagonalRule rule>
+bool BasicGridPathFinder<rule>::findPath(const WalkMap& map, GridCell start, GridCell end, std::vector<GridCell>& out) {
     out.clear();
     lastCost_ = 0.0;
     lastExpansions_ = 0;
@@ -307,14 +307,14 @@ bool BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, Gri
     }
 }
 
-template <DiagonalRule Rule>
-std::vector<GridCell> BasicGridPathFinder<Rule>::findPath(const WalkMap& map, GridCell start, GridCell end) {
+template <DiagonalRule rule>
+std::vector<GridCell> BasicGridPathFinder<rule>::findPath(const WalkMap& map, GridCell start, GridCell end) {
     std::vector<GridCell> out;
     findPath(map, start, end, out);
     return out;
 }
 
-template class BasicGridPathFinder<DiagonalRule::CutCorners>;
-template class BasicGridPathFinder<DiagonalRule::NoCornerCutting>;
+template class BasicGridPathFinder<DiagonalRule::kCutCorners>;
+template class BasicGridPathFinder<DiagonalRule::kNoCornerCutting>;
 
 }  // namespace platform::pathfinding

@@ -33,12 +33,12 @@ struct WalkMap {
 
 // How a diagonal step treats the two cells beside it.
 enum class DiagonalRule {
-    CutCorners,       // the two side cells are not looked at (the village's rule)
-    NoCornerCutting,  // both side cells must be walkable
+    kCutCorners,       // the two side cells are not looked at (the village's rule)
+    kNoCornerCutting,  // both side cells must be walkable
 };
 
 // The search itself. One instance serves any number of queries on maps of any size, one at a time.
-template <DiagonalRule Rule>
+template <DiagonalRule rule>
 class BasicGridPathFinder {
 public:
     // The longest side of a map the finder searches (cells along x or z).
@@ -100,9 +100,9 @@ private:
 };
 
 // The village's path finder: diagonal steps may cut corners.
-using GridPathFinder = BasicGridPathFinder<DiagonalRule::CutCorners>;
+using GridPathFinder = BasicGridPathFinder<DiagonalRule::kCutCorners>;
 
-extern template class BasicGridPathFinder<DiagonalRule::CutCorners>;
-extern template class BasicGridPathFinder<DiagonalRule::NoCornerCutting>;
+extern template class BasicGridPathFinder<DiagonalRule::kCutCorners>;
+extern template class BasicGridPathFinder<DiagonalRule::kNoCornerCutting>;
 
 }  // namespace platform::pathfinding

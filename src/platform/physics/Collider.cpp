@@ -55,7 +55,7 @@ Collider::Sync Collider::syncFromTransform(unsigned bodiesVersion) {
         syncedTree_ = TreeVersion::current();
     }
     stepLayer = gameObject().layer();
-    if (!moved) return Sync::Unchanged;
+    if (!moved) return Sync::kUnchanged;
     syncedStamp_ = Transform::latestStamp();
     synced_ = true;
 
@@ -86,7 +86,7 @@ Collider::Sync Collider::syncFromTransform(unsigned bodiesVersion) {
     }
     syncedTrigger_ = isTrigger;
     syncedCenter_ = center;
-    return rebuilt ? Sync::Rebuilt : Sync::Moved;
+    return rebuilt ? Sync::kRebuilt : Sync::kMoved;
 }
 
 glm::vec3 Collider::worldCenter() const { return gl(object_->getWorldTransform().getOrigin()); }
@@ -105,7 +105,7 @@ glm::vec3 Collider::boundsMax() const {
     return gl(hi);
 }
 
-glm::vec3 Collider::ClosestPoint(const glm::vec3& worldPoint) const {
+glm::vec3 Collider::closestPoint(const glm::vec3& worldPoint) const {
     if (!shape_) return worldCenter();
     const btTransform& xf = object_->getWorldTransform();
     const btVector3 local = xf.invXform(bt(worldPoint));

@@ -39,15 +39,15 @@ public:
     glm::vec3 boundsMin() const;
     glm::vec3 boundsMax() const;
     // The point of this collider closest to a world point (the point itself when inside).
-    glm::vec3 ClosestPoint(const glm::vec3& worldPoint) const;
+    glm::vec3 closestPoint(const glm::vec3& worldPoint) const;
 
     // --- used by the physics world ----------------------------------------------------------------
     btCollisionObject* btObject() const { return object_.get(); }
     // What a sync found.
     enum class Sync {
-        Unchanged,  // the object has not moved, turned or scaled since the last sync
-        Moved,      // the collision object took the object's new world transform
-        Rebuilt,    // the shape was made anew (its size or the object's scale changed)
+        kUnchanged,  // the object has not moved, turned or scaled since the last sync
+        kMoved,      // the collision object took the object's new world transform
+        kRebuilt,    // the shape was made anew (its size or the object's scale changed)
     };
     // Reads the object's transform into the collision object when it changed since the last sync,
     // rebuilding the shape when its size or the object's scale changed, and notes the body it

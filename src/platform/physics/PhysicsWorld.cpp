@@ -169,7 +169,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->first.first == key || it->first.second == key) {
             Event e;
-            e.kind = EventKind::Exit;
+            e.kind = EventKind::kExit;
             e.pair = it->second;
             e.pair.contactsOnA.clear();
             e.onlySide = it->first.first == key ? 1 : 0;
@@ -183,9 +183,9 @@ void PhysicsWorld::removeCollider(Collider& c) {
         for (size_t i = deliveringAt_ + 1; i < events_.size(); ++i) {
             Event& e = events_[i];
             if (e.cancelled || (e.pair.a.id() != c.id() && e.pair.b.id() != c.id())) continue;
-            if (e.kind == EventKind::Exit) continue;
+            if (e.kind == EventKind::kExit) continue;
             e.cancelled = true;
-            if (e.kind == EventKind::Enter) {
+            if (e.kind == EventKind::kEnter) {
                 exits.erase(std::remove_if(exits.begin(), exits.end(),
                                            [&](const Event& x) {
                                                return x.pair.a.id() == e.pair.a.id() && x.pair.b.id() == e.pair.b.id();
@@ -234,11 +234,11 @@ void PhysicsWorld::prepare(bool measure, float dt) {
     // box is switched off, see MovedOnlyWorld).
     for (Collider* c : colliders_) {
         const Collider::Sync sync = c->syncFromTransform(bodiesVersion_);
-        if (sync == Collider::Sync::Rebuilt && c->btObject()->getBroadphaseHandle()) {
+        if (sync == Collider::Sync::kRebuilt && c->btObject()->getBroadphaseHandle()) {
             broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c->btObject()->getBroadphaseHandle(),
                                                                         dispatcher_.get());
         }
-        if (sync != Collider::Sync::Unchanged) world_->updateSingleAabb(c->btObject());
+        if (sync != Collider::Sync::kUnchanged) world_->updateSingleAabb(c->btObject());
         if (measure) {
             const glm::vec3 at = c->worldCenter();
             c->measuredVelocity = c->hasPreviousCenter && dt > 0.0f ? (at - c->previousCenter) / dt : glm::vec3(0.0f);
@@ -264,16 +264,16 @@ void PhysicsWorld::fixedStep(float dt) {
     while (oldIt != pairs_.end() || newIt != now.end()) {
         Event e;
         if (newIt == now.end() || (oldIt != pairs_.end() && oldIt->first < newIt->first)) {
-            e.kind = EventKind::Exit;
+            e.kind = EventKind::kExit;
             e.pair = oldIt->second;
             e.pair.contactsOnA.clear();
             ++oldIt;
         } else if (oldIt == pairs_.end() || newIt->first < oldIt->first) {
-            e.kind = EventKind::Enter;
+            e.kind = EventKind::kEnter;
             e.pair = newIt->second;
             ++newIt;
         } else {
-            e.kind = EventKind::Stay;
+            e.kind = EventKind::kStay;
             e.pair = newIt->second;
             const bool trigger = newIt->second.trigger;
             ++oldIt;
@@ -416,14 +416,14 @@ void PhysicsWorld::deliverOne(const Event& e) {
             Component* c = go.components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
             if (e.pair.trigger) {
-                if (e.kind == EventKind::Enter)
+                if (e.kind == EventKind::kEnter)
                     Lifecycle::triggerEnter(*c, *other);
-                else if (e.kind == EventKind::Stay)
+                else if (e.kind == EventKind::kStay)
                     Lifecycle::triggerStay(*c, *other);
                 else
                     Lifecycle::triggerExit(*c, *other);
             } else {
-                if (e.kind == EventKind::Enter)
+                if (e.kind == EventKind::kEnter)
                     Lifecycle::collisionEnter(*c, col);
                 else
                     Lifecycle::collisionExit(*c, col);

@@ -93,9 +93,9 @@ private:
         std::vector<ContactPoint> contactsOnA;   // as a sees them
         glm::vec3 velocityOfBRelativeToA{0.0f};  // before the step pushed anything apart
     };
-    enum class EventKind { Enter, Stay, Exit };
+    enum class EventKind { kEnter, kStay, kExit };
     struct Event {
-        EventKind kind = EventKind::Enter;
+        EventKind kind = EventKind::kEnter;
         Pair pair;
         int onlySide = -1;  // 0 = only a hears it, 1 = only b, -1 = both
         bool cancelled = false;

@@ -11,16 +11,16 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (isKinematic) return;
     const float m = mass > 1e-6f ? mass : 1e-6f;
     switch (mode) {
-        case ForceMode::Force:
+        case ForceMode::kForce:
             pendingAcceleration_ += force / m;
             break;
-        case ForceMode::Acceleration:
+        case ForceMode::kAcceleration:
             pendingAcceleration_ += force;
             break;
-        case ForceMode::Impulse:
+        case ForceMode::kImpulse:
             velocity += force / m;
             break;
-        case ForceMode::VelocityChange:
+        case ForceMode::kVelocityChange:
             velocity += force;
             break;
     }

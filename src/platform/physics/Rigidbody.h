@@ -23,10 +23,10 @@ class PhysicsWorld;
 
 // How AddForce treats its vector.
 enum class ForceMode {
-    Force,           // a force in newtons for the whole next step (divided by mass)
-    Impulse,         // an instant change of momentum (divided by mass)
-    VelocityChange,  // an instant change of velocity
-    Acceleration,    // an acceleration for the whole next step
+    kForce,           // a force in newtons for the whole next step (divided by mass)
+    kImpulse,         // an instant change of momentum (divided by mass)
+    kVelocityChange,  // an instant change of velocity
+    kAcceleration,    // an acceleration for the whole next step
 };
 
 class Rigidbody : public Component {
@@ -43,7 +43,7 @@ public:
     bool isKinematic = false;
 
     // Adds a force or a push (see ForceMode); ignored by kinematic bodies.
-    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::kForce);
     // Moves the body's object to a world point (the same as setting its transform's position).
     void MovePosition(const glm::vec3& position);
     // Stops the body: velocity and angular velocity 0, pending forces dropped.

@@ -43,8 +43,8 @@ public:
 
 class Light : public Registered<Light> {
 public:
-    enum class Type { Directional, Point };
-    Type type = Type::Directional;
+    enum class Type { kDirectional, kPoint };
+    Type type = Type::kDirectional;
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
     float range = 10.0f;  // point lights

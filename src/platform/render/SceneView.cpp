@@ -28,12 +28,12 @@ gfx::Lighting lightingOf(const std::vector<Light*>& lights) {
     gfx::Lighting l;
     bool sun = false;
     for (Light* light : lights) {
-        if (light->type == Light::Type::Directional && !sun) {
+        if (light->type == Light::Type::kDirectional && !sun) {
             l.sun.direction = light->transform().forward();
             l.sun.color = light->color;
             l.sun.intensity = light->intensity;
             sun = true;
-        } else if (light->type == Light::Type::Point) {
+        } else if (light->type == Light::Type::kPoint) {
             l.pointLights.push_back({light->transform().position(), light->color, light->intensity, light->range});
         }
     }

@@ -38,13 +38,13 @@ gfx::HAlign hAlign(ui::Text::Align a) {
         case ui::Text::Align::UpperLeft:
         case ui::Text::Align::MiddleLeft:
         case ui::Text::Align::LowerLeft:
-            return gfx::HAlign::Left;
+            return gfx::HAlign::kLeft;
         case ui::Text::Align::UpperRight:
         case ui::Text::Align::MiddleRight:
         case ui::Text::Align::LowerRight:
-            return gfx::HAlign::Right;
+            return gfx::HAlign::kRight;
         default:
-            return gfx::HAlign::Center;
+            return gfx::HAlign::kCenter;
     }
 }
 
@@ -53,13 +53,13 @@ gfx::VAlign vAlign(ui::Text::Align a) {
         case ui::Text::Align::UpperLeft:
         case ui::Text::Align::UpperCenter:
         case ui::Text::Align::UpperRight:
-            return gfx::VAlign::Top;
+            return gfx::VAlign::kTop;
         case ui::Text::Align::LowerLeft:
         case ui::Text::Align::LowerCenter:
         case ui::Text::Align::LowerRight:
-            return gfx::VAlign::Bottom;
+            return gfx::VAlign::kBottom;
         default:
-            return gfx::VAlign::Middle;
+            return gfx::VAlign::kMiddle;
     }
 }
 

@@ -117,7 +117,7 @@ bool SettingsStore::open(const std::string& path) {
     std::string error;
     std::vector<std::pair<std::string, Value>> rescued;
     OpenResult result = openFile(path, error);
-    if (result == OpenResult::ForeignJournal) {
+    if (result == OpenResult::kForeignJournal) {
         closeFile();  // (without folding the journal into the file)
         values_.clear();
         if (!keepJournalAside(path)) {
@@ -135,7 +135,7 @@ bool SettingsStore::open(const std::string& path) {
                         path, error, setAsidePath_, setAsidePath_));
         result = openFile(path, error);
     }
-    if (result == OpenResult::Unusable) {
+    if (result == OpenResult::kUnusable) {
         rescued = salvage();
         closeFile();
         values_.clear();
@@ -148,7 +148,7 @@ bool SettingsStore::open(const std::string& path) {
         }
         warn(fmt::format("settings store: kept the damaged file as {}; starting a fresh {}", setAsidePath_, path));
         result = openFile(path, error);
-        if (result == OpenResult::Ok && !rescued.empty()) {
+        if (result == OpenResult::kOk && !rescued.empty()) {
             beginBatch();
             for (auto& [key, value] : rescued) set(key, std::move(value));
             endBatch(true);
@@ -156,7 +156,7 @@ bool SettingsStore::open(const std::string& path) {
             log(fmt::format("settings store: carried {} readable entries over from the damaged file", rescued.size()));
         }
     }
-    if (result != OpenResult::Ok) {
+    if (result != OpenResult::kOk) {
         closeFile();
         values_.clear();
         warn(fmt::format("settings store: cannot use {} ({}); settings are kept in memory only", path, error));
@@ -175,7 +175,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     // its journal files stay with it untouched.
     if (auto problem = headerProblem(path)) {
         error = *problem;
-        return OpenResult::Unusable;
+        return OpenResult::kUnusable;
     }
     // The file's stamp as it lies on the disk, before SQLite replays the journal over it.
     const std::optional<StoreStamp> onDisk = stampOnDisk(path);
@@ -183,12 +183,12 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     // (judged before SQLite opens the file: it deletes a journal it finds beside an empty one)
     if (journal && !onDisk) {
         error = *foreignJournal(onDisk, {});
-        return OpenResult::ForeignJournal;
+        return OpenResult::kForeignJournal;
     }
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return isDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
+        return isDamage(code) ? OpenResult::kUnusable : OpenResult::kFailed;
     };
     if (rc != SQLITE_OK) {
         OpenResult r = fail(rc);
@@ -208,7 +208,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     // such, not as the input/output error its first read in this mode would give.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         error = "it is read-only";
-        return OpenResult::Failed;
+        return OpenResult::kFailed;
     }
 
     // Until the file is taken (its journal its own, the file sound), closing must not fold the
@@ -223,15 +223,15 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if (journal) {
         if (auto why = foreignJournal(onDisk, stamp_)) {
             error = *why;
-            return OpenResult::ForeignJournal;
+            return OpenResult::kForeignJournal;
         }
     }
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
-        if (code == SQLITE_OK) return OpenResult::Ok;
+        if (code == SQLITE_OK) return OpenResult::kOk;
         error = sqlite3_errmsg(db_);
         // A table of our name with other columns belongs to some other program.
-        return (code == SQLITE_ERROR || isDamage(code)) ? OpenResult::Unusable : OpenResult::Failed;
+        return (code == SQLITE_ERROR || isDamage(code)) ? OpenResult::kUnusable : OpenResult::kFailed;
     };
 
     // Everything is checked before the first write, so a file found unusable is kept as it was.
@@ -239,7 +239,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if ((rc = runOnce(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
     if (check != "ok") {
         error = "integrity check: " + check;
-        return OpenResult::Unusable;
+        return OpenResult::kUnusable;
     }
     std::string tables, ours;
     if ((rc = runOnce(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", &tables)) != SQLITE_OK ||
@@ -249,14 +249,14 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     }
     if (ours == "0" && tables != "0") {
         error = "it holds other tables and no settings";
-        return OpenResult::Unusable;
+        return OpenResult::kUnusable;
     }
     if (ours != "0") {
         sqlite3_stmt* probe = nullptr;
         OpenResult r = prepare(kSelectAll, &probe);
         sqlite3_finalize(probe);
-        if (r == OpenResult::Ok) r = prepare(kUpsert, &upsert_);
-        if (r != OpenResult::Ok) return r;
+        if (r == OpenResult::kOk) r = prepare(kUpsert, &upsert_);
+        if (r != OpenResult::kOk) return r;
     }
 
     std::string mode;
@@ -265,11 +265,11 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
     if ((rc = runOnce(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
     if ((rc = runOnce(db_, kSchema)) != SQLITE_OK) return fail(rc);
     if (!upsert_) {
-        if (OpenResult r = prepare(kUpsert, &upsert_); r != OpenResult::Ok) return r;
+        if (OpenResult r = prepare(kUpsert, &upsert_); r != OpenResult::kOk) return r;
     }
 
     sqlite3_stmt* select = nullptr;
-    if (OpenResult r = prepare(kSelectAll, &select); r != OpenResult::Ok) return r;
+    if (OpenResult r = prepare(kSelectAll, &select); r != OpenResult::kOk) return r;
     std::size_t skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         if (auto value = readValue(select, 1))
@@ -283,7 +283,7 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::string& path, std::
         log(fmt::format("settings store: ignored {} entries of {} that are neither int nor string", skipped, path));
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return OpenResult::Ok;
+    return OpenResult::kOk;
 }
 
 std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::salvage() {

@@ -168,7 +168,7 @@ private:
         std::optional<Value> previous;
         bool previousPending = false;
     };
-    enum class OpenResult { Ok, Unusable, ForeignJournal, Failed };
+    enum class OpenResult { kOk, kUnusable, kForeignJournal, kFailed };
     // The rows of one transaction: a key with its value, or with none to remove it.
     using Rows = std::vector<std::pair<std::string, std::optional<Value>>>;
 

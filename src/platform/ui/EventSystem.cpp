@@ -13,7 +13,7 @@
 
 namespace platform::ui {
 namespace {
-EventSystem* g_current = nullptr;
+EventSystem* currentSystem = nullptr;
 constexpr int kMousePointer = -1;
 
 GameObject* objectOf(Component* c) { return c ? &c->gameObject() : nullptr; }
@@ -30,16 +30,16 @@ void collect(GameObject& obj, std::vector<Graphic*>& out) {
 }
 }  // namespace
 
-EventSystem* EventSystem::current() { return g_current; }
+EventSystem* EventSystem::current() { return currentSystem; }
 
 void EventSystem::OnEnable() {
-    g_current = this;
+    currentSystem = this;
     scene().runtime().addSystem(this);
 }
 
 void EventSystem::OnDisable() {
     scene().runtime().removeSystem(this);
-    if (g_current == this) g_current = nullptr;
+    if (currentSystem == this) currentSystem = nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {

@@ -83,10 +83,10 @@ std::vector<Canvas*>& activeCanvases() {
     static std::vector<Canvas*> list;
     return list;
 }
-unsigned long long g_canvasesMade = 0;
+unsigned long long canvasesMade = 0;
 }  // namespace
 
-Canvas::Canvas() : made_(++g_canvasesMade) {}
+Canvas::Canvas() : made_(++canvasesMade) {}
 
 void Canvas::OnEnable() { activeCanvases().push_back(this); }
 

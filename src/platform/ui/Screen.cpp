@@ -2,15 +2,15 @@
 
 namespace platform {
 namespace {
-int g_width = 1200;
-int g_height = 540;
+int screenWidth = 1200;
+int screenHeight = 540;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
+int Screen::width() { return screenWidth; }
+int Screen::height() { return screenHeight; }
 void Screen::setSize(int width, int height) {
-    if (width > 0) g_width = width;
-    if (height > 0) g_height = height;
+    if (width > 0) screenWidth = width;
+    if (height > 0) screenHeight = height;
 }
 
 }  // namespace platform

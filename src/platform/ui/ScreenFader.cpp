@@ -9,13 +9,13 @@
 
 namespace platform::ui {
 namespace {
-Ref<ScreenFader> g_running;
+Ref<ScreenFader> runningFader;
 }
 
-bool ScreenFader::fading() { return static_cast<bool>(g_running); }
+bool ScreenFader::fading() { return static_cast<bool>(runningFader); }
 
 bool ScreenFader::fade(const std::string& sceneName, glm::vec4 color, float speed) {
-    if (g_running) {
+    if (runningFader) {
         log("Already Fading");
         return false;
     }
@@ -31,7 +31,7 @@ bool ScreenFader::fade(const std::string& sceneName, glm::vec4 color, float spee
     fader->color = color;
     fader->speed = speed;
     fader->cover_ = &cover;
-    g_running = fader;
+    runningFader = fader;
     return true;
 }
 
@@ -59,7 +59,7 @@ void ScreenFader::Update() {
 }
 
 void ScreenFader::OnDestroy() {
-    if (g_running.get() == this) g_running.reset();
+    if (runningFader.get() == this) runningFader.reset();
 }
 
 }  // namespace platform::ui

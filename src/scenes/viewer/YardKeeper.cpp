@@ -26,7 +26,7 @@ void YardKeeper::Update() {
         if (lane.downFor == 0.0f) {
             for (auto& w : lane.walkers) {
                 if (!w || !fallen(*w)) continue;
-                if (auto* animator = w->getComponentInChildren<platform::Animator>()) animator->SetTrigger("die");
+                if (auto* animator = w->getComponentInChildren<platform::Animator>()) animator->setTrigger("die");
             }
         }
         lane.downFor += platform::Time::deltaTime();
