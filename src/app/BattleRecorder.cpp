@@ -99,8 +99,8 @@ bool BattleRecorder::heard(const platform::Input::Injected& event, void* self) {
     auto& recorder = *static_cast<BattleRecorder*>(self);
     if (!recorder.replay_) return false;
     BattleInputs& inputs = recorder.replay_->inputs;
-    if (event.kind == platform::Input::Injected::Kind::Wheel) return false;  // the battle reads no wheel
-    if (event.kind == platform::Input::Injected::Kind::Key) {
+    if (event.kind == platform::Input::Injected::Kind::kWheel) return false;  // the battle reads no wheel
+    if (event.kind == platform::Input::Injected::Kind::kKey) {
         inputs.keys.push_back(KeyInput{recorder.frame_, event.key, event.down});
         return false;
     }

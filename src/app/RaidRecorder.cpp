@@ -63,20 +63,20 @@ bool RaidRecorder::heard(const platform::Input::Injected& event, void* self) {
     RaidInput in;
     bool kept = true;
     switch (event.kind) {
-        case platform::Input::Injected::Kind::Pointer:
+        case platform::Input::Injected::Kind::kPointer:
             in.kind = RaidInput::Kind::Pointer;
             in.event = event.event;
             in.finger = event.isMouse ? 0 : event.fingerId;
             in.mouse = event.isMouse;
             in.at = event.position;
             break;
-        case platform::Input::Injected::Kind::Key:
+        case platform::Input::Injected::Kind::kKey:
             kept = platform::Input::isKeyName(event.key);  // the game reads no other key
             in.kind = RaidInput::Kind::Key;
             in.key = event.key;
             in.down = event.down;
             break;
-        case platform::Input::Injected::Kind::Wheel:
+        case platform::Input::Injected::Kind::kWheel:
             in.kind = RaidInput::Kind::Wheel;
             in.steps = event.steps;
             break;

@@ -235,8 +235,8 @@ void ReplayWatch::readViewer() {
     std::vector<Input::Injected> events = std::move(viewer_);
     viewer_.clear();
     for (const Input::Injected& e : events) {
-        if (e.kind == Input::Injected::Kind::Wheel) continue;
-        if (e.kind == Input::Injected::Kind::Key) {
+        if (e.kind == Input::Injected::Kind::kWheel) continue;
+        if (e.kind == Input::Injected::Kind::kKey) {
             if (!e.down) continue;
             for (size_t i = 0; i < std::size(kReplaySpeeds); ++i)
                 if (e.key == std::to_string(i + 1)) act(static_cast<int>(i));

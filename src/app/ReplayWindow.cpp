@@ -47,7 +47,7 @@ namespace {
 // Takes the viewer's hand while the window's events are read: the keys pressed are noted, and no
 // event (tap, click, key) goes on to the match, so that only the replay's own events reach it.
 bool viewerHand(const platform::Input::Injected& event, void* keys) {
-    if (event.kind == platform::Input::Injected::Kind::Key && event.down)
+    if (event.kind == platform::Input::Injected::Kind::kKey && event.down)
         static_cast<std::vector<std::string>*>(keys)->push_back(event.key);
     return true;
 }

@@ -137,15 +137,15 @@ struct HeardInput {
     static bool hear(const Input::Injected& e, void* self) {
         auto& me = *static_cast<HeardInput*>(self);
         switch (e.kind) {
-            case Input::Injected::Kind::Pointer:
+            case Input::Injected::Kind::kPointer:
                 me.heard.push_back((e.isMouse ? std::string("mouse") : "finger " + std::to_string(e.fingerId)) + " " +
                                    std::to_string(static_cast<int>(e.event)) + " " +
                                    std::to_string(static_cast<int>(e.position.x)));
                 break;
-            case Input::Injected::Kind::Key:
+            case Input::Injected::Kind::kKey:
                 me.heard.push_back(e.key + (e.down ? " down" : " up"));
                 break;
-            case Input::Injected::Kind::Wheel:
+            case Input::Injected::Kind::kWheel:
                 me.heard.push_back("wheel " + std::to_string(static_cast<int>(e.steps)));
                 break;
         }

@@ -81,7 +81,7 @@ std::shared_ptr<Texture> Texture::white() {
 }
 
 const Image& Texture::image() const {
-    if (format_ == TextureFormat::RGBA8 && !holdsPixels() && source_) remakePixels();
+    if (format_ == TextureFormat::kRGBA8 && !holdsPixels() && source_) remakePixels();
     return image_;
 }
 

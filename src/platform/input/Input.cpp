@@ -133,7 +133,7 @@ void Input::injectPointer(int fingerId, PointerEvent event, glm::vec2 position, 
 void Input::injectKey(const std::string& name, bool down) {
     if (State& s = st(); s.listener) {
         Injected told;
-        told.kind = Injected::Kind::Key;
+        told.kind = Injected::Kind::kKey;
         told.key = name;
         told.down = down;
         if (s.listener(told, s.listenerContext)) return;
@@ -153,7 +153,7 @@ void Input::injectAxis(const std::string& name, float value) { st().axes[name] =
 void Input::injectScroll(float steps) {
     if (State& s = st(); s.listener) {
         Injected told;
-        told.kind = Injected::Kind::Wheel;
+        told.kind = Injected::Kind::kWheel;
         told.steps = steps;
         if (s.listener(told, s.listenerContext)) return;
     }

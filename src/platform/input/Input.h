@@ -77,7 +77,7 @@ public:
 
     // A pointer or key event as it was injected.
     struct Injected {
-        enum class Kind { Pointer, Key, Wheel } kind = Kind::Pointer;
+        enum class Kind { kPointer, kKey, kWheel } kind = Kind::kPointer;
         int fingerId = 0;
         PointerEvent event = PointerEvent::Down;
         glm::vec2 position{0.0f};
