@@ -36,9 +36,9 @@ GameObject& makeEnd(GameObject& view, const std::string& name, bool atStart, con
         glm::vec4 dark = st::night();
         dark.a = alpha;
         const float inward = step * static_cast<float>(i);
-        Image& strip = makeImage(end, name + "Fade" + std::to_string(i),
-                                 Placement{{side, 0.5f}, {atStart ? inward : -inward, 0}, {step, 0}, {side, 0.5f}},
-                                 dark);
+        Image& strip =
+            makeImage(end, name + "Fade" + std::to_string(i),
+                      Placement{{side, 0.5f}, {atStart ? inward : -inward, 0}, {step, 0}, {side, 0.5f}}, dark);
         strip.raycastTarget = false;
         auto* s = strip.getComponent<RectTransform>();
         s->anchorMin = {side, 0.0f};
