@@ -84,20 +84,25 @@ TEST(MenuLayout, AtEachSizeEveryControlIsOnTheScreenBigEnoughAndClearOfTheOthers
     }
 }
 
+// The castles and kings in view with nothing in front of them, on the home screen as it stands.
+void expectTheKeyArtInView(HomeScreen& home) {
+    const Rect screen = rectOf(home.named("CanvasMenu"));
+    std::vector<GameObject*> inFront = home.controls();
+    for (const char* panel : {"PrizeColumn", "TopBarBack", "MenuTitle"}) inFront.push_back(&home.named(panel));
+    for (const char* art :
+         {"MenuCastle_blue", "MenuCastle_red", "MenuFlag_blue", "MenuFlag_red", "MenuKing_blue", "MenuKing_red"}) {
+        const Rect drawn = rectOf(home.named(art));
+        EXPECT_TRUE(inside(drawn, screen)) << art;
+        for (const GameObject* piece : inFront)
+            EXPECT_FALSE(overlaps(drawn, rectOf(*piece))) << art << " behind " << piece->name();
+    }
+}
+
 TEST(MenuLayout, AtEachSizeTheCastlesAndKingsStayInViewWithNothingInFrontOfThem) {
     for (const glm::ivec2 size : kSizes) {
         SCOPED_TRACE(nameOf(size));
         HomeScreen home(size);
-        const Rect screen = rectOf(home.named("CanvasMenu"));
-        std::vector<GameObject*> inFront = home.controls();
-        for (const char* panel : {"PrizeColumn", "TopBarBack", "MenuTitle"}) inFront.push_back(&home.named(panel));
-        for (const char* art :
-             {"MenuCastle_blue", "MenuCastle_red", "MenuFlag_blue", "MenuFlag_red", "MenuKing_blue", "MenuKing_red"}) {
-            const Rect drawn = rectOf(home.named(art));
-            EXPECT_TRUE(inside(drawn, screen)) << art;
-            for (const GameObject* piece : inFront)
-                EXPECT_FALSE(overlaps(drawn, rectOf(*piece))) << art << " behind " << piece->name();
-        }
+        expectTheKeyArtInView(home);
         // Shrunk on the narrower screens, but still a castle a player sees at a glance.
         const float castleWidth = rectOf(home.named("MenuCastle_blue")).size.x;
         EXPECT_GE(castleWidth, 0.6f * scenes::key_art::kCastleSize.x);
@@ -107,6 +112,19 @@ TEST(MenuLayout, AtEachSizeTheCastlesAndKingsStayInViewWithNothingInFrontOfThem)
         EXPECT_LT(blue.min.x + blue.size.x, battle.min.x);
         EXPECT_LT(battle.min.x + battle.size.x, red.min.x);
         EXPECT_LT(rectOf(home.named("MenuKing_blue")).min.x, rectOf(home.named("MenuKing_red")).min.x);
+    }
+}
+
+TEST(MenuLayout, TheStageFollowsTheScreenWhenItsShapeChanges) {
+    const glm::ivec2 changes[][2] = {{{2400, 1080}, {1920, 1080}}, {{1920, 1080}, {2400, 1080}}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(nameOf(change[0]) + " to " + nameOf(change[1]));
+        HomeScreen home(change[0]);
+        const float before = rectOf(home.named("MenuCastle_red")).min.x;
+        platform::Screen::setSize(change[1].x, change[1].y);
+        home.game.runtime->step();
+        EXPECT_NE(rectOf(home.named("MenuCastle_red")).min.x, before);
+        expectTheKeyArtInView(home);
     }
 }
 
