@@ -30,6 +30,14 @@ inline bool inside(const platform::ui::Rect& inner, const platform::ui::Rect& ou
            inner.min.y + inner.size.y <= outer.min.y + outer.size.y + e;
 }
 
+// Whether `ancestor` holds `obj` somewhere below it in the tree.
+inline bool isAncestor(const platform::GameObject& ancestor, const platform::GameObject& obj) {
+    for (const platform::Transform* t = obj.transform().parent(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &ancestor) return true;
+    }
+    return false;
+}
+
 // The colour of the nearest plain image above `obj` in the tree, when that image is solid; none
 // when it is see-through (what shows through it depends on the scene behind) or there is none.
 inline std::optional<glm::vec3> solidBehind(const platform::GameObject& obj) {

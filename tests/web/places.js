@@ -7,10 +7,10 @@ const at = (fx, fy) => ({ x: fx * phone.width, y: fy * phone.height });
 
 /** The menu's home screen. */
 export const menu = {
-  battle: at(600 / 1200, 240 / 540),
-  village: at(440 / 1200, 325 / 540),
-  runner: at(760 / 1200, 325 / 540),
-  profile: at(760 / 1200, 398 / 540),
+  battle: at(570 / 1200, 245 / 540),
+  village: at(1083 / 1200, 135 / 540),
+  runner: at(1083 / 1200, 205 / 540),
+  profile: at(1083 / 1200, 345 / 540),
 };
 
 /** The deck choice that opens behind the battle button. */

@@ -6,8 +6,6 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCaption.h"
 #include "progression/CardCatalogue.h"
@@ -16,6 +14,7 @@
 #include "progression/ImageLoader.h"
 #include "progression/ProfileKeys.h"
 #include "scenes/art/CardArt.h"
+#include "scenes/menu/CardRow.h"
 #include "scenes/menu/CardView.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -167,24 +166,15 @@ void buildBuilder(GameObject& screen, progression::ImageLoader& loader, DeckScre
     }
 
     // The collection: the eleven portraits in a sideways scroll row.
-    const float rowH = 236.0f, cw = 150.0f, ch = std::round(cw * kCardAspect);
-    Image& view =
-        makeImage(screen, "CardCollection", at(0, 178, 1480, rowH), platform::ui::rgba(0x00000055), "", 22.0f);
-    auto* scroll = view.gameObject().addComponent<ScrollRect>();
-    GameObject& content =
-        makeElement(view.gameObject(), "CardCollectionContent", Placement{{0, 1}, {0, 0}, {0, rowH}, {0, 1}});
-    auto* layout = content.addComponent<LayoutGroup>();
-    layout->spacing = 18;
-    layout->paddingLeft = layout->paddingRight = 16;
-    layout->paddingTop = std::round((rowH - ch) * 0.5f);
-    layout->fitContent = true;
+    const float cw = 150.0f, ch = std::round(cw * kCardAspect);
+    const CardRow row = makeCardRow(screen, "CardCollection", at(0, 178, 1480, 236), ch);
     for (std::string_view id : progression::kCharacterCardsNames) {
         const std::string cardId(id);
-        CardView portrait = makeCard(content, "Portrait_" + cardId, Placement{{0, 1}, {0, 0}, {cw, ch}}, cardId, false);
+        CardView portrait =
+            makeCard(*row.content, "Portrait_" + cardId, Placement{{0, 1}, {0, 0}, {cw, ch}}, cardId, false);
         portrait.image->gameObject().addComponent<progression::DragMe>();
     }
-    layout->layout();
-    scroll->content = content.getComponent<RectTransform>();
+    finishCardRow(row);
 }
 
 // The versus screen: the player's five cards on the blue side, the enemy's on the red side.

@@ -16,19 +16,7 @@ using namespace platform::ui;
 
 namespace {
 
-// The land's band along the bottom, and where the castles stand on it (canvas units).
-constexpr float kLandHeight = 640.0f;
-constexpr float kCastleGround = 420.0f;
-constexpr float kCastleSpread = 650.0f;  // from the middle of the screen to each castle's middle
-constexpr glm::vec2 kCastleSize{420.0f, 472.0f};
-constexpr glm::vec2 kKingSize{150.0f, 225.0f};
-// Where the kings stand: out past the buttons' columns, on the near meadow.
-constexpr float kKingSpread = 730.0f;
-constexpr float kKingGround = 175.0f;
-constexpr glm::vec2 kFlagSize{110.0f, 64.0f};
-constexpr glm::vec2 kCloudSize{380.0f, 166.0f};
-// The flag pole's tip in the castle's picture, as a fraction of its size from the top left.
-constexpr glm::vec2 kFlagPoleTip{0.5f, 0.03f};
+using namespace key_art;
 
 // A picture that only decorates: drawn in its own colours, deaf to the pointer.
 Image& decoration(GameObject& parent, const std::string& name, const Placement& at, const std::string& path) {
@@ -101,16 +89,16 @@ MenuLife& buildMenuKeyArt(GameObject& canvas, Image& background, const std::stri
         decoration(canvas, prefix + "Castle_" + colour,
                    Placement{{0.5f, 0.0f}, {x, kCastleGround}, kCastleSize, {0.5f, 0.0f}},
                    "menu/castle_" + colour + ".png");
-        const glm::vec2 tip{x + (kFlagPoleTip.x - 0.5f) * kCastleSize.x,
-                            kCastleGround + (1.0f - kFlagPoleTip.y) * kCastleSize.y};
+        const glm::vec2 tip = flagPoleTip(x, 1.0f);
         Image& flag =
             decoration(canvas, prefix + "Flag_" + colour, Placement{{0.5f, 0.0f}, tip, kFlagSize, {0.03f, 0.95f}},
                        "menu/flag_" + colour + ".png");
         life->layers.push_back(layerOf(flag, Motion::Flutter, c.side));
         // The king stands on the meadow in front of his castle.
-        Image& king = decoration(canvas, prefix + "King_" + colour,
-                                 Placement{{0.5f, 0.0f}, {c.side * kKingSpread, kKingGround}, kKingSize, {0.5f, 0.0f}},
-                                 "menu/king_" + colour + ".png");
+        Image& king =
+            decoration(canvas, prefix + "King_" + colour,
+                       Placement{{0.5f, 0.0f}, {x + c.side * kKingOutward, kKingGround}, kKingSize, {0.5f, 0.0f}},
+                       "menu/king_" + colour + ".png");
         life->layers.push_back(layerOf(king, Motion::Breathe, c.side * 1.3f));
     }
     return *life;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiFactory.h"
@@ -16,6 +18,29 @@ class RectTransform;
 }  // namespace platform::ui
 
 namespace scenes {
+
+// The key art's measures in canvas units, as drawn at full size on a 1080-unit-high canvas.
+namespace key_art {
+// The land's band along the bottom, and where the castles stand on it.
+inline constexpr float kLandHeight = 640.0f;
+inline constexpr float kCastleGround = 420.0f;
+inline constexpr float kCastleSpread = 650.0f;  // from the middle of the screen to each castle's middle
+inline constexpr glm::vec2 kCastleSize{420.0f, 472.0f};
+inline constexpr glm::vec2 kKingSize{150.0f, 225.0f};
+// Where the kings stand: a little further out than their castles, on the near meadow.
+inline constexpr float kKingOutward = 80.0f;
+inline constexpr float kKingGround = 175.0f;
+inline constexpr glm::vec2 kFlagSize{110.0f, 64.0f};
+inline constexpr glm::vec2 kCloudSize{380.0f, 166.0f};
+// The flag pole's tip in the castle's picture, as a fraction of its size from the top left.
+inline constexpr glm::vec2 kFlagPoleTip{0.5f, 0.03f};
+// Where the flag's pole tip is for a castle whose foot's middle stands at `castleX` on the
+// castle ground, drawn at `scale` times its size.
+inline glm::vec2 flagPoleTip(float castleX, float scale) {
+    return {castleX + (kFlagPoleTip.x - 0.5f) * kCastleSize.x * scale,
+            kCastleGround + (1.0f - kFlagPoleTip.y) * kCastleSize.y * scale};
+}
+}  // namespace key_art
 
 // Moves the menu's layers: clouds drift across and wrap around, flags flutter, kings breathe.
 // Driven by the unscaled clock, so a paused game's menu still lives.

@@ -12,6 +12,7 @@
 #include "scenes/menu/DeckScreens.h"
 #include "scenes/menu/MenuArt.h"
 #include "scenes/menu/MenuBack.h"
+#include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/PrizePanel.h"
 #include "scenes/menu/ProfileScreens.h"
@@ -85,6 +86,7 @@ void buildMenuScene(Scene& scene) {
     menuBack.getComponent<RectTransform>()->stretch();
     // The key art behind the buttons: the two castles and their kings under a dusk sky.
     buildMenuKeyArt(menu, menuBack, "Menu");
+    namespace layout = menu_layout;
 
     // Top bar: the player's name, the field to change it and its save button.
     GameObject& top = makeElement(menu, "TopBar", Placement{{0.5f, 1.0f}, {0, 0}, {1920, kTopBarHeight}, {0.5f, 1.0f}});
@@ -110,35 +112,36 @@ void buildMenuScene(Scene& scene) {
     wm->defaultWindowID = 0;
     const Ref<shell::WindowManager> wmRef(wm);
 
-    // The home window: title and the big choices, in rows from the top.
+    // The home window: the logo and the battle button on the stage between the castles, the other
+    // big choices in a column along the right edge (menu_layout places them all).
     GameObject& homeObj = home.gameObject();
     auto at = [](float x, float y, float w, float h) { return Placement{{0.5f, 0.0f}, {x, y}, {w, h}}; };
-    makeLogo(homeObj, "MenuTitle", at(0, 815, 940, 270));
+    Image& logo = makeLogo(homeObj, "MenuTitle", at(0, 815, 940, 270));
     Button& battle = makeButton(
-        homeObj, "BattleButton", at(0, 600, 640, 150), "BATTLE", st::gold(),
+        homeObj, "BattleButton", at(0, 600, layout::kBattleWidth, layout::kBattleHeight), "BATTLE", st::gold(),
         [wmRef] {
             if (wmRef) wmRef->OpenWindow(1);
         },
         64);
     battle.gameObject().transform().Find("BattleButtonText")->gameObject().getComponent<Text>()->color = st::ink();
     dressBigButton(battle, "battle", true);
-    dressBigButton(makeButton(homeObj, "VillageButton", at(-320, 430, 600, st::kButtonHeight), "Village", st::leaf(),
+    dressBigButton(makeButton(homeObj, "VillageButton", layout::choicePlace(0), "Village", st::leaf(),
                               [] {
                                   if (shell::SceneManagement::instance) shell::SceneManagement::instance->LoadScene();
                               }),
                    "village");
-    dressBigButton(makeButton(homeObj, "RunnerButton", at(320, 430, 600, st::kButtonHeight), "Lane Runner", st::sky(),
+    dressBigButton(makeButton(homeObj, "RunnerButton", layout::choicePlace(1), "Lane Runner", st::sky(),
                               [] {
                                   if (shell::SceneManagement::instance)
                                       shell::SceneManagement::instance->SceneAsyncLoading(shell::kRunner);
                               }),
                    "runner");
-    dressBigButton(makeButton(homeObj, "CardsButton", at(-320, 285, 600, st::kButtonHeight), "Cards", st::stone(),
+    dressBigButton(makeButton(homeObj, "CardsButton", layout::choicePlace(2), "Cards", st::stone(),
                               [wmRef] {
                                   if (wmRef) wmRef->OpenWindow(2);
                               }),
                    "cards");
-    dressBigButton(makeButton(homeObj, "ProfileButton", at(320, 285, 600, st::kButtonHeight), "Profile", st::stone(),
+    dressBigButton(makeButton(homeObj, "ProfileButton", layout::choicePlace(3), "Profile", st::stone(),
                               [wmRef] {
                                   if (wmRef) wmRef->OpenWindow(3);
                               }),
@@ -147,6 +150,20 @@ void buildMenuScene(Scene& scene) {
         makeButton(homeObj, "ContinueButton", at(0, 150, 400, st::kSmallButtonHeight), "Continue", st::stone());
     home.continueButton = &cont.gameObject();
     home.firstSelected = &battle.gameObject();
+
+    auto* stage = menu.addComponent<layout::MenuStage>();
+    auto rectNamed = [&menu](const std::string& name) -> RectTransform* {
+        Transform* t = menu.transform().Find(name);
+        return t ? t->gameObject().getComponent<RectTransform>() : nullptr;
+    };
+    stage->canvas = menu.getComponent<RectTransform>();
+    stage->sides[0] = {rectNamed("MenuCastle_blue"), rectNamed("MenuFlag_blue"), rectNamed("MenuKing_blue"), -1.0f};
+    stage->sides[1] = {rectNamed("MenuCastle_red"), rectNamed("MenuFlag_red"), rectNamed("MenuKing_red"), 1.0f};
+    stage->logo = logo.getComponent<RectTransform>();
+    stage->battle = battle.getComponent<RectTransform>();
+    if (Transform* ledge = homeObj.transform().Find("BattleButtonLedge"))
+        stage->battleLedge = ledge->gameObject().getComponent<RectTransform>();
+    stage->continueButton = cont.getComponent<RectTransform>();
 
     // Back buttons and the battle launch of the other windows.
     for (shell::GenericWindow* w :

@@ -11,6 +11,7 @@
 #include "progression/AdsManager.h"
 #include "progression/DailyRewards.h"
 #include "progression/GoldCounter.h"
+#include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuStyle.h"
 #include "village_ui/WindowPictures.h"
 
@@ -39,8 +40,7 @@ Button& makeOffer(GameObject& column, const std::string& name, float y, const st
 }  // namespace
 
 void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent* adverts) {
-    GameObject& column =
-        makeElement(homeWindow, "PrizeColumn", Placement{{0.0f, 0.0f}, {24, 170}, {300, 700}, {0.0f, 0.0f}});
+    GameObject& column = makeElement(homeWindow, "PrizeColumn", menu_layout::prizeColumnPlace());
     makeImage(column, "PrizeColumnBack", Placement{{0.5f, 0.5f}, {0, 0}, {300, 700}}, st::panel(), "", 30.0f)
         .raycastTarget = false;
 
@@ -92,7 +92,7 @@ void buildPrizePanel(GameObject& homeWindow, Scene& scene, ads::AdvertComponent*
     Text& caption =
         makeText(prize.gameObject(), "PrizeCaption", Placement{{0.5f, 0.5f}, {0, 60}, {280, 60}}, "", 30, st::ink());
     caption.bold = true;
-    Text& countdown = makeText(prize.gameObject(), "textDay", Placement{{0.5f, 0.5f}, {0, -25}, {290, 90}}, "02:00:00",
+    Text& countdown = makeText(prize.gameObject(), "textDay", Placement{{0.5f, 0.5f}, {0, -25}, {290, 84}}, "02:00:00",
                                58, st::ink());
     countdown.bold = true;
     makeText(prize.gameObject(), "PrizeRange", Placement{{0.5f, 0.5f}, {0, -90}, {280, 44}}, "100 to 200 gold", 28,

@@ -15,11 +15,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PanelController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/CardCaption.h"
 #include "progression/CardCatalogue.h"
@@ -29,6 +27,7 @@
 #include "progression/TextUpdater.h"
 #include "progression/WarGameManager.h"
 #include "scenes/battle/ArenaUnits.h"
+#include "scenes/menu/CardRow.h"
 #include "scenes/menu/CardView.h"
 #include "scenes/menu/MenuStyle.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -280,22 +279,14 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
         44);
 
     // The card buttons in a sideways row along the bottom.
-    const float rowH = 300.0f, cw = 190.0f, ch = std::round(cw * 352.0f / 256.0f);
-    Image& rowView = makeImage(main, "ShowcaseCards", at(0, 205, 1480, rowH), ui::rgba(0x00000055), "", 22.0f);
-    auto* scroll = rowView.gameObject().addComponent<ScrollRect>();
-    GameObject& content =
-        makeElement(rowView.gameObject(), "ShowcaseCardsContent", Placement{{0, 1}, {0, 0}, {0, rowH}, {0, 1}});
-    auto* layout = content.addComponent<LayoutGroup>();
-    layout->spacing = 18;
-    layout->paddingLeft = layout->paddingRight = 16;
-    layout->paddingTop = std::round((rowH - ch) * 0.5f);
-    layout->fitContent = true;
+    const float cw = 190.0f, ch = std::round(cw * 352.0f / 256.0f);
+    const CardRow row = makeCardRow(main, "ShowcaseCards", at(0, 205, 1480, 300), ch);
     for (const progression::ShowcaseCard& card : progression::showcaseCards()) {
         const std::string portraitName = card.pick >= 0 && static_cast<size_t>(card.pick) < loader.BigImgs.size()
                                              ? loader.BigImgs[static_cast<size_t>(card.pick)]
                                              : loader.emtyCard;
         CardView v =
-            makeCard(content, std::string(card.button), Placement{{0, 1}, {0, 0}, {cw, ch}}, portraitName, false);
+            makeCard(*row.content, std::string(card.button), Placement{{0, 1}, {0, 0}, {cw, ch}}, portraitName, false);
         // The card's band names the fighter it shows (two cards share a portrait).
         if (Transform* t = v.image->gameObject().transform().Find(std::string(card.button) + "Name")) {
             if (auto* label = t->gameObject().getComponent<Text>()) {
@@ -310,8 +301,7 @@ void buildShowcaseScreens(GameObject& cardsWindow, Scene& scene, progression::Im
             if (sc) sc->placeCard();
         });
     }
-    layout->layout();
-    scroll->content = content.getComponent<RectTransform>();
+    finishCardRow(row);
 
     // The upgrade screen: the portrait, the statistics, the balance, the price on the button.
     GameObject& up = makeStretched(cardsWindow, "CanvasUpgrade");

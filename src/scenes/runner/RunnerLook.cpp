@@ -76,7 +76,9 @@ gfx::MeshData tileMesh(int variant) {
     gfx::MeshData m;
     const float L = kTileLength;
     const float half = kRoadWidth * 0.5f;
-    m.append(prim::box({kRoadWidth, 0.5f, L}), at({0, -0.25f, L * 0.5f}), hex(0x5A5048));
+    // Dark asphalt: the runner, the obstacles and the coins are all far lighter, so they stand out
+    // from it by their brightness alone, also for a player who tells few colours apart.
+    m.append(prim::box({kRoadWidth, 0.5f, L}), at({0, -0.25f, L * 0.5f}), hex(0x2A2725));
     // Lane lines: dashes between the three lanes.
     for (float x : {-1.5f, 1.5f}) {
         for (float z = 2.0f; z < L; z += 8.0f)
@@ -128,8 +130,8 @@ void dressRunner(GameObject& figure) {
         cached("runner",
                [] {
                    gfx::MeshData m;
-                   const glm::vec4 tunic = hex(0x2F6FD0), skin = hex(0xE0B48C), steel = hex(0xB8C0C8),
-                                   boot = hex(0x3A2A1E);
+                   const glm::vec4 tunic = hex(0x4A8CE8), skin = hex(0xE0B48C), steel = hex(0xB8C0C8),
+                                   boot = hex(0x7A4E2E);
                    m.append(prim::capsule(0.42f, 1.3f, 14, 6), at({0, 1.35f, 0}, {1.0f, 1.0f, 0.8f}), tunic);
                    m.append(prim::box({0.95f, 0.16f, 0.8f}), at({0, 1.5f, 0}, glm::vec3(1.0f), 0, 0), hex(0xF4E9D0));
                    m.append(prim::sphere(0.34f, 14, 10), at({0, 2.25f, 0}), skin);
@@ -140,14 +142,15 @@ void dressRunner(GameObject& figure) {
                    m.append(prim::box({0.22f, 0.8f, 0.26f}), at({0.17f, 0.45f, -0.15f}, glm::vec3(1.0f), 0, 25), boot);
                    m.append(prim::box({0.18f, 0.7f, 0.2f}), at({-0.52f, 1.45f, -0.12f}, glm::vec3(1.0f), 0, 30), tunic);
                    m.append(prim::box({0.18f, 0.7f, 0.2f}), at({0.52f, 1.45f, 0.12f}, glm::vec3(1.0f), 0, -30), tunic);
-                   // The round shield on the back: a blue face with a gold rim, a white cross and a
-                   // steel boss, so it reads as a shield from behind, where the camera sees it.
+                   // The round shield on the back: a light blue face with a gold rim, a dark blue cross
+                   // and a steel boss, so it reads as a shield from behind, where the camera sees it,
+                   // and stands out light against the dark road.
                    const glm::vec4 gold = hex(0xE8B53A);
                    m.append(prim::cylinder(0.5f, 0.08f, 20), at({0, 1.45f, -0.44f}, glm::vec3(1.0f), 0, 90), gold);
                    m.append(prim::cylinder(0.42f, 0.1f, 20), at({0, 1.45f, -0.46f}, glm::vec3(1.0f), 0, 90),
-                            hex(0x1F4FA8));
-                   m.append(prim::box({0.12f, 0.72f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0xF4E9D0));
-                   m.append(prim::box({0.72f, 0.12f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0xF4E9D0));
+                            hex(0x7AB4FF));
+                   m.append(prim::box({0.12f, 0.72f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0x1E3C78));
+                   m.append(prim::box({0.72f, 0.12f, 0.04f}), at({0, 1.45f, -0.52f}), hex(0x1E3C78));
                    m.append(prim::sphere(0.13f, 10, 8), at({0, 1.45f, -0.53f}, {1.0f, 1.0f, 0.6f}), steel);
                    return m;
                }),

@@ -26,6 +26,7 @@ using platform::GameObject;
 using platform::ui::Rect;
 using testing_support::HeadlessGame;
 using testing_support::inside;
+using testing_support::isAncestor;
 using testing_support::overlaps;
 using testing_support::rectOf;
 
@@ -37,13 +38,6 @@ glm::vec3 behind(const GameObject& obj) {
     }
     ADD_FAILURE() << obj.name() << " stands on nothing opaque";
     return glm::vec3(0.0f);
-}
-
-bool isAncestor(const GameObject& a, const GameObject& b) {
-    for (const platform::Transform* t = b.transform().parent(); t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &a) return true;
-    }
-    return false;
 }
 
 struct Screen {

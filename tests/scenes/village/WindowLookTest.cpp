@@ -34,6 +34,7 @@ using platform::GameObject;
 using platform::ui::Rect;
 using testing_support::HeadlessGame;
 using testing_support::inside;
+using testing_support::isAncestor;
 using testing_support::overlaps;
 
 // --- what the eye needs -----------------------------------------------------------------------
@@ -65,13 +66,6 @@ std::vector<glm::vec3> inks(const platform::ui::Text& text) {
         colours.push_back(glm::vec3(platform::ui::rgb(static_cast<unsigned>(std::stoul((*it)[1], nullptr, 16)))));
     }
     return colours;
-}
-
-bool isAncestor(const GameObject& a, const GameObject& b) {
-    for (const platform::Transform* t = b.transform().parent(); t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &a) return true;
-    }
-    return false;
 }
 
 // --- the windows in each of their states ----------------------------------------------------------
