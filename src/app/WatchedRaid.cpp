@@ -62,7 +62,8 @@ void WatchedRaid::beforeFrame(platform::Runtime& runtime) {
     }
     if (frame_ < 0) return;
     const long next = frame_ + 1;
-    while (next_ < replay_.inputs.size() && replay_.inputs[next_].frame <= next) injectRaidInput(replay_.inputs[next_++]);
+    while (next_ < replay_.inputs.size() && replay_.inputs[next_].frame <= next)
+        injectRaidInput(replay_.inputs[next_++]);
 }
 
 std::optional<bool> WatchedRaid::afterFrame(platform::Runtime& runtime) {

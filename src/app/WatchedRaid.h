@@ -49,10 +49,10 @@ private:
     std::filesystem::path dataBefore_;
     bool entered_ = false;
     std::unique_ptr<RecordedRaidStart> recorded_;
-    int settled_ = 0;          // frames the home village has had
-    int entering_ = -1;        // frames since the raid was asked for (-1: not yet)
-    long frame_ = -1;          // raid frames over after the first (-1: the first is not over)
-    std::size_t next_ = 0;     // the next recorded input
+    int settled_ = 0;       // frames the home village has had
+    int entering_ = -1;     // frames since the raid was asked for (-1: not yet)
+    long frame_ = -1;       // raid frames over after the first (-1: the first is not over)
+    std::size_t next_ = 0;  // the next recorded input
 };
 
 }  // namespace app
