@@ -236,12 +236,13 @@ int run(int argc, char** argv) {
         raids.setEnabled(!o.adverts.value_or(false));
         MatchFrames matchFrames(runtime);
         // The menu's replay list watches them inside the game.
-        ReplayWatch watch(runtime, &recorder);
+        ReplayWatch watch(runtime, &recorder, &raids);
         GameReplayShelf shelf(replaysFolder(), &keeper);
         shelf.setWatcher(kBattleKind, [&watch](Replay replay) {
             watch.watch(std::move(replay));
             return std::string();
         });
+        shelf.setRaidWatcher([&watch](RaidReplay replay) { return watch.watchRaid(std::move(replay)); });
         shell::ReplayShelf::use(&shelf);
         // One display frame: the window's events, then as many frames as the frame clock asks
         // (one, unless a match runs on fixed frames), drawn once.

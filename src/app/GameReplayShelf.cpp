@@ -26,6 +26,8 @@ void GameReplayShelf::setWatcher(std::string_view kind, Watcher watcher) {
     watchers_[std::string(kind)] = std::move(watcher);
 }
 
+void GameReplayShelf::setRaidWatcher(RaidWatcher watcher) { raidWatcher_ = std::move(watcher); }
+
 std::vector<shell::ReplayListing> GameReplayShelf::listings() {
     if (keeper_) keeper_->flush();
     std::vector<shell::ReplayListing> out;
@@ -42,15 +44,32 @@ std::vector<shell::ReplayListing> GameReplayShelf::listings() {
     return out;
 }
 
+namespace {
+
+constexpr const char* kUnreadable = "This replay cannot be read.";
+constexpr const char* kOtherVersion =
+    "This replay was recorded by another version of the game and cannot be played here.";
+
+}  // namespace
+
 std::string GameReplayShelf::watch(const shell::ReplayListing& listing) {
     std::string error;
+    if (isRaidReplayFile(listing.file)) {
+        auto raid = readRaidReplay(listing.file, error);
+        if (!raid) {
+            platform::warn("replay: " + listing.file + " cannot be watched: " + error);
+            return kUnreadable;
+        }
+        if (raid->simulation != kSimulationVersion) return kOtherVersion;
+        if (!raidWatcher_) return "Replays of a raid cannot be watched yet.";
+        return raidWatcher_(std::move(*raid));
+    }
     auto replay = readReplay(listing.file, error);
     if (!replay) {
         platform::warn("replay: " + listing.file + " cannot be watched: " + error);
-        return "This replay cannot be read.";
+        return kUnreadable;
     }
-    if (replay->simulation != kSimulationVersion)
-        return "This replay was recorded by another version of the game and cannot be played here.";
+    if (replay->simulation != kSimulationVersion) return kOtherVersion;
     auto watcher = watchers_.find(replay->kind);
     if (watcher == watchers_.end() || !watcher->second)
         return "Replays of a " + replay->kind + " cannot be watched yet.";

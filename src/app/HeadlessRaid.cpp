@@ -2,7 +2,6 @@
 
 #include "app/RaidState.h"
 #include "app/ScratchFolder.h"
-#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -17,53 +16,6 @@
 #include "village/VillageCore.h"
 
 namespace app {
-namespace {
-
-// Frames the home village is given to settle (its entrance shown) before the raid is begun.
-constexpr int kSettleFrames = 180;
-// Frames the raid's entrance may take before its village is loaded.
-constexpr int kMostEntranceFrames = 600;
-
-// Begins the raid where the recorded one began, at the moment the village begins it.
-class RecordedStart final : public village::RaidObserver {
-public:
-    explicit RecordedStart(const RaidStart& start) : start_(start) { village::VillageRaid::observer = this; }
-    ~RecordedStart() override {
-        if (village::VillageRaid::observer == this) village::VillageRaid::observer = nullptr;
-    }
-    RecordedStart(const RecordedStart&) = delete;
-    RecordedStart& operator=(const RecordedStart&) = delete;
-
-    void raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) override {
-        applyRaidStart(start_, raid, setup);
-        begun_ = true;
-    }
-    bool begun() const { return begun_; }
-
-private:
-    const RaidStart& start_;
-    bool begun_ = false;
-};
-
-void inject(const RaidInput& in) {
-    using platform::Input;
-    switch (in.kind) {
-        case RaidInput::Kind::Pointer:
-            Input::injectPointer(in.finger, in.event, in.at, in.mouse);
-            break;
-        case RaidInput::Kind::Key:
-            Input::injectKey(in.key, in.down);
-            break;
-        case RaidInput::Kind::Wheel:
-            Input::injectScroll(in.steps);
-            break;
-        case RaidInput::Kind::Background:
-            platform::Application::enterBackground();
-            break;
-    }
-}
-
-}  // namespace
 
 std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& error, BattleWatcher* watcher) {
     const RaidStart& start = replay.start;
@@ -90,7 +42,7 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
         runtime.setFrameRate(start.frameRate);
         runtime.loadSceneNow(shell::kVillage);
         bool watched = !watcher || watcher->begin(runtime);
-        for (int i = 0; watched && i < kSettleFrames; ++i) {
+        for (int i = 0; watched && i < kRaidSettleFrames; ++i) {
             runtime.step();
             if (watcher && !watcher->afterFrame(0)) watched = false;
         }
@@ -100,9 +52,9 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
             if (watcher) watcher->end(BattleOutcome{});
             return std::nullopt;
         }
-        RecordedStart recorded(start);
+        RecordedRaidStart recorded(start);
         manager->modes().enterRaid();
-        for (int i = 0; watched && !recorded.begun() && i < kMostEntranceFrames; ++i) {
+        for (int i = 0; watched && !recorded.begun() && i < kRaidMostEntranceFrames; ++i) {
             runtime.step();
             if (watcher && !watcher->afterFrame(0)) watched = false;
         }
@@ -116,7 +68,8 @@ std::optional<RaidOutcome> replayRaid(const RaidReplay& replay, std::string& err
         size_t next = 0;
         while (watched && outcome.frames < replay.outcome.frames) {
             const long frame = outcome.frames + 1;
-            while (next < replay.inputs.size() && replay.inputs[next].frame <= frame) inject(replay.inputs[next++]);
+            while (next < replay.inputs.size() && replay.inputs[next].frame <= frame)
+                injectRaidInput(replay.inputs[next++]);
             runtime.step();
             outcome.frames = frame;
             if (watcher && !watcher->afterFrame(frame)) watched = false;

@@ -132,7 +132,7 @@ void RaidRecorder::frameEnd() {
     o.frames = frames;
     o.hash = raidStateHash(*manager);
     o.finished = true;
-    raid_->date = replayDateNow();
+    raid_->date = replayDateOf(platform::Time::now());  // the game's calendar, simulated in a scripted run
     keeper_.keepRaid(*raid_);
     stop();
 }

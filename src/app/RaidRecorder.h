@@ -28,6 +28,8 @@ public:
 
     // Off: no raid is recorded (a run whose adverts could take a tap the replay would not see).
     void setEnabled(bool on);
+    // False while raids are not recorded.
+    bool enabled() const { return enabled_; }
     // True while a raid is being recorded.
     bool recording() const { return raid_.has_value(); }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "app/ReplayLines.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "village/BaseItemScript.h"
@@ -77,6 +79,37 @@ uint64_t raidStateHash(const village::VillageCore& core) {
     state += fmt::format("sent {} {} fallen {} ended {} won {}\n", raid.sent(village::RaidUnit::SwordMan),
                          raid.sent(village::RaidUnit::Archer), raid.fallen(), raid.ended() ? 1 : 0, raid.won() ? 1 : 0);
     return replay_lines::checksum(state);
+}
+
+RecordedRaidStart::RecordedRaidStart(const RaidStart& start) : start_(start), before_(village::VillageRaid::observer) {
+    village::VillageRaid::observer = this;
+}
+
+RecordedRaidStart::~RecordedRaidStart() {
+    if (village::VillageRaid::observer == this) village::VillageRaid::observer = before_;
+}
+
+void RecordedRaidStart::raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) {
+    applyRaidStart(start_, raid, setup);
+    begun_ = true;
+}
+
+void injectRaidInput(const RaidInput& in) {
+    using platform::Input;
+    switch (in.kind) {
+        case RaidInput::Kind::Pointer:
+            Input::injectPointer(in.finger, in.event, in.at, in.mouse);
+            break;
+        case RaidInput::Kind::Key:
+            Input::injectKey(in.key, in.down);
+            break;
+        case RaidInput::Kind::Wheel:
+            Input::injectScroll(in.steps);
+            break;
+        case RaidInput::Kind::Background:
+            platform::Application::enterBackground();
+            break;
+    }
 }
 
 }  // namespace app

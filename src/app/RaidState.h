@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "app/RaidReplay.h"
+#include "village/VillageRaid.h"
 
 namespace platform {
 class Runtime;
 }
 namespace village {
 class VillageCore;
-class VillageRaid;
-struct RaidSetup;
 }  // namespace village
 
 namespace app {
@@ -37,5 +36,33 @@ void applyRaidStart(const RaidStart& start, village::VillageRaid& raid, village:
 // the result when there is one. The raid's clock and the screen's look are left out, so the same
 // raid gives the same fingerprint whenever and wherever it is played.
 uint64_t raidStateHash(const village::VillageCore& core);
+
+// Frames the home village is given to settle (its entrance shown) before a raid played again is begun.
+inline constexpr int kRaidSettleFrames = 180;
+// Frames the raid's entrance may take before its village is loaded.
+inline constexpr int kRaidMostEntranceFrames = 600;
+
+// Begins the next raid where a recorded one began, at the moment the village begins it; while it
+// lives it is the raids' observer (the one before is given back at its end).
+class RecordedRaidStart final : public village::RaidObserver {
+public:
+    // Follows the raids from now on; `start` must outlive it.
+    explicit RecordedRaidStart(const RaidStart& start);
+    ~RecordedRaidStart() override;
+    RecordedRaidStart(const RecordedRaidStart&) = delete;
+    RecordedRaidStart& operator=(const RecordedRaidStart&) = delete;
+
+    void raidBeginning(village::VillageRaid& raid, village::RaidSetup& setup) override;
+    // True once the raid has begun from the recorded start.
+    bool begun() const { return begun_; }
+
+private:
+    const RaidStart& start_;
+    village::RaidObserver* before_;
+    bool begun_ = false;
+};
+
+// Hands one recorded input of the player's to the game, as the player's hand gave it.
+void injectRaidInput(const RaidInput& in);
 
 }  // namespace app

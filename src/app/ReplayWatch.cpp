@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/BattleRecorder.h"
+#include "app/RaidRecorder.h"
 #include "app/ReplayWindow.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -43,8 +44,8 @@ glm::vec4 words() { return rgb(0xF4E9D0); }
 
 }  // namespace
 
-ReplayWatch::ReplayWatch(platform::Runtime& runtime, BattleRecorder* recorder)
-    : runtime_(runtime), recorder_(recorder) {
+ReplayWatch::ReplayWatch(platform::Runtime& runtime, BattleRecorder* recorder, RaidRecorder* raids)
+    : runtime_(runtime), recorder_(recorder), raids_(raids) {
     runtime_.addSystem(this);
 }
 
@@ -54,11 +55,19 @@ ReplayWatch::~ReplayWatch() {
         scratchUse_.reset();
         platform::Input::setListener(listenerBefore_.first, listenerBefore_.second);
         platform::Application::setBackgroundFilter({});
+        if (raid_) raid_->leave();
     }
     runtime_.removeSystem(this);
 }
 
 void ReplayWatch::watch(Replay replay) { asked_ = std::move(replay); }
+
+std::string ReplayWatch::watchRaid(RaidReplay replay) {
+    auto raid = std::make_unique<WatchedRaid>(std::move(replay));
+    std::string why = raid->ready();
+    if (why.empty()) askedRaid_ = std::move(raid);
+    return why;
+}
 
 bool ReplayWatch::heard(const platform::Input::Injected& event, void* self) {
     auto& watch = *static_cast<ReplayWatch*>(self);
@@ -68,7 +77,7 @@ bool ReplayWatch::heard(const platform::Input::Injected& event, void* self) {
 }
 
 void ReplayWatch::displayFrame(int frames) {
-    if (asked_ && !playing_) begin();
+    if (asked() && !playing_) begin();
     if (!playing_) return;
     readViewer();
     if (endAsked_) {
@@ -90,7 +99,7 @@ void ReplayWatch::displayFrame(int frames) {
 void ReplayWatch::frameEnd() {
     // Asked by a tap on the list, the watch begins as the tap's frame ends, so that whatever
     // follows the tap (a script's next line) finds the replay on screen.
-    if (asked_ && !playing_) {
+    if (asked() && !playing_) {
         begin();
         framesThisDisplay_ = 0;
         return;
@@ -105,6 +114,10 @@ void ReplayWatch::frameEnd() {
 }
 
 void ReplayWatch::checkResult() {
+    if (raid_) {
+        endedAsRecorded_ = raid_->afterFrame(runtime_);
+        return;
+    }
     if (!battleAtResult(runtime_.scene())) return;
     const uint64_t hash = platform::stateHash(runtime_.scene(), before_);
     endedAsRecorded_ = hash == replay_->outcome.hash && frame_ == replay_->outcome.frames;
@@ -116,13 +129,17 @@ void ReplayWatch::checkResult() {
 
 void ReplayWatch::handOver() {
     handing_ = true;
-    hand_->beforeFrame(frame_);
+    if (raid_)
+        raid_->beforeFrame(runtime_);
+    else
+        hand_->beforeFrame(frame_);
     handing_ = false;
 }
 
 void ReplayWatch::begin() {
     replay_ = std::move(asked_);
     asked_.reset();
+    raid_ = std::move(askedRaid_);
     // What the player's game is now, to be given back.
     timeBefore_ = platform::Time::state();
     seedBefore_ = platform::Random::seed();
@@ -139,10 +156,18 @@ void ReplayWatch::begin() {
     progression::ProfileDefaults::RunFirstRunPass();
     platform::PlayerPrefs::SetString(progression::kPlayerUserNameKey, playerName);
     platform::PlayerPrefs::SetInt(progression::kNoAdvertsKey, 1);
-    storeDeckAsChosen(replay_->inputs.deck);
-    storeCardUpgrades(replay_->inputs.otherUpgrades);
+    if (raid_) {
+        raid_->enter();  // and a scratch data folder: the village's save file stays as it is
+    } else {
+        storeDeckAsChosen(replay_->inputs.deck);
+        storeCardUpgrades(replay_->inputs.otherUpgrades);
+    }
     progression::AdvertSettings::allowedByRun = false;
     if (recorder_) recorder_->setEnabled(false);
+    if (raids_) {
+        raidsRecordedBefore_ = raids_->enabled();
+        raids_->setEnabled(false);
+    }
     listenerBefore_ = platform::Input::setListener(&ReplayWatch::heard, this);
     // The viewer leaving the screen holds the replay; the battle hears only its recorded trips.
     platform::Application::setBackgroundFilter([this] {
@@ -154,20 +179,25 @@ void ReplayWatch::begin() {
     playing_ = true;
     speed_ = kSpeedOne;
     held_ = false;
-    platform::log("replay: watching " + replay_->name + " of " + replay_->date);
+    platform::log("replay: watching " + (raid_ ? raid_->replay().name : replay_->name) + " of " +
+                  (raid_ ? raid_->replay().date : replay_->date));
     start();
 }
 
 void ReplayWatch::start() {
-    restoreBattleStart(runtime_, replay_->inputs);
-    before_.clear();
-    for (const auto& object : runtime_.scene().objects()) before_.push_back(object->id());
     endedAsRecorded_.reset();
-    runtime_.loadSceneNow(shell::kBattleArena);
-    // A battle the player left is watched to the frame before the leaving: it stays on the
-    // question the player answered, and the game does not leave the watch.
-    const long last = replay_->outcome.left ? replay_->outcome.frames - 1 : -1;
-    hand_ = std::make_unique<RecordedHand>(replay_->inputs, last);
+    if (raid_) {
+        raid_->start(runtime_);
+    } else {
+        restoreBattleStart(runtime_, replay_->inputs);
+        before_.clear();
+        for (const auto& object : runtime_.scene().objects()) before_.push_back(object->id());
+        runtime_.loadSceneNow(shell::kBattleArena);
+        // A battle the player left is watched to the frame before the leaving: it stays on the
+        // question the player answered, and the game does not leave the watch.
+        const long last = replay_->outcome.left ? replay_->outcome.frames - 1 : -1;
+        hand_ = std::make_unique<RecordedHand>(replay_->inputs, last);
+    }
     frame_ = 0;
     pressed_ = -1;
     buildControls();
@@ -193,6 +223,11 @@ void ReplayWatch::end() {
     runtime_.loadSceneNow(shell::kMainMenu);
     platform::log("replay: watched to frame " + std::to_string(frame_));
     replay_.reset();
+    if (raid_) {
+        raid_->leave();  // the village has left: the player's data folder is back
+        raid_.reset();
+        if (raids_) raids_->setEnabled(raidsRecordedBefore_);
+    }
 }
 
 void ReplayWatch::buildControls() {

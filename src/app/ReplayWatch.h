@@ -1,11 +1,12 @@
 #pragma once
 // A replay watched inside the running game (no second process, so the browser has it too): the
-// battle is played again from its recorded start and hand, at 0.25x, 0.5x, 1x, 2x or 4x, held
+// battle (or raid) is played again from its recorded start and hand, at 0.25x, 0.5x, 1x, 2x or 4x, held
 // or started again with the controls over it, and left for the menu by its menu button or the
 // back key. The viewer's own taps and keys go to those controls only; the battle sees nothing
 // but the recorded hand. A watched replay changes nothing the player owns: the battle plays on a
 // scratch settings store in memory for as long as it is watched, adverts stay away, the
-// recorder is off, and the game's clocks, generator and screen are given back as they were.
+// recorders are off, and the game's clocks, generator and screen are given back as they were. A
+// raid also plays on a scratch data folder, so the village's own save file is left alone.
 #include <array>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "app/BattleStartState.h"
 #include "app/ReplayFile.h"
+#include "app/WatchedRaid.h"
 #include "platform/core/Object.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -29,21 +31,24 @@ class Text;
 namespace app {
 
 class BattleRecorder;
+class RaidRecorder;
 
 class ReplayWatch final : public platform::System {
 public:
-    // Joins `runtime`'s frame; `recorder` is turned off while a replay is watched.
-    ReplayWatch(platform::Runtime& runtime, BattleRecorder* recorder);
+    // Joins `runtime`'s frame; `recorder` and `raids` are turned off while a replay is watched.
+    ReplayWatch(platform::Runtime& runtime, BattleRecorder* recorder, RaidRecorder* raids = nullptr);
     ~ReplayWatch() override;
     ReplayWatch(const ReplayWatch&) = delete;
     ReplayWatch& operator=(const ReplayWatch&) = delete;
 
     // Watches the battle from the end of this frame on (or the next display frame, outside one).
     void watch(Replay replay);
+    // Watches the raid the same way; empty when it begins, else why it cannot be watched here.
+    std::string watchRaid(RaidReplay replay);
     // True from the display frame the watch begins in until it ends.
     bool watching() const { return playing_; }
     // Once the watched battle reached its result: whether it ended in the recorded state (the
-    // fingerprint of the match's own objects); nothing before (or after a restart).
+    // fingerprint of the match's own objects, or the raid's); nothing before (or after a restart).
     std::optional<bool> endedAsRecorded() const { return endedAsRecorded_; }
 
     void displayFrame(int frames) override;
@@ -66,9 +71,15 @@ private:
     void checkResult();  // at the result: did it end as recorded?
 
     platform::Runtime& runtime_;
+    bool asked() const { return asked_ || askedRaid_; }
+
     BattleRecorder* recorder_;
-    std::optional<Replay> asked_;   // waiting for the next display frame
-    std::optional<Replay> replay_;  // the one watched
+    RaidRecorder* raids_;
+    std::optional<Replay> asked_;             // waiting for the next display frame
+    std::optional<Replay> replay_;            // the one watched
+    std::unique_ptr<WatchedRaid> askedRaid_;  // a raid waiting for the next display frame
+    std::unique_ptr<WatchedRaid> raid_;       // the raid watched
+    bool raidsRecordedBefore_ = false;
     bool playing_ = false;
     bool endAsked_ = false;
     bool restartAsked_ = false;

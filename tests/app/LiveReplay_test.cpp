@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -35,6 +37,7 @@
 #include "scenes/Scenes.h"
 #include "shell/ReplayShelf.h"
 #include "shell/SceneNames.h"
+#include "village/DataBaseManager.h"
 
 namespace {
 
@@ -87,7 +90,7 @@ struct Game {
           recorder(runtime, keeper),
           raids(runtime, keeper),
           matchFrames(runtime),
-          watch(runtime, &recorder),
+          watch(runtime, &recorder, &raids),
           shelf(dataDir / app::kReplaysFolder, &keeper) {
         platform::files::setDataDir(dataDir.string());
         scenes::registerAll();
@@ -112,6 +115,7 @@ struct Game {
             watch.watch(std::move(replay));
             return std::string();
         });
+        shelf.setRaidWatcher([this](app::RaidReplay replay) { return watch.watchRaid(std::move(replay)); });
         shell::ReplayShelf::use(&shelf);
         runtime.loadSceneNow(shell::kMainMenu);
     }
@@ -139,6 +143,18 @@ struct Game {
         const bool ok = driver.run(in);
         log += out.str();
         return ok;
+    }
+    // What watching a replay left: the profile, whether the match ended as recorded, the replays
+    // kept, and whether the script's log ends on the menu.
+    struct Watched {
+        std::string profile;
+        bool asRecorded = false;
+        size_t kept = 0;
+        bool onTheMenu = false;
+    };
+    Watched watched(const std::filesystem::path& dataDir, const std::string& log) const {
+        return {profile(), watch.endedAsRecorded().value_or(false),
+                app::listReplays(dataDir / app::kReplaysFolder).size(), log.rfind("ok Main Menu\n") == log.size() - 13};
     }
     // Every entry of the profile, as text.
     std::string profile() const {
@@ -317,6 +333,66 @@ TEST(LiveReplay, ARaidPlayedInTheGameReplaysHeadlessToTheSameFingerprint) {
     EXPECT_EQ(again->hash, raid->outcome.hash);
 }
 
+// The watch left by its menu button.
+constexpr const char* kBackToTheMenu = "press ReplayMenuButton\nwait 1\nscene\n";
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A raid played in the game, then watched from the menu's list (at 4x, started again midway, to
+// its result): it ends in the recorded state, and nothing the player owns changes: every entry of
+// the profile and the home village's save file, byte for byte, are as they were; the watched raid
+// is not kept as a new replay, and the data folder is the player's again afterwards.
+TEST(LiveReplay, AWatchedRaidPlaysAsRecordedAndLeavesTheVillageFileAlone) {
+    DataFolder folder;
+    const std::filesystem::path villageFile = folder.path.string() + kVillageSaveFile;
+    const bool ok = inAChildProcess([&] {
+        Game game(folder.path);
+        std::string log;
+        bool done = game.play(
+            std::string(kRaidScript) + "press ReturnHomeButton\nwait 3\npress MenuButton\nwait 8\nscene\n", log);
+        const std::string before = game.profile();
+        const auto villageBefore = fileBytes(villageFile);
+        done = game.play(R"(press ReplaysButton
+text ReplayEntry1Text
+press ReplayEntry1
+wait 1
+scene
+press ReplaySpeed4Button
+frames 600
+log
+press ReplayRestartButton
+text ReplaySpeedLabel
+wait 150
+log
+)" + std::string(kBackToTheMenu),
+                         log) &&
+               done;
+        const auto [after, asRecorded, kept, onTheMenu] = game.watched(folder.path, log);
+        const auto villageAfter = fileBytes(villageFile);
+        const bool ownFolder = platform::files::dataDir() == folder.path;
+        // Restarted midway: the raid reached its result once, after the restart.
+        const size_t result = log.find("ended as recorded");
+        const bool expected = log.find(std::string("ok ") + shell::kVillage + "\n") != std::string::npos &&
+                              result != std::string::npos &&
+                              log.find("ended as recorded", result + 1) == std::string::npos &&
+                              log.find("ok Replay at 4x\n") != std::string::npos && onTheMenu;
+        if (done && before == after && villageBefore && villageBefore == villageAfter && asRecorded && kept == 1 &&
+            ownFolder && expected)
+            return true;
+        std::fprintf(stderr,
+                     "%s\nas recorded: %d, kept: %zu, village file same: %d, own folder: %d\nbefore:\n%s\nafter:\n%s",
+                     log.c_str(), asRecorded, kept, villageBefore && villageBefore == villageAfter, ownFolder,
+                     before.c_str(), after.c_str());
+        return false;
+    });
+    EXPECT_TRUE(ok);
+}
+
 // Watched from the menu's list inside the game (at 2x, held by the game leaving the player's
 // sight, started again, then at 4x to its result), the battle ends exactly as recorded, and the profile comes back with
 // every entry as it was: no gold, no fight, no win, no achievement from a battle watched; nor is the watched battle
@@ -341,17 +417,12 @@ text ReplaySpeedLabel
 press ReplayRestartButton
 press ReplaySpeed4Button
 wait 480
-press ReplayMenuButton
-wait 1
-scene
-)",
+)" + std::string(kBackToTheMenu),
                          log) &&
                done;
-        const std::string after = game.profile();
-        const bool asRecorded = game.watch.endedAsRecorded().value_or(false);
-        const size_t kept = app::listReplays(folder.path / app::kReplaysFolder).size();
-        const bool expected = log.find("ok Battle Arena2\nok\nok\nok\nok\nok Replay held\n") != std::string::npos &&
-                              log.rfind("ok Main Menu\n") == log.size() - 13;
+        const auto [after, asRecorded, kept, onTheMenu] = game.watched(folder.path, log);
+        const bool expected =
+            log.find("ok Battle Arena2\nok\nok\nok\nok\nok Replay held\n") != std::string::npos && onTheMenu;
         if (done && before == after && asRecorded && kept == 1 && expected) return true;
         std::fprintf(stderr, "%s\nas recorded: %d, kept: %zu\nbefore:\n%s\nafter:\n%s", log.c_str(), asRecorded, kept,
                      before.c_str(), after.c_str());

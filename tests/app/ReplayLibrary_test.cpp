@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/GameReplayShelf.h"
+#include "app/RaidReplay.h"
 
 namespace {
 
@@ -103,7 +104,12 @@ TEST(ReplayLibrary, TheShelfShowsLengthsDatesAndResultsAndSaysWhatCannotBeWatche
     app::Replay old = replayOf("battle", 3, false);
     old.simulation = app::kSimulationVersion + 1;
     ASSERT_TRUE(app::keepReplay(folder.path, old, error)) << error;
-    ASSERT_TRUE(app::keepReplay(folder.path, replayOf("raid", 2), error)) << error;
+    app::RaidReplay raid;
+    raid.name = "raid 2";
+    raid.date = "2027-01-03T00:02:00Z";
+    raid.outcome.frames = 60L * 102;
+    raid.start.cameraSize = 26.0f;
+    ASSERT_TRUE(app::keepReplayText(folder.path, app::kRaidKind, raid.date, app::raidReplayText(raid), error)) << error;
     ASSERT_TRUE(app::keepReplay(folder.path, replayOf("battle", 1), error)) << error;
 
     app::GameReplayShelf shelf(folder.path, nullptr);
@@ -123,6 +129,17 @@ TEST(ReplayLibrary, TheShelfShowsLengthsDatesAndResultsAndSaysWhatCannotBeWatche
     EXPECT_EQ(shelf.watch(listings[1]), "Replays of a raid cannot be watched yet.");
     EXPECT_EQ(shelf.watch(listings[2]), "");
     EXPECT_EQ(watched, std::vector<std::string>{"battle 1"});
+
+    // With a watcher of raids the raid goes to it, and what it answers is shown.
+    shelf.setRaidWatcher([&](app::RaidReplay r) {
+        watched.push_back(r.name);
+        return std::string("no village here");
+    });
+    EXPECT_EQ(shelf.watch(listings[1]), "no village here");
+    EXPECT_EQ(watched, (std::vector<std::string>{"battle 1", "raid 2"}));
+    // A raid's file damaged since it was listed cannot be read.
+    std::ofstream(listings[1].file) << "brambleguard replay 1\nsimulation 1\nkind raid\n";
+    EXPECT_EQ(shelf.watch(listings[1]), "This replay cannot be read.");
 }
 
 }  // namespace
