@@ -246,10 +246,13 @@ int run(int argc, char** argv) {
         shell::ReplayShelf::use(&shelf);
         // One display frame: the window's events, then as many frames as the frame clock asks
         // (one, unless a match runs on fixed frames), drawn once.
+        // A script counts in frames: on the wall clock (a window's, the browser's) a scripted run
+        // steps at least one frame a display frame (unless a replay is watched held or slowed).
+        const int leastFrames = o.script.empty() ? 0 : 1;
         auto stepFrame = [&] {
             if (display && !display->pollEvents()) runtime.requestQuit();
             if (platform::device::endSignalled()) runtime.requestQuit();
-            const int frames = runtime.beginDisplayFrame();
+            const int frames = runtime.beginDisplayFrame(leastFrames);
             double played = 0.0;
             for (int i = 0; i < frames; ++i) {
                 runtime.step(i + 1 == frames);

@@ -135,11 +135,12 @@ void Runtime::setFixedFrames(bool on) {
     }
 }
 
-int Runtime::beginDisplayFrame() {
+int Runtime::beginDisplayFrame(int leastFrames) {
     if (simulated_) simulatedDisplaySeconds_ += 1.0 / fps_;
-    const int frames = fixedFrames_ ? displayClock_.framesDue(simulated_ ? simulatedDisplaySeconds_ : clock_->seconds(),
-                                                              playbackSpeed_)
-                                    : 1;
+    int frames = fixedFrames_ ? displayClock_.framesDue(simulated_ ? simulatedDisplaySeconds_ : clock_->seconds(),
+                                                        playbackSpeed_)
+                              : 1;
+    if (!simulated_ && playbackSpeed_ >= 1.0) frames = std::max(frames, leastFrames);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->displayFrame(frames);
     return frames;
 }

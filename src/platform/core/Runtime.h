@@ -89,8 +89,10 @@ public:
     void setPlaybackSpeed(double speed) { playbackSpeed_ = speed; }
     double playbackSpeed() const { return playbackSpeed_; }
     // Begins a display frame: the number of frames to run in it (one, unless frames are fixed),
-    // told to the systems' displayFrame hooks, and returned.
-    int beginDisplayFrame();
+    // told to the systems' displayFrame hooks, and returned. On the wall clock, at full speed or
+    // faster, at least `leastFrames` run even where the next fixed frame is not due yet (a script
+    // counts in frames: a press's down and up must not meet in one frame).
+    int beginDisplayFrame(int leastFrames = 0);
     // The clock reading the next frame measures its time from. With fixed frames a replay starts
     // the clock where the recorded match's stood, so that every frame's time is the same.
     double frameClockSeconds() const { return lastClock_; }
