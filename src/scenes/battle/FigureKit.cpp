@@ -38,7 +38,6 @@ enum class Detail { Fine, Large, Medium, Small, Tiny };
 
 Detail detailOf(float radius, FigureDetail figure) {
     if (figure == FigureDetail::CloseUp) return Detail::Fine;
-    if (figure == FigureDetail::Hull) return radius >= 0.7f ? Detail::Large : Detail::Medium;
     if (radius >= 0.7f) return Detail::Large;
     if (radius >= 0.25f) return Detail::Medium;
     return radius >= 0.15f ? Detail::Small : Detail::Tiny;

@@ -29,8 +29,8 @@ inline constexpr std::size_t kLayerCount = 4;
 // How finely round shapes are built: for the battle, where a fighter stands some 110 pixels tall
 // and a hand is a few pixels across, or for a close view such as the fighter yard's. A figure's
 // hull is what its dark outline is made from: only the shapes large enough to show in the
-// silhouette, each with the fewest facets that still read round behind the figure (a dark edge
-// two pixels wide shows no facets), and nothing flat on the ground.
+// silhouette, with the battle's facets (a coarser shape would let the figure poke through its
+// edge), and nothing flat on the ground.
 enum class FigureDetail { Battle, CloseUp, Hull };
 
 // Whether a cone's base is drawn.
