@@ -68,8 +68,8 @@ TEST_F(PoolTest, GrowingPoolMakesAnotherCopyWhenEmpty) {
 TEST_F(PoolTest, SharedPoolsAreFoundByName) {
     auto a = ObjectPool::Create(rt.scene(),
                                 {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false, .shared = true});
-    // (the settings in their order find the same pool)
-    auto b = ObjectPool::Create(rt.scene(), spark, "hitEffect", 1, false, true, true);
+    auto b = ObjectPool::Create(rt.scene(),
+                                {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false, .shared = true});
     auto c = ObjectPool::Create(rt.scene(), {.prefab = spark, .name = "hitEffect", .size = 1, .willGrow = false});
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);

@@ -42,16 +42,6 @@ std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, Settings settings) 
     return pool;
 }
 
-std::shared_ptr<ObjectPool> ObjectPool::Create(Scene& scene, PrefabRef prefab, const std::string& name, int size,
-                                               bool willGrow, bool preload, bool shared) {
-    return Create(scene, {.prefab = std::move(prefab),
-                          .name = name,
-                          .size = size,
-                          .willGrow = willGrow,
-                          .preload = preload,
-                          .shared = shared});
-}
-
 ObjectPool::ObjectPool(Scene& scene, PrefabRef prefab, std::string name, int size, bool willGrow, bool shared)
     : scene_(scene),
       prefab_(std::move(prefab)),

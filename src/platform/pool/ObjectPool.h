@@ -44,10 +44,6 @@ public:
 
     // Makes a pool after its settings.
     static std::shared_ptr<ObjectPool> Create(Scene& scene, Settings settings);
-    // The same with the settings in their order (prefab, name, size, willGrow, preload, shared),
-    // for builders not yet written with names.
-    static std::shared_ptr<ObjectPool> Create(Scene& scene, PrefabRef prefab, const std::string& name, int size,
-                                              bool willGrow = true, bool preload = true, bool shared = false);
     ~ObjectPool();
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

@@ -144,20 +144,24 @@ std::shared_ptr<gfx::Mesh> sharedMesh(gfx::MeshData data) {
     return made.back();
 }
 
-const FigureLooks& looksOf(const FigureKit& figure, float ringRadius) {
+// The looks of a figure, its outline made from `hull` (the same figure at FigureDetail::Hull).
+const FigureLooks& looksOf(const FigureKit& figure, const FigureKit& hull, float ringRadius) {
     static std::map<const FigureKit*, FigureLooks> made;
     auto [at, fresh] = made.try_emplace(&figure);
     FigureLooks& looks = at->second;
     if (fresh) {
         for (const bool red : {false, true}) {
             const glm::vec4 cloth = SideMarks::clothColour(red);
-            const gfx::MeshData look = red ? posedMesh(figure, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, cloth)
-                                           : posedMesh(figure, {Layer::Fixed, Layer::Cloth}, cloth);
-            looks.outlines[red ? 1 : 0] = gfx::Mesh::create(figureOutline(look));
+            const auto dressed = [&](const FigureKit& kit) {
+                return red ? posedMesh(kit, {Layer::Fixed, Layer::Cloth, Layer::RedMark}, cloth)
+                           : posedMesh(kit, {Layer::Fixed, Layer::Cloth}, cloth);
+            };
+            const gfx::MeshData look = dressed(figure);
+            looks.outlines[red ? 1 : 0] = gfx::Mesh::create(figureOutline(dressed(hull)));
             // The side's base on the ground, drawn with the figure (it follows the figure itself).
-            gfx::MeshData dressed = look;
-            dressed.append(sideBase(red, ringRadius));
-            looks.sides[red ? 1 : 0] = gfx::Mesh::create(std::move(dressed));
+            gfx::MeshData onBase = look;
+            onBase.append(sideBase(red, ringRadius));
+            looks.sides[red ? 1 : 0] = gfx::Mesh::create(std::move(onBase));
         }
         gfx::MeshData marks = posedMesh(figure, {Layer::BlueMark}, glm::vec4(1.0f));
         if (!marks.vertices.empty()) looks.blueMarks = sharedMesh(std::move(marks));
@@ -168,9 +172,9 @@ const FigureLooks& looksOf(const FigureKit& figure, float ringRadius) {
 
 // Puts the figure's looks on its root, its parts following `parts` (by limb), for SideMarks to
 // dress once the side is known; its bright ring starts at `ringRadius`.
-void wear(GameObject& root, const FigureKit& figure, const std::array<GameObject*, kLimbCount>& parts,
-          float ringRadius) {
-    const FigureLooks& looks = looksOf(figure, ringRadius);
+void wear(GameObject& root, const FigureKit& figure, const FigureKit& hull,
+          const std::array<GameObject*, kLimbCount>& parts, float ringRadius) {
+    const FigureLooks& looks = looksOf(figure, hull, ringRadius);
     auto* marks = root.addComponent<SideMarks>();
     const auto posed = [&](std::shared_ptr<gfx::Mesh> mesh, std::shared_ptr<gfx::Material> material) {
         auto* renderer = root.addComponent<platform::PosedMeshRenderer>();
@@ -208,7 +212,7 @@ void dressFighter(GameObject& root, const progression::FighterLook& look, Figure
         parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*l, "LegMesh", {0, -0.22f, 0});
     if (GameObject* r = child(root, "LegR"))
         parts[static_cast<std::size_t>(Limb::LegR)] = &holder(*r, "LegMesh", {0, -0.22f, 0});
-    wear(root, fighterFigure(look, detail), parts, kFighterRingRadius);
+    wear(root, fighterFigure(look, detail), fighterFigure(look, FigureDetail::Hull), parts, kFighterRingRadius);
 }
 
 void dressKing(GameObject& root, bool red) {
@@ -222,7 +226,7 @@ void dressKing(GameObject& root, bool red) {
     }
     if (GameObject* leg = child(root, "KickLeg"))
         parts[static_cast<std::size_t>(Limb::LegL)] = &holder(*leg, "LegMesh", {0, -0.3f, 0});
-    wear(root, kingFigure(), parts, kKingRingRadius);
+    wear(root, kingFigure(), kingFigure(FigureDetail::Hull), parts, kKingRingRadius);
     root.getComponent<SideMarks>()->dress(red);
 }
 

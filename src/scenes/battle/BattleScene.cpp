@@ -132,8 +132,8 @@ platform::CameraControl& buildCamera(Scene& scene) {
 }
 
 std::shared_ptr<platform::ObjectPool> spellPool(Scene& scene, const std::string& spell, float size) {
-    return platform::ObjectPool::Create(scene, spellEffectTemplate(spell, size), spell + "Pool", 2,
-                                        /*willGrow=*/false);
+    return platform::ObjectPool::Create(
+        scene, {.prefab = spellEffectTemplate(spell, size), .name = spell + "Pool", .size = 2, .willGrow = false});
 }
 
 // Places the follow camera on its framing of the two kings in the battle's first frame, before it
@@ -213,8 +213,11 @@ void buildBattleScene(Scene& scene) {
     caster->ExplosionBomb5Pool = spellPool(scene, "ExplosionBomb5", 4.5f);
     caster->LightningExplosionPool = spellPool(scene, "LightningExplosion", 4.0f);
     caster->DeathSkullSmokePool = spellPool(scene, "DeathSkullSmoke", 4.0f);
-    caster->magicInstantiateVFX = platform::ObjectPool::Create(
-        scene, effectTemplate("SummonFlash", {1.0f, 1.0f, 0.8f, 1.0f}, 1.5f), "magicInstantiateVFX", 1, false);
+    caster->magicInstantiateVFX =
+        platform::ObjectPool::Create(scene, {.prefab = effectTemplate("SummonFlash", {1.0f, 1.0f, 0.8f, 1.0f}, 1.5f),
+                                             .name = "magicInstantiateVFX",
+                                             .size = 1,
+                                             .willGrow = false});
     caster->explosionSound = sound(scene, "explosionSound", "explosion");
     caster->LightningStrikeSound = sound(scene, "LightningStrikeSound", "lightning");
     caster->DeathSkullSmokeSound = sound(scene, "DeathSkullSmokeSound", "skull_smoke");

@@ -336,8 +336,8 @@ FigureKit makeFighter(const FighterLook& look, FigureDetail detail) {
     return k;
 }
 
-FigureKit makeKing() {
-    FigureKit k(kKingLimbOrigins);
+FigureKit makeKing(FigureDetail detail) {
+    FigureKit k(kKingLimbOrigins, detail);
     const vec4 skin = skinOf(Family::King);
     // The robe, a fur collar and a cape.
     k.on(Limb::Body, Layer::Cloth).cone({0.0f, 0.15f, 0.0f}, {0.0f, 6.4f, 0.0f}, 2.5f, kWhite, 20);
@@ -387,9 +387,9 @@ const FigureKit& fighterFigure(const FighterLook& look, FigureDetail detail) {
     return it->second;
 }
 
-const FigureKit& kingFigure() {
-    static const FigureKit king = makeKing();
-    return king;
+const FigureKit& kingFigure(FigureDetail detail) {
+    static const FigureKit king = makeKing(FigureDetail::Battle), hull = makeKing(FigureDetail::Hull);
+    return detail == FigureDetail::Hull ? hull : king;
 }
 
 }  // namespace scenes::battle

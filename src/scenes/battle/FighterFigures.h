@@ -40,7 +40,8 @@ inline constexpr float kKingFigureHeight = 9.0f;
 // One fighter's figure, by its look, built for the battle or a close view (made once per look
 // and detail, then shared).
 const FigureKit& fighterFigure(const progression::FighterLook& look, FigureDetail detail = FigureDetail::Battle);
-// The king's figure (both kings; the side shows in cloth and marks).
-const FigureKit& kingFigure();
+// The king's figure (both kings; the side shows in cloth and marks), built for the battle or as
+// the hull its outline is made from.
+const FigureKit& kingFigure(FigureDetail detail = FigureDetail::Battle);
 
 }  // namespace scenes::battle

@@ -128,7 +128,13 @@ int coneSides(Detail d, int asked) {
     return std::max(3, std::min(asked, most[static_cast<std::size_t>(d)]));
 }
 
+// Shapes narrower than this (eyes, buckles, studs, fingers) stay out of a hull: their edges
+// would only thicken the outline.
+constexpr float kLeastHullHalfSize = 0.16f;
+
 }  // namespace
+
+bool FigureKit::leftOut(float halfSize) const { return detail_ == FigureDetail::Hull && halfSize < kLeastHullHalfSize; }
 
 void FigureKit::add(const gfx::MeshData& shape, const glm::mat4& where, const glm::vec4& colour) {
     const glm::vec3 origin = origins_[static_cast<std::size_t>(limb_)];
@@ -138,12 +144,14 @@ void FigureKit::add(const gfx::MeshData& shape, const glm::mat4& where, const gl
 
 FigureKit& FigureKit::box(const glm::vec3& at, const glm::vec3& size, const glm::vec4& colour,
                           const glm::vec3& degrees) {
+    if (leftOut(std::max({size.x, size.y, size.z}) * 0.5f)) return *this;
     add(unitBox(), glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), size), colour);
     return *this;
 }
 
 FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const glm::vec4& colour,
                            const glm::vec3& degrees) {
+    if (leftOut(std::max({radii.x, radii.y, radii.z}))) return *this;
     add(unitBall(detailOf(std::max({radii.x, radii.y, radii.z}), detail_)),
         glm::translate(glm::mat4(1.0f), at) * turned(degrees) * glm::scale(glm::mat4(1.0f), radii), colour);
     return *this;
@@ -152,7 +160,7 @@ FigureKit& FigureKit::ball(const glm::vec3& at, const glm::vec3& radii, const gl
 FigureKit& FigureKit::rod(const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour) {
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
-    if (length <= 0.0f) return *this;
+    if (length <= 0.0f || leftOut(std::max(radius, length * 0.5f))) return *this;
     add(unitRod(detailOf(radius, detail_)),
         glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
@@ -164,7 +172,7 @@ FigureKit& FigureKit::slab(const glm::vec3& from, const glm::vec3& to, float wid
                            const glm::vec4& colour) {
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
-    if (length <= 0.0f) return *this;
+    if (length <= 0.0f || leftOut(std::max(width, length) * 0.5f)) return *this;
     add(unitBox(),
         glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(thickness, length, width)),
@@ -176,7 +184,7 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
                            int segments, ConeBase ends) {
     const glm::vec3 d = tip - base;
     const float length = glm::length(d);
-    if (length <= 0.0f) return *this;
+    if (length <= 0.0f || leftOut(std::max(radius, length * 0.5f))) return *this;
     add(unitCone(coneSides(detailOf(radius, detail_), segments), ends == ConeBase::Closed),
         glm::translate(glm::mat4(1.0f), (base + tip) * 0.5f) * upTo(d / length) *
             glm::scale(glm::mat4(1.0f), glm::vec3(radius, length, radius)),
@@ -185,6 +193,7 @@ FigureKit& FigureKit::cone(const glm::vec3& base, const glm::vec3& tip, float ra
 }
 
 FigureKit& FigureKit::groundRing(float inner, float outer, float height, const glm::vec4& colour) {
+    if (detail_ == FigureDetail::Hull) return *this;  // flat on the ground: no silhouette
     gfx::MeshData ring;
     const int segments = detail_ == FigureDetail::CloseUp ? 40 : 20;
     for (int i = 0; i <= segments; ++i) {
@@ -207,6 +216,7 @@ FigureKit& FigureKit::groundRing(float inner, float outer, float height, const g
 }
 
 FigureKit& FigureKit::flag(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour) {
+    if (detail_ == FigureDetail::Hull) return *this;  // a pennant has no inside to turn out
     gfx::MeshData tri;
     const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
     for (const glm::vec3& side : {n, -n}) {

@@ -27,8 +27,11 @@ enum class Layer {
 inline constexpr std::size_t kLayerCount = 4;
 
 // How finely round shapes are built: for the battle, where a fighter stands some 110 pixels tall
-// and a hand is a few pixels across, or for a close view such as the fighter yard's.
-enum class FigureDetail { Battle, CloseUp };
+// and a hand is a few pixels across, or for a close view such as the fighter yard's. A figure's
+// hull is what its dark outline is made from: only the shapes large enough to show in the
+// silhouette, with the battle's facets (a coarser shape would let the figure poke through its
+// edge), and nothing flat on the ground.
+enum class FigureDetail { Battle, CloseUp, Hull };
 
 // Whether a cone's base is drawn.
 enum class ConeBase { Closed, Open };
@@ -77,6 +80,8 @@ public:
 
 private:
     void add(const platform::gfx::MeshData& shape, const glm::mat4& where, const glm::vec4& colour);
+    // Whether a shape this wide (its largest radius or half size) is left out of this detail.
+    bool leftOut(float halfSize) const;
 
     std::array<glm::vec3, kLimbCount> origins_;
     FigureDetail detail_;

@@ -87,4 +87,69 @@ TEST(FigureKit, SolidsAreClosedAndFaceOutwardAtEveryLevelOfDetail) {
     }
 }
 
+// The hull an outline is made from keeps the shapes wide enough to show in the silhouette, with
+// no more facets than the battle's own, and leaves out the narrow ones and the flat ones.
+TEST(FigureKit, HullKeepsOnlyTheSilhouettesWideShapes) {
+    struct Case {
+        const char* what;
+        void (*add)(FigureKit&);
+        bool kept;
+    };
+    static const glm::vec4 colour(1.0f);
+    const Case cases[] = {
+        {"a chest",
+         [](FigureKit& k) {
+             k.ball({0, 2, 0}, 0.9f, colour);
+         },
+         true},
+        {"an arm",
+         [](FigureKit& k) {
+             k.rod({0, 2, 0}, {0, 1, 0}, 0.3f, colour);
+         },
+         true},
+        {"a helmet",
+         [](FigureKit& k) {
+             k.cone({0, 3, 0}, {0, 4, 0}, 0.5f, colour);
+         },
+         true},
+        {"a shield",
+         [](FigureKit& k) {
+             k.box({0, 2, 0}, {0.1f, 1.2f, 1.0f}, colour);
+         },
+         true},
+        {"an eye",
+         [](FigureKit& k) {
+             k.ball({0, 3, 0}, 0.08f, colour);
+         },
+         false},
+        {"a buckle",
+         [](FigureKit& k) {
+             k.box({0, 2, 0}, {0.2f, 0.2f, 0.1f}, colour);
+         },
+         false},
+        {"a ring on the ground", [](FigureKit& k) { k.groundRing(1.0f, 1.3f, 0.02f, colour); }, false},
+        {"a pennant",
+         [](FigureKit& k) {
+             k.flag({0, 4, 0}, {0, 3, 0}, {0, 3.5f, 1}, colour);
+         },
+         false},
+    };
+    for (const Case& shape : cases) {
+        FigureKit battle({}, FigureDetail::Battle), hull({}, FigureDetail::Hull);
+        for (FigureKit* kit : {&battle, &hull}) shape.add(kit->on(Limb::Body));
+        const auto& made = hull.mesh(Limb::Body, Layer::Fixed);
+        const auto& full = battle.mesh(Limb::Body, Layer::Fixed);
+        ASSERT_FALSE(full.indices.empty()) << shape.what;
+        if (shape.kept) {
+            EXPECT_FALSE(made.indices.empty()) << shape.what;
+            EXPECT_LE(made.indices.size(), full.indices.size()) << shape.what;
+            const Seams seams = seamsOf(made);
+            EXPECT_EQ(seams.unmatched, 0) << shape.what;
+            EXPECT_GT(seams.volume, 0.0f) << shape.what;
+        } else {
+            EXPECT_TRUE(made.indices.empty()) << shape.what;
+        }
+    }
+}
+
 }  // namespace
