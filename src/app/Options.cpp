@@ -1,24 +1,17 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "app/WholeNumber.h"
 
 namespace app {
 namespace {
 
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 bool parseSize(std::string_view text, int& w, int& h) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
-    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+    return wholeNumber(text.substr(0, x), w) && wholeNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
            h <= 16384;
 }
 
@@ -85,7 +78,7 @@ ParseResult parseOptions(int argc, char** argv) {
         } else if (arg == "--seed") {
             if (!value(v)) return r;
             uint64_t seed = 0;
-            if (!parseNumber(std::string_view(v), seed)) {
+            if (!wholeNumber(std::string_view(v), seed)) {
                 r.error = "--seed needs a whole number from 0, not '" + v + "'";
                 return r;
             }
@@ -93,7 +86,7 @@ ParseResult parseOptions(int argc, char** argv) {
         } else if (arg == "--fps") {
             if (!value(v)) return r;
             int fps = 0;
-            if (!parseNumber(std::string_view(v), fps) || fps < 1 || fps > 1000) {
+            if (!wholeNumber(std::string_view(v), fps) || fps < 1 || fps > 1000) {
                 r.error = "--fps needs a whole number from 1 to 1000, not '" + v + "'";
                 return r;
             }
@@ -115,7 +108,7 @@ ParseResult parseOptions(int argc, char** argv) {
         } else if (arg == "--frames") {
             if (!value(v)) return r;
             long frames = 0;
-            if (!parseNumber(std::string_view(v), frames) || frames < 0) {
+            if (!wholeNumber(std::string_view(v), frames) || frames < 0) {
                 r.error = "--frames needs a whole number from 0, not '" + v + "'";
                 return r;
             }

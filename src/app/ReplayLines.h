@@ -2,14 +2,13 @@
 // The pieces every kind of replay file is read and written with: its first line, the checksum
 // that closes it, one-line texts, numbers read whole, and lines read one at a time as
 // "KEY VALUE".
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <type_traits>
 #include <vector>
+
+#include "app/WholeNumber.h"
 
 namespace app::replay_lines {
 
@@ -34,14 +33,7 @@ std::optional<std::string_view> checkedBody(std::string_view all, std::string& e
 // Reads the whole of `text` as a number (in `base` for whole numbers); false when it is not one.
 template <class T>
 bool number(std::string_view text, T& out, int base = 10) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>)
-        r = std::from_chars(text.data(), end, out);
-    else
-        r = std::from_chars(text.data(), end, out, base);
-    return r.ec == std::errc() && r.ptr == end;
+    return wholeNumber(text, out, base);
 }
 
 // The words of a line, split at single blanks.

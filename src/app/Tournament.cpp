@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -20,6 +19,7 @@
 #include "app/HeadlessBattle.h"
 #include "app/ReplayFile.h"
 #include "app/TournamentStats.h"
+#include "app/WholeNumber.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -35,14 +35,6 @@ constexpr int kMaxGames = 1'000'000;
 constexpr int kMaxJobs = 256;
 // The first word of a battle's result line.
 constexpr std::string_view kResultWord = "game";
-
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "brambleguard: %s\n", message.c_str());
@@ -139,19 +131,19 @@ std::optional<TournamentOptions> parseTournamentOptions(const std::vector<std::s
         }
         if (arg == "--games") {
             const std::string& v = args[++i];
-            if (!parseNumber(std::string_view(v), o.games) || o.games < 1 || o.games > kMaxGames) {
+            if (!wholeNumber(std::string_view(v), o.games) || o.games < 1 || o.games > kMaxGames) {
                 error = "--games needs a whole number from 1 to " + std::to_string(kMaxGames) + ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--jobs") {
             const std::string& v = args[++i];
-            if (!parseNumber(std::string_view(v), o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs) {
+            if (!wholeNumber(std::string_view(v), o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs) {
                 error = "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
             const std::string& v = args[++i];
-            if (!parseNumber(std::string_view(v), o.seed)) {
+            if (!wholeNumber(std::string_view(v), o.seed)) {
                 error = "--seed needs a whole number from 0, not '" + v + "'";
                 return std::nullopt;
             }
@@ -269,7 +261,7 @@ int runTournamentGame(int argc, char** argv) {
     std::string error;
     uint64_t seed = 0;
     auto policy = argc == 5 || argc == 6 ? policyNamed(argv[3]) : std::nullopt;
-    if (!policy || !parseNumber(std::string_view(argv[2]), seed))
+    if (!policy || !wholeNumber(std::string_view(argv[2]), seed))
         return fail(std::string(kTournamentGameOption) + " needs SEED POLICY DECK [REPLAY]");
     auto deck = parseBattleDeck(argv[4], error);
     if (!deck) return fail(error);
